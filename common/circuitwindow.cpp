@@ -1,0 +1,77 @@
+#include "common/circuitwindow.h"
+#include "common/relabel.h"
+#include "platform/errorreport.h"
+#include "platform/picture.h"
+#include "platform/shape.h"
+#include "platform/statictext.h"
+#include <QAction>
+#include <QPushButton>
+
+CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Table &table, QWidget *parent)
+    : Form(properties, table, parent)
+{
+    connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
+}
+
+QString CircuitWindow::caption(const char *name) const
+{
+    return component<StaticText>(name)->caption();
+}
+
+void CircuitWindow::setCaption(const char *name, const QString &caption)
+{
+    component<StaticText>(name)->setCaption(caption);
+}
+
+void CircuitWindow::relabelFirst(std::initializer_list<std::pair<const char *, int>> captions)
+{
+    for (const auto &[name, digit] : captions)
+        setCaption(name, subscriptFirst(caption(name), digit));
+}
+
+void CircuitWindow::relabelTexts(int highest, const char *details, const QString &letters,
+                                 std::initializer_list<const char *> bareDigitTexts)
+{
+    for (int d = 0; d <= highest; ++d) {
+        QString text = caption(details);
+        for (QChar letter : letters)
+            text = subscriptAfter(text, letter, d);
+        setCaption(details, text);
+        for (const char *name : bareDigitTexts)
+            setCaption(name, subscriptAll(caption(name), d));
+    }
+}
+
+TSwitch CircuitWindow::bindSwitch(const char *id) const
+{
+    TSwitch s;
+    s.ShapeA = component<Shape>(("shSwitch" + QByteArray(id) + "a").constData());
+    s.ShapeB = component<Shape>(("shSwitch" + QByteArray(id) + "b").constData());
+    s.Top = s.ShapeA->top();
+    return s;
+}
+
+TLed CircuitWindow::bindLed(const char *name) const
+{
+    TLed led;
+    led.Shape = component<Shape>(name);
+    return led;
+}
+
+QAction *CircuitWindow::bindSetting(const char *item, bool &flag, std::function<void()> after)
+{
+    QAction *action = component<QAction>(item);
+    // The item is checkable, so choosing it has toggled the check mark already.
+    connect(action, &QAction::triggered, this, reported([action, &flag, after] {
+                flag = action->isChecked();
+                if (after)
+                    after();
+            }));
+    return action;
+}
+
+void CircuitWindow::bindSwitchClick(const char *id, std::function<void()> handler)
+{
+    connect(component<Picture>(("imSwitch" + QByteArray(id)).constData()), &Picture::clicked, this,
+            reported(std::move(handler)));
+}

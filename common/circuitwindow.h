@@ -1,0 +1,45 @@
+#pragma once
+// What every circuit window does besides its own circuit: subscript relabelling, binding the
+// switch and LED records to their shapes, Settings items that toggle a flag, the reset at each
+// showing, and Close.
+#include "common/switchled.h"
+#include "platform/form.h"
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QAction;
+
+class CircuitWindow : public Form
+{
+    Q_OBJECT
+public:
+    CircuitWindow(const FormProperties &properties, const design::Table &table, QWidget *parent = nullptr);
+
+    // The caption of a static text, exactly as written (CR LF included).
+    QString caption(const char *name) const;
+
+    void btCloseClick() { close(); }
+
+protected:
+    void setCaption(const char *name, const QString &caption);
+
+    // Single-name captions: in each, the first occurrence of its digit becomes the subscript.
+    void relabelFirst(std::initializer_list<std::pair<const char *, int>> captions);
+
+    // Multi-name texts, for each digit d from 0 to highest: in the details text every signal
+    // letter (in the order given) followed by d, then in the other texts every bare d.
+    void relabelTexts(int highest, const char *details, const QString &letters,
+                      std::initializer_list<const char *> bareDigitTexts);
+
+    TSwitch bindSwitch(const char *id) const; // shSwitch<id>a, shSwitch<id>b, Top = the blade's designed top
+    TLed bindLed(const char *name) const;
+
+    // Connects a Settings item: choosing it toggles its check mark, then the flag follows
+    // the check mark and `after` runs (the colour items recolour at once).
+    QAction *bindSetting(const char *item, bool &flag, std::function<void()> after = {});
+
+    // Connects the click target imSwitch<id> to a handler.
+    void bindSwitchClick(const char *id, std::function<void()> handler);
+};

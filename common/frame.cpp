@@ -1,0 +1,36 @@
+#include "common/frame.h"
+#include <QByteArray>
+#include <deque>
+
+namespace frame {
+
+namespace {
+// Component names built at run time must outlive the table, which keeps plain pointers.
+const char *keep(const QByteArray &name)
+{
+    static std::deque<QByteArray> names;
+    for (const QByteArray &n : names)
+        if (n == name)
+            return n.constData();
+    names.push_back(name);
+    return names.back().constData();
+}
+} // namespace
+
+void appendSwitchedLine(Table &table, const SwitchedLine &line)
+{
+    const QByteArray id(line.id);
+    const int y = line.y, dx = line.dx;
+    table.push_back(design::hwire(16, y, 51 + dx));
+    if (!line.top)
+        table.push_back(design::dot(12, y - 5));
+    table.push_back(design::contact(65 + dx, y - 5));
+    table.push_back(design::contact(94 + dx, y - 5));
+    table.push_back(design::hwire(96 + dx, y, line.ledWire));
+    table.push_back(lineName(line.nameName, 32 + dx, y - 66, line.nameCaption));
+    table.push_back(design::blade(keep("shSwitch" + id + "a"), 66 + dx, y - 20));
+    table.push_back(design::knob(keep("shSwitch" + id + "b"), 83 + dx, y - 35));
+    table.push_back(design::target(keep("imSwitch" + id), 63 + dx, y - 40));
+}
+
+} // namespace frame

@@ -1,0 +1,52 @@
+#pragma once
+// What every circuit window's design data shares: the page zones, a switched input line,
+// LEDs, line names and truth-table cells, in the look all circuit windows have.
+#include "platform/design.h"
+
+namespace frame {
+
+using design::Item;
+using design::Table;
+
+inline constexpr const char *kSwitchHint = "To simulate the circuit, just click on the switch symbols...";
+
+// The page zones.
+inline Item title(int x, const char *caption) { return design::text("stTitle", x, 5, 414, 30, caption, 23, design::Bold | design::Underline | design::Centered); }
+inline Item schematicPanel(int x, int y, int w, int h) { return design::panel(x, y, w, h, clWhite); }
+inline Item creamPanel(int x, int y, int w, int h) { return design::panel(x, y, w, h, clCream); }
+inline Item heading(int x, int y, int w, int h, const char *caption) { return design::label(nullptr, x, y, w, h, caption, 20, design::Underline); }
+inline Item hintMemo(int x, int y, int w, int h, const char *caption = kSwitchHint) { return design::memo("Memo1", x, y, w, h, caption); }
+inline Item closeButton(int x, int y) { return design::button("btClose", x, y, 94, 31, "Close"); }
+
+// The name of a line, standing just above its wire: "\r\nY3", centred, bold 20 px.
+inline Item lineName(const char *name, int x, int y, const char *caption) { return design::text(name, x, y, 25, 54, caption, 20, design::Bold | design::Centered); }
+// A gate's caption ("OR 1"), in the window font unless a height is given.
+inline Item gateCaption(int x, int y, const char *caption, int fontPx = 0) { return design::label(nullptr, x, y, 60, 22, caption, fontPx); }
+inline Item railLabel(int x, int y) { return design::label(nullptr, x, y, 30, 22, "+Vs"); }
+
+// Truth table: group headers, column headers and cells, 20 px.
+inline Item groupHeader(const char *name, int x, int w, const char *caption) { return design::label(name, x, 101, w, 28, caption, 20, design::Bold); }
+inline Item columnHeader(const char *name, int x, const char *caption, int w = 40) { return design::label(name, x, 138, w, 28, caption, 20, design::Bold); }
+inline Item cell(int x, int y, const char *caption, unsigned style = design::Plain, TColor color = design::kDefaultColor, int w = 20)
+{
+    return design::label(nullptr, x, y, w, 28, caption, 20, style, color);
+}
+
+// A switched input line whose wire has its top at y: the feed from the rail (left 16, with its
+// junction dot unless it is the top line), the two contacts, blade, knob, the wire on to the
+// input LED, the line's name and the click target over the switch. The LED itself follows in the
+// table, with its own geometry. dx shifts the whole line right (one row of the 8-to-3 encoder
+// sits 1 px further right).
+struct SwitchedLine
+{
+    const char *id;          // "3" names shSwitch3a, shSwitch3b and imSwitch3; "E" names shSwitchEa
+    int y;                   // top of the wire
+    const char *nameName;    // "stY3"
+    const char *nameCaption; // "\r\nY3"
+    bool top = false;        // the top line starts at the rail's top end, without a dot
+    int dx = 0;
+    int ledWire = 51;        // the wire from the right contact to the LED; 41 in the priority encoder
+};
+void appendSwitchedLine(Table &table, const SwitchedLine &line);
+
+} // namespace frame

@@ -1,0 +1,201 @@
+#include "platform/design.h"
+#include "platform/picture.h"
+#include "platform/shape.h"
+#include "platform/statictext.h"
+#include <QAction>
+#include <QHash>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace design {
+
+const char *roleName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Panel: return "panel";
+    case Kind::Rule: return "rule";
+    case Kind::Wire: return "wire";
+    case Kind::Dot: return "dot";
+    case Kind::Contact: return "contact";
+    case Kind::Blade: return "blade";
+    case Kind::Knob: return "knob";
+    case Kind::Led: return "led";
+    case Kind::Bubble: return "bubble";
+    case Kind::Gate: return "gate";
+    case Kind::ClickTarget: return "target";
+    case Kind::Picture: return "picture";
+    case Kind::Text: return "text";
+    case Kind::Label: return "label";
+    case Kind::Memo: return "memo";
+    case Kind::Button: return "button";
+    case Kind::Radio: return "radio";
+    case Kind::Menu: return "menu";
+    case Kind::MenuItem: return "menuitem";
+    }
+    return "component";
+}
+
+namespace {
+
+Shape *makeShape(QWidget *client, const Item &item)
+{
+    auto *s = new Shape(client);
+    switch (item.kind) {
+    case Kind::Panel:
+        s->setBrushColor(item.color == kDefaultColor ? clWhite : item.color);
+        break;
+    case Kind::Led:
+        s->setKind(Shape::Circle);
+        s->setBrushColor(item.color);
+        break;
+    case Kind::Dot:
+    case Kind::Contact:
+        s->setKind(Shape::Circle);
+        s->setBrushColor(clBlack);
+        break;
+    case Kind::Bubble:
+        s->setKind(Shape::Circle);
+        s->setBrushColor(clWhite);
+        s->setPenWidth(2);
+        break;
+    default: // wires, rules, blades, knobs: black bars
+        s->setBrushColor(clBlack);
+        s->setPenWidth(0);
+        break;
+    }
+    return s;
+}
+
+QFont fontFor(const QWidget *client, const Item &item)
+{
+    QFont f = client->font();
+    if (item.fontPx > 0)
+        f.setPixelSize(item.fontPx);
+    f.setBold(item.style & Bold);
+    f.setItalic(item.style & Italic);
+    f.setUnderline(item.style & Underline);
+    return f;
+}
+
+void setTextColor(QWidget *w, TColor color)
+{
+    if (color == kDefaultColor)
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, toQColor(color));
+    pal.setColor(QPalette::Text, toQColor(color));
+    w->setPalette(pal);
+}
+
+} // namespace
+
+void build(QMainWindow *window, QWidget *client, const Table &table)
+{
+    QHash<QString, int> counts;
+    QMenu *currentMenu = nullptr;
+    for (const Item &item : table) {
+        const char *role = roleName(item.kind);
+        const QString name = item.name ? QString::fromLatin1(item.name)
+                                       : QStringLiteral("%1%2").arg(QLatin1String(role)).arg(++counts[role]);
+        const QString caption = item.text ? QString::fromUtf8(item.text) : QString();
+
+        if (item.kind == Kind::Menu) {
+            currentMenu = window->menuBar()->addMenu(caption);
+            currentMenu->setObjectName(name);
+            currentMenu->menuAction()->setObjectName(name + QStringLiteral("Action"));
+            continue;
+        }
+        if (item.kind == Kind::MenuItem) {
+            if (!currentMenu)
+                throw std::runtime_error("A menu item comes before any menu.");
+            QAction *a = currentMenu->addAction(caption);
+            a->setObjectName(name);
+            a->setCheckable(item.style & Checkable);
+            a->setChecked(item.style & Checked);
+            continue;
+        }
+
+        QWidget *w = nullptr;
+        switch (item.kind) {
+        case Kind::Gate: {
+            auto *p = new Picture(client);
+            p->setVector(gateResource(item.gate));
+            p->setAttribute(Qt::WA_TransparentForMouseEvents);
+            p->setProperty("gate", QString::fromLatin1(gateSpec(item.gate).name));
+            w = p;
+            break;
+        }
+        case Kind::ClickTarget:
+            w = new Picture(client);
+            w->setCursor(Qt::PointingHandCursor);
+            break;
+        case Kind::Picture: {
+            auto *p = new Picture(client);
+            if (!caption.isEmpty())
+                p->setImage(QImage(caption));
+            w = p;
+            break;
+        }
+        case Kind::Text:
+        case Kind::Label: {
+            auto *t = new StaticText(client);
+            t->setFont(fontFor(client, item));
+            const bool wrap = item.kind == Kind::Text && !(item.style & NoWrap);
+            t->setWordWrap(wrap);
+            t->setAlignment(((item.style & Centered) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+            setTextColor(t, item.color);
+            t->setCaption(caption);
+            w = t;
+            break;
+        }
+        case Kind::Memo: {
+            auto *m = new QPlainTextEdit(client);
+            m->setReadOnly(true);
+            m->setFocusPolicy(Qt::NoFocus);
+            m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m->setLineWrapMode(QPlainTextEdit::NoWrap);
+            m->setTextInteractionFlags(Qt::NoTextInteraction);
+            QFont f = fontFor(client, item);
+            f.setItalic(true);
+            m->setFont(f);
+            QPalette pal = m->palette();
+            pal.setColor(QPalette::Base, toQColor(clForm));
+            pal.setColor(QPalette::Text, toQColor(item.color == kDefaultColor ? clNavy : item.color));
+            m->setPalette(pal);
+            m->setPlainText(caption);
+            w = m;
+            break;
+        }
+        case Kind::Button: {
+            auto *b = new QPushButton(caption, client);
+            b->setFont(fontFor(client, item));
+            w = b;
+            break;
+        }
+        case Kind::Radio: {
+            auto *r = new QRadioButton(caption, client);
+            r->setFont(fontFor(client, item));
+            r->setChecked(item.style & Checked);
+            w = r;
+            break;
+        }
+        default: {
+            Shape *s = makeShape(client, item);
+            if (item.kind != Kind::Led)
+                s->setAttribute(Qt::WA_TransparentForMouseEvents);
+            w = s;
+            break;
+        }
+        }
+        w->setObjectName(name);
+        w->setProperty("role", QString::fromLatin1(role));
+        w->setGeometry(item.x, item.y, item.w, item.h);
+    }
+}
+
+} // namespace design

@@ -1,0 +1,119 @@
+#pragma once
+// Design data: a window's look as a table of components, and the one builder that makes
+// the widgets from it. Each component gets its name as objectName; unnamed ones get a name
+// from their role and their place in the table ("wire12").
+#include "platform/colors.h"
+#include "platform/gates.h"
+#include <QObject>
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+class QMainWindow;
+class QWidget;
+
+namespace design {
+
+enum class Kind {
+    Panel,       // rectangle with a 1 px black outline (white or cream)
+    Rule,        // a thin black line in a table
+    Wire,        // a black bar 3 px thick
+    Dot,         // a junction dot, black circle 12 x 12
+    Contact,     // a switch contact, black circle 12 x 12
+    Blade,       // a switch blade, black bar
+    Knob,        // a switch knob, black bar
+    Led,         // a circle 50 x 50 in its design colour
+    Bubble,      // an inversion bubble: white circle, 2 px black outline
+    Gate,        // a gate picture from the resources
+    ClickTarget, // a transparent picture that reports clicks
+    Picture,     // a picture area, with an optional raster picture from the resources
+    Text,        // static text
+    Label,       // label
+    Memo,        // read-only one-line memo
+    Button,      // push button
+    Radio,       // radio button
+    Menu,        // a menu of the window's menu bar
+    MenuItem,    // an item of the last menu
+};
+
+enum Style : unsigned {
+    Plain = 0,
+    Bold = 1u << 0,
+    Italic = 1u << 1,
+    Underline = 1u << 2,
+    Centered = 1u << 3,  // horizontal centring of a text
+    NoWrap = 1u << 4,    // a static text that does not wrap at word boundaries
+    Checked = 1u << 5,   // radio button checked, menu item checked
+    Checkable = 1u << 6, // a menu item with a check mark
+};
+
+inline constexpr TColor kDefaultColor = 0xFFFFFFFFu;
+
+struct Item
+{
+    Kind kind = Kind::Panel;
+    const char *name = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;
+    const char *text = nullptr;   // caption, UTF-8; for Picture a resource path
+    int fontPx = 0;               // 0: the window's font
+    unsigned style = Plain;
+    TColor color = kDefaultColor; // brush of a shape, colour of a text
+    GateKind gate = GateKind::Or2;
+};
+
+using Table = std::vector<Item>;
+
+// Shorthands that read like the drawing.
+inline Item panel(int x, int y, int w, int h, TColor color = clWhite) { return {Kind::Panel, nullptr, x, y, w, h, nullptr, 0, Plain, color}; }
+inline Item rule(int x, int y, int w, int h = 1) { return {Kind::Rule, nullptr, x, y, w, h}; }
+inline Item wire(int x, int y, int w, int h) { return {Kind::Wire, nullptr, x, y, w, h}; }
+// A horizontal wire from x, length w, with its top at y; a vertical one from y, length h, left at x.
+inline Item hwire(int x, int y, int w) { return wire(x, y, w, 3); }
+inline Item vwire(int x, int y, int h) { return wire(x, y, 3, h); }
+inline Item dot(int x, int y) { return {Kind::Dot, nullptr, x, y, 12, 12}; }
+inline Item contact(int x, int y) { return {Kind::Contact, nullptr, x, y, 12, 12}; }
+inline Item blade(const char *name, int x, int y) { return {Kind::Blade, name, x, y, 40, 6}; }
+inline Item knob(const char *name, int x, int y) { return {Kind::Knob, name, x, y, 6, 15}; }
+inline Item led(const char *name, int x, int y, TColor color) { return {Kind::Led, name, x, y, 50, 50, nullptr, 0, Plain, color}; }
+inline Item bubble(int x, int y, int size) { return {Kind::Bubble, nullptr, x, y, size, size}; }
+inline Item gate(const char *name, GateKind kind, int x, int y)
+{
+    const QSize s = gateSpec(kind).size;
+    return {Kind::Gate, name, x, y, s.width(), s.height(), nullptr, 0, Plain, kDefaultColor, kind};
+}
+inline Item target(const char *name, int x, int y) { return {Kind::ClickTarget, name, x, y, 46, 35}; }
+inline Item picture(const char *name, int x, int y, int w, int h, const char *resource = nullptr) { return {Kind::Picture, name, x, y, w, h, resource}; }
+inline Item text(const char *name, int x, int y, int w, int h, const char *caption, int fontPx = 0,
+                 unsigned style = Plain, TColor color = kDefaultColor)
+{
+    return {Kind::Text, name, x, y, w, h, caption, fontPx, style, color};
+}
+inline Item label(const char *name, int x, int y, int w, int h, const char *caption, int fontPx = 0,
+                  unsigned style = Plain, TColor color = kDefaultColor)
+{
+    return {Kind::Label, name, x, y, w, h, caption, fontPx, style, color};
+}
+inline Item memo(const char *name, int x, int y, int w, int h, const char *caption) { return {Kind::Memo, name, x, y, w, h, caption}; }
+inline Item button(const char *name, int x, int y, int w, int h, const char *caption) { return {Kind::Button, name, x, y, w, h, caption}; }
+inline Item radio(const char *name, int x, int y, int w, int h, const char *caption, unsigned style = Plain) { return {Kind::Radio, name, x, y, w, h, caption, 0, style}; }
+inline Item menu(const char *name, const char *caption) { return {Kind::Menu, name, 0, 0, 0, 0, caption}; }
+inline Item menuItem(const char *name, const char *caption, unsigned style = Plain) { return {Kind::MenuItem, name, 0, 0, 0, 0, caption, 0, style}; }
+
+// The role of a built component, kept as its "role" property: "panel", "wire", "dot", ...
+const char *roleName(Kind kind);
+
+// Creates the components of the table on the client area, and the menus on the window's
+// menu bar, in table order (later components are drawn over earlier ones).
+void build(QMainWindow *window, QWidget *client, const Table &table);
+
+// A component of a built window by name; a missing one is an error, never a silent null.
+template <class T>
+T *find(const QObject *root, const char *name)
+{
+    T *found = root->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        throw std::runtime_error(std::string("The window has no component named ") + name + ".");
+    return found;
+}
+
+} // namespace design

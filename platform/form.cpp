@@ -1,0 +1,56 @@
+#include "platform/form.h"
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+
+Form::Form(const FormProperties &properties, const design::Table &table, QWidget *parent)
+    : QMainWindow(parent)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (properties.minimiseButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromUtf8(properties.caption));
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    QFont f = m_client->font();
+    f.setPixelSize(properties.fontPx);
+    m_client->setFont(f);
+    setCentralWidget(m_client);
+
+    design::build(this, m_client, table);
+
+    // The builder makes a menu bar only for a table with menus.
+    const bool hasMenu = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    const int menuHeight = hasMenu ? menuBar()->sizeHint().height() : 0;
+    resize(properties.clientWidth, properties.clientHeight + menuHeight);
+    move(properties.left, properties.top);
+}
+
+void Form::showModal()
+{
+    if (m_loop)
+        return;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    m_loop = &loop;
+    struct Finish {
+        Form *form;
+        ~Finish() { form->m_loop = nullptr; }
+    } finish{this};
+    show();
+    raise();
+    activateWindow();
+    formActivate();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_loop)
+        m_loop->quit();
+}

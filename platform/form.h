@@ -1,0 +1,44 @@
+#pragma once
+// A window with design data: caption, position, client size, title-bar buttons and a table of
+// components. Shown either as the main window or modally with its own event loop; closing a
+// modal showing hides the window, and the same object is shown again next time.
+#include "platform/design.h"
+#include <QMainWindow>
+
+class QEventLoop;
+
+struct FormProperties
+{
+    const char *caption;
+    int left, top;
+    int clientWidth, clientHeight; // below the menu bar
+    bool minimiseButton = false;
+    int fontPx = 17;
+};
+
+class Form : public QMainWindow
+{
+    Q_OBJECT
+public:
+    Form(const FormProperties &properties, const design::Table &table, QWidget *parent = nullptr);
+
+    QWidget *client() const { return m_client; }
+
+    // A component by name, as the design data names it.
+    template <class T>
+    T *component(const char *name) const { return design::find<T>(this, name); }
+
+    // Shows the window modally; returns when it is closed. Activation runs once, after the
+    // window is visible and before the user can click.
+    void showModal();
+    bool isShownModally() const { return m_loop != nullptr; }
+
+protected:
+    // Runs at each showing; a window resets itself here.
+    virtual void formActivate() {}
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *m_client = nullptr;
+    QEventLoop *m_loop = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "platform/gates.h"
+
+namespace {
+const std::vector<GateSpec> &specs()
+{
+    static const std::vector<GateSpec> all = {
+        {GateKind::Or2, "or2", GateFunction::Or, {120, 80}, {{0, 17}, {0, 62}}, {120, 40}},
+        {GateKind::And2, "and2", GateFunction::And, {120, 80}, {{0, 17}, {0, 62}}, {120, 40}},
+        {GateKind::And3, "and3", GateFunction::And, {120, 100}, {{0, 20}, {0, 50}, {0, 80}}, {120, 50}},
+        {GateKind::Or4, "or4", GateFunction::Or, {120, 100}, {{0, 20}, {0, 40}, {0, 60}, {0, 80}}, {120, 50}},
+        {GateKind::InverterDown, "inverter_down", GateFunction::Not, {45, 55}, {{22.5, 0}}, {22.5, 55}},
+        {GateKind::InverterRight, "inverter_right", GateFunction::Not, {80, 65}, {{0, 32.5}}, {80, 32.5}},
+    };
+    return all;
+}
+} // namespace
+
+const GateSpec &gateSpec(GateKind kind)
+{
+    return specs()[size_t(kind)];
+}
+
+const GateSpec *gateSpecByName(const QString &name)
+{
+    for (const GateSpec &s : specs())
+        if (name == QLatin1String(s.name))
+            return &s;
+    return nullptr;
+}
+
+QString gateResource(GateKind kind)
+{
+    return QStringLiteral(":/gates/%1.svg").arg(QLatin1String(gateSpec(kind).name));
+}

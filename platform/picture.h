@@ -1,0 +1,48 @@
+#pragma once
+// A picture area: a vector picture from the resources scaled to the area, a loaded image drawn
+// centred at its own size, or nothing, in which case it is a transparent click target.
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class Picture : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Picture(QWidget *parent = nullptr);
+
+    // A vector picture from the resources (":/gates/or2.svg"), drawn to fill the area.
+    void setVector(const QString &resource);
+    QString vector() const { return m_vector; }
+
+    // A raster picture drawn centred and unscaled; a larger one is cut at the edges.
+    void setImage(const QImage &image);
+    const QImage &image() const { return m_image; }
+
+    // Replaces the picture with the one in the file, only once it has loaded completely.
+    // Throws std::runtime_error naming the file and the reason when it cannot be read.
+    void loadFromFile(const QString &path);
+
+    void clear();
+    bool isEmpty() const { return m_vector.isEmpty() && m_image.isNull(); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_vector;
+    QImage m_image;
+    bool m_pressed = false;
+};
+
+// Reads an image file with a bounded allocation. Throws std::runtime_error naming the file
+// and the reason on any failure.
+QImage readPictureFile(const QString &path);
+
+// A vector resource rendered once per size and device pixel ratio, then reused.
+QPixmap renderedVector(const QString &resource, QSize size, qreal dpr);
