@@ -1,9 +1,21 @@
 # One function adds a test: a Qt Test case in one file, linked to the library.
 # Tests run offscreen unless their file name ends in _display, which runs on a real X display.
+# Shared test code (fixtures, the schematic checker, dialog helpers) lives in tests/support.
+file(GLOB KELVARO_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp
+                                                 ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.h)
+if(KELVARO_TEST_SUPPORT)
+    add_library(kelvaro_testsupport STATIC ${KELVARO_TEST_SUPPORT})
+    target_link_libraries(kelvaro_testsupport PUBLIC kelvaro_core Qt6::Test)
+    target_include_directories(kelvaro_testsupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+endif()
+
 function(kelvaro_add_test source)
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE kelvaro_core Qt6::Test)
+    if(TARGET kelvaro_testsupport)
+        target_link_libraries(${name} PRIVATE kelvaro_testsupport)
+    endif()
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     if(name MATCHES "_display$")
