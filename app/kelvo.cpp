@@ -1,0 +1,238 @@
+#include "app/kelvo.h"
+#include "app/windowset.h"
+#include "common/relabel.h"
+#include "platform/errorreport.h"
+#include "platform/message.h"
+#include "platform/picture.h"
+#include "platform/statictext.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <exception>
+
+TfKelvo *fKelvo = nullptr;
+
+const std::array<std::array<const char *, 3>, 6> Descriptions = {{
+    {{
+        "An encoder is a combinational circuit that has a maximum of 2n input lines and n output "
+        "lines. It will produce a  binary code equivalent to the input, which is active High. "
+        "Therefore, the encoder encodes 2n input lines with n bits.",
+        "",
+        "A 4-to-2 encoder has four inputs Y3, Y2, Y1, Y0 and two outputs A1, A0.",
+    }},
+    {{
+        "An encoder is a combinational circuit that has maximum of  2n input lines and  n output "
+        "lines. It will produce a binary code equivalent to the input, which is active High. "
+        "Therefore, the encoder encodes 2n input lines with n bits.",
+        "",
+        "A 8-to-3 encoder has eight inputs Y7, Y6, Y5, Y4, Y3, Y2, Y1, Y0 and three outputs A2, "
+        "A1, A0. In fact, this circuit is an octal to binary encoder.",
+    }},
+    {{
+        "Normal encoders have two drawbacks: 1. ambiguity when all outputs are equal to zero  (Y0 "
+        "being  active High  OR all inputs being  Low);  2. possible  incorrect code when more "
+        "than one input is active High.",
+        "These  drawbacks may be overcome by using a  priority encoder. The first  issue is solved "
+        "by a  supplementary  output  V, set to  1 if the  input is valid (not all inputs Low).  "
+        "To resolve the second one, a priority is assigned to each input in a way that the  output "
+        "will be the  binary code corresponding to the active High input, which has higher "
+        "priority.",
+        "A 4-to-2 priority encoder has four inputs Y3, Y2, Y1, Y0 and three outputs A1, A0, V.",
+    }},
+    {{
+        "A decoder is a  combinational circuit  that has  n input lines and a  maximum of  2n "
+        "output lines. One of these outputs will be active High based on the combination of inputs "
+        "present,  but this only if the decoder is  enabled (input E is  active High). The outputs "
+        "of a decoder are nothing but the min terms of n input variables",
+        "",
+        "A 2-to-4 decoder has three inputs A1, A0, E and four outputs Y3, Y2, Y1, Y0.",
+    }},
+    {{
+        "A  multiplexer is a  combinational circuit that has a  maximum of  2n data inputs,  n "
+        "selection lines and one single output line. One of the data inputs will be connected to "
+        "the output, based on the values of the selection lines.",
+        "As there are  n selection lines, there will be  2n possible combinations of  zeros and "
+        "ones. So, each combination will select exactly one data input.",
+        "A 4x1 multiplexer has four data inputs I3, I2, I1, I0,  two selection lines S1, S0 and "
+        "one output Y.",
+    }},
+    {{
+        "A  demultiplexer is a  combinational circuit, that has one single input,  n selection "
+        "lines and a  maximum of  2n outputs.  The input will be connected to one of these "
+        "outputs, based on the values of the selection lines.",
+        "As there are n selection lines,  there will be 2n possible combinations of zeros and "
+        "ones. So, each combination will select exactly one output.",
+        "A 1x4 demultiplexer has one input I, two selection lines, S1, S0 and four outputs Y3, Y2, "
+        "Y1, Y0.",
+    }},
+}};
+
+const std::array<const char *, 6> DiagramNames = {
+    "encoder_4to2", "encoder_8to3", "", "decoder_2to4", "multiplexer_4x1", "demultiplexer_1x4",
+};
+
+namespace {
+
+using namespace design;
+
+Item named(Item item, const char *name)
+{
+    item.name = name;
+    return item;
+}
+
+const FormProperties kProperties{"Combinational circuits", 73, 30, 1024, 505, true, 17};
+
+const Table kTable = {
+    menu("mFile", "File"),
+    menuItem("mFileExit", "Exit"),
+    menu("mHelp", "Help"),
+    menuItem("mHelpAbout", "About"),
+    text("StaticText1", 113, 10, 798, 37, "Common logic gates based electronics: Combinational circuits.", 20, Bold | Centered),
+    label("Label1", 10, 64, 169, 23, "Please, select a circuit:"),
+    radio("rbCircuit0", 10, 104, 144, 27, " 4-to-2 encoder", Checked),
+    radio("rbCircuit1", 415, 104, 144, 27, " 8-to-3 encoder"),
+    radio("rbCircuit2", 820, 104, 203, 27, " 4-to-2 priority encoder"),
+    radio("rbCircuit3", 10, 146, 144, 27, " 2-to-4 decoder"),
+    radio("rbCircuit4", 415, 146, 145, 27, " 4x1 multiplexer"),
+    radio("rbCircuit5", 820, 146, 164, 27, " 1x4 demultiplexer"),
+    named(panel(8, 200, 560, 255), "Shape1"),
+    text("stDetails", 15, 205, 550, 255, "stDetails", 15, Plain, clBlue),
+    picture("imBlockDiagram", 584, 200, 435, 255, kDesignDiagram),
+    button("btShow", 925, 472, 94, 31, "Show"),
+};
+
+const char *const kRadioNames[6] = {"rbCircuit0", "rbCircuit1", "rbCircuit2",
+                                    "rbCircuit3", "rbCircuit4", "rbCircuit5"};
+
+} // namespace
+
+TfKelvo::TfKelvo(QWidget *parent) : Form(kProperties, kTable, parent)
+{
+    // Code that runs while the window is being made reaches it through the global.
+    fKelvo = this;
+    menuBar()->setObjectName(QStringLiteral("mMenu"));
+
+    for (int i = 0; i < 6; ++i) {
+        QRadioButton *rb = component<QRadioButton>(kRadioNames[i]);
+        // Only the button that has become checked acts; the one just unchecked does nothing.
+        connect(rb, &QRadioButton::toggled, this, reported([this, rb, i] {
+                    if (rb->isChecked())
+                        rbCircuitChange(i);
+                }));
+    }
+    connect(component<QPushButton>("btShow"), &QPushButton::clicked, this, reported([this] { btShowClick(); }));
+    connect(component<QAction>("mFileExit"), &QAction::triggered, this, reported([this] { mFileExitClick(); }));
+    connect(component<QAction>("mHelpAbout"), &QAction::triggered, this, reported([this] { mHelpAboutClick(); }));
+
+    // Keyboard order: the top row's first two, the bottom row, then the priority encoder.
+    // The static texts take no focus, so they have no place in the chain.
+    const char *const order[] = {"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4",
+                                 "rbCircuit5", "rbCircuit2", "btShow"};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(component<QWidget>(order[i - 1]), component<QWidget>(order[i]));
+
+    runReported([this] { FormCreate(); });
+}
+
+void TfKelvo::FormCreate()
+{
+    Circuit = 0;
+    ShowCircuitInfo(Circuit);
+}
+
+void TfKelvo::rbCircuitChange(int Number)
+{
+    Circuit = Number;
+    ShowCircuitInfo(Number);
+}
+
+void TfKelvo::btShowClick()
+{
+    if (Form *window = circuitWindow(Circuit))
+        window->showModal();
+}
+
+void TfKelvo::mFileExitClick()
+{
+    close();
+}
+
+void TfKelvo::mHelpAboutClick()
+{
+    const QString text = QStringLiteral("Electronics simulation.\r\n")
+                       + QStringLiteral("Common logic gates based electronics: Combinational circuits.\r\n\r\n")
+                       + QStringLiteral("Version 1.0, September 2020.");
+    messageDlg(QStringLiteral("About \"Kelvaro\""), text, MessageKind::Information, this);
+}
+
+QString SubscriptDescription(QString text)
+{
+    for (int d = 0; d <= 9; ++d) {
+        for (QChar letter : {u'A', u'I', u'S', u'Y'})
+            text = subscriptAfter(text, letter, d);
+        text.replace(QStringLiteral("2n"), QStringLiteral("2\u207F"));
+    }
+    return text;
+}
+
+QStringList &DiagramFolders()
+{
+    static QStringList folders = {QCoreApplication::applicationDirPath() + QStringLiteral("/img"),
+                                  QStringLiteral(KELVARO_DATADIR "/img")};
+    return folders;
+}
+
+QString DiagramPath(const QString &name)
+{
+    const QString file = name + QStringLiteral(".jpg");
+    // The current directory comes first, so a picture replaced there shows at the next selection.
+    const QString local = QDir::toNativeSeparators(QStringLiteral("./img/") + file);
+    if (QFileInfo::exists(local))
+        return local;
+    for (const QString &folder : DiagramFolders()) {
+        const QString candidate = QDir(folder).filePath(file);
+        if (QFileInfo::exists(candidate))
+            return QDir::toNativeSeparators(candidate);
+    }
+    return local;
+}
+
+void ShowCircuitInfo(int Index)
+{
+    if (Index < 0 || Index >= int(Descriptions.size()))
+        throw std::out_of_range("There is no circuit number " + std::to_string(Index) + ".");
+    StaticText *details = fKelvo->component<StaticText>("stDetails");
+    Picture *diagram = fKelvo->component<Picture>("imBlockDiagram");
+
+    details->setCaption(QString());
+    for (const char *paragraph : Descriptions[size_t(Index)])
+        if (*paragraph)
+            details->setCaption(details->caption() + QString::fromUtf8(paragraph) + QStringLiteral("\r\n\r\n"));
+
+    std::exception_ptr failure;
+    const QString name = QString::fromUtf8(DiagramNames[size_t(Index)]);
+    if (name.isEmpty()) {
+        diagram->clear();
+    } else {
+        try {
+            diagram->loadFromFile(DiagramPath(name));
+        } catch (...) {
+            failure = std::current_exception();
+            // Never leave another circuit's diagram beside this description.
+            if (Index == 0)
+                diagram->setImage(QImage(QString::fromLatin1(kDesignDiagram)));
+            else
+                diagram->clear();
+        }
+    }
+
+    details->setCaption(SubscriptDescription(details->caption()));
+
+    if (failure)
+        std::rethrow_exception(failure);
+}

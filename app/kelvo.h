@@ -1,0 +1,53 @@
+#pragma once
+// The circuit selector, the program's main window: pick a circuit, read what it does beside its
+// block diagram, and open its own window with "Show".
+#include "platform/form.h"
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class TfKelvo : public Form
+{
+    Q_OBJECT
+public:
+    explicit TfKelvo(QWidget *parent = nullptr);
+
+    // The selected circuit, 0 to 5.
+    int circuit() const { return Circuit; }
+
+    void FormCreate();
+    void rbCircuitChange(int Number); // rbCircuit0Change to rbCircuit5Change
+    void btShowClick();
+    void mFileExitClick();
+    void mHelpAboutClick();
+
+private:
+    int Circuit = 0;
+};
+
+extern TfKelvo *fKelvo;
+
+// Three paragraphs per circuit, plain ASCII ("Y3", "2n"); an empty paragraph is left out.
+extern const std::array<std::array<const char *, 3>, 6> Descriptions;
+
+// The base names of the block-diagram pictures in img/, one per circuit; empty: no picture.
+extern const std::array<const char *, 6> DiagramNames;
+
+// The design-time block diagram that the window carries as its own: circuit 0's.
+inline constexpr const char *kDesignDiagram = ":/design/encoder_4to2.jpg";
+
+// Writes the digit after each signal letter A, I, S, Y as a subscript and "2n" as "2ⁿ".
+QString SubscriptDescription(QString text);
+
+// Folders searched, in order, for a picture that is not in ./img: the img folder beside the
+// program and the installed data folder.
+QStringList &DiagramFolders();
+
+// The file a block diagram is read from: ./img/<name>.jpg when it is there, else the first of
+// DiagramFolders() that has it, else the ./img path (whose failure is the one reported).
+QString DiagramPath(const QString &name);
+
+// Fills the description and the block diagram of fKelvo for circuit Index. A picture that
+// cannot be read leaves the area empty (circuit 0 falls back to its design-time diagram), the
+// description is finished all the same, and then the error is raised.
+void ShowCircuitInfo(int Index);
