@@ -111,7 +111,20 @@ const char *const kRadioNames[6] = {"rbCircuit0", "rbCircuit1", "rbCircuit2",
 
 } // namespace
 
-TfKelvo::TfKelvo(QWidget *parent) : Form(kProperties, kTable, parent)
+void initArtwork()
+{
+    // The artwork lives in a static library, whose resources are linked in only when asked for.
+    Q_INIT_RESOURCE(artwork);
+}
+
+static const FormProperties &withArtwork(const FormProperties &properties)
+{
+    initArtwork();
+    return properties;
+}
+
+// The base builds the design data, whose picture comes from the artwork, before this body runs.
+TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(kProperties), kTable, parent)
 {
     // Code that runs while the window is being made reaches it through the global.
     fKelvo = this;

@@ -47,6 +47,9 @@ QStringList &DiagramFolders();
 // DiagramFolders() that has it, else the ./img path (whose failure is the one reported).
 QString DiagramPath(const QString &name);
 
+// Makes the design-time picture and the icons available.
+void initArtwork();
+
 // Fills the description and the block diagram of fKelvo for circuit Index. A picture that
 // cannot be read leaves the area empty (circuit 0 falls back to its design-time diagram), the
 // description is finished all the same, and then the error is raised.

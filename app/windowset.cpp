@@ -45,6 +45,7 @@ Form *circuitWindow(int circuit)
 
 void loadApplicationIcon()
 {
+    initArtwork();
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString file = QStringLiteral(":/icons/kelvaro-%1.png").arg(size);
