@@ -104,6 +104,7 @@ void build(QMainWindow *window, QWidget *client, const Table &table)
         const QString caption = item.text ? QString::fromUtf8(item.text) : QString();
 
         if (item.kind == Kind::Menu) {
+            window->menuBar()->setObjectName(QStringLiteral("mMenu"));
             currentMenu = window->menuBar()->addMenu(caption);
             currentMenu->setObjectName(name);
             currentMenu->menuAction()->setObjectName(name + QStringLiteral("Action"));
@@ -195,6 +196,9 @@ void build(QMainWindow *window, QWidget *client, const Table &table)
         w->setObjectName(name);
         w->setProperty("role", QString::fromLatin1(role));
         w->setGeometry(item.x, item.y, item.w, item.h);
+        // A label grows to its text, as the platform's labels size themselves.
+        if (item.kind == Kind::Label && w->sizeHint().width() > item.w)
+            w->resize(w->sizeHint().width(), item.h);
     }
 }
 

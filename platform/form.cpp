@@ -16,6 +16,8 @@ Form::Form(const FormProperties &properties, const design::Table &table, QWidget
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     QFont f = m_client->font();
+    // A face with the metrics the layouts were drawn for; DejaVu Sans supplies any glyph it lacks.
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(properties.fontPx);
     m_client->setFont(f);
     setCentralWidget(m_client);
