@@ -55,6 +55,12 @@ void loadApplicationIcon()
     QApplication::setWindowIcon(icon);
 }
 
+static void initGates()
+{
+    // The gate artwork is in the static library too; every circuit window draws from it.
+    Q_INIT_RESOURCE(gates);
+}
+
 static bool endRequested()
 {
     auto *app = qobject_cast<Application *>(QCoreApplication::instance());
@@ -63,6 +69,8 @@ static bool endRequested()
 
 WindowSet::WindowSet()
 {
+    initGates();
+    initArtwork();
     for (const WindowEntry &entry : windowEntries()) {
         const bool carryOn = runReported([&] { entry.create(); });
         if (!carryOn || endRequested()) {

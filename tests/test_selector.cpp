@@ -143,7 +143,14 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         QWidget *w = m_window->component<QWidget>(name.toLatin1().constData());
-        QCOMPARE(w->geometry(), geometry);
+        if (w->property("role").toString() == QLatin1String("label")) {
+            // A label grows to its text; it keeps its place and height.
+            QCOMPARE(w->pos(), geometry.topLeft());
+            QCOMPARE(w->height(), geometry.height());
+            QVERIFY(w->width() >= geometry.width());
+        } else {
+            QCOMPARE(w->geometry(), geometry);
+        }
         if (caption.isNull()) // no caption of its own, or one written by code
             return;
         if (auto *t = qobject_cast<StaticText *>(w))
