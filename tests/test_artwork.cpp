@@ -81,25 +81,25 @@ void TestArtwork::gateMatchesPins_data()
 void TestArtwork::gateMatchesPins()
 {
     QFETCH(int, kind);
-    const GateSpec &spec = gateSpec(GateKind(kind));
-    QSvgRenderer svg(gateResource(spec.kind));
-    QVERIFY2(svg.isValid(), qPrintable(gateResource(spec.kind)));
-    QCOMPARE(svg.defaultSize(), spec.size);
-    QCOMPARE(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(spec.size)));
+    const GateSpec &gate = gateSpec(GateKind(kind));
+    QSvgRenderer svg(gateResource(gate.kind));
+    QVERIFY2(svg.isValid(), qPrintable(gateResource(gate.kind)));
+    QCOMPARE(svg.defaultSize(), gate.size);
+    QCOMPARE(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(gate.size)));
 
-    const QImage img = render(svg, spec.size);
+    const QImage img = render(svg, gate.size);
     QCOMPARE(qAlpha(img.pixel(0, 0)), 0);  // transparent outside the body
 
-    std::vector<QPointF> pins = spec.inputs;
-    pins.push_back(spec.output);
+    std::vector<QPointF> pins = gate.inputs;
+    pins.push_back(gate.output);
     for (const QPointF &pin : pins) {
         // A pin lies on the edge, so take the pixel just inside it.
-        const int x = qBound(0, int(pin.x()), spec.size.width() - 1);
-        const int y = qBound(0, int(pin.y()), spec.size.height() - 1);
+        const int x = qBound(0, int(pin.x()), gate.size.width() - 1);
+        const int y = qBound(0, int(pin.y()), gate.size.height() - 1);
         QVERIFY2(isInk(img.pixel(x, y)), qPrintable(QStringLiteral("no lead at %1,%2").arg(pin.x()).arg(pin.y())));
         // and the lead is a 3 px wire centred on the pin: ink on both sides of the centre
         // pixel (partly covered where the centre is a whole number), none 3 px off
-        const bool vertical = pin.y() <= 0 || pin.y() >= spec.size.height();
+        const bool vertical = pin.y() <= 0 || pin.y() >= gate.size.height();
         const QPoint at(x, y), across = vertical ? QPoint(1, 0) : QPoint(0, 1);
         for (const QPoint side : {across, -across}) {
             const QRgb c = img.pixel(at + side);
