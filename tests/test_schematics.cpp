@@ -1,0 +1,264 @@
+// Every circuit window's drawing computes what its logic computes, and its truth table says so.
+#include "support/netlist.h"
+#include "support/orwindow.h"
+#include "circuits/encoder_4to2.h"
+#if __has_include("circuits/encoder_8to3.h")
+#include "circuits/encoder_8to3.h"
+#endif
+#include "platform/shape.h"
+#include "platform/statictext.h"
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<QWidget>()>;
+template <class W>
+Factory make()
+{
+    return [] { return std::unique_ptr<QWidget>(new W()); };
+}
+
+// Every circuit window, one line each.
+const std::vector<std::pair<const char *, Factory>> &windows()
+{
+    static const std::vector<std::pair<const char *, Factory>> all = {
+        {"4-to-2 encoder", make<TfEnc42>()},
+#if __has_include("circuits/encoder_8to3.h")
+        {"8-to-3 encoder", make<TfEnc83>()},
+#endif
+    };
+    return all;
+}
+
+QWidget *clientOf(QWidget *window) { return static_cast<Form *>(window)->client(); }
+
+std::vector<QWidget *> withRole(QWidget *window, const char *role)
+{
+    std::vector<QWidget *> found;
+    for (QObject *o : clientOf(window)->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && w->property("role").toString() == QLatin1String(role))
+            found.push_back(w);
+    return found;
+}
+
+// The wire whose right end meets a gate's left edge at the height of one of its input pins.
+QWidget *wireInto(QWidget *window, const char *gate, int pin)
+{
+    const QWidget *g = clientOf(window)->findChild<QWidget *>(QLatin1String(gate));
+    const GateSpec *spec = gateSpecByName(g->property("gate").toString());
+    const QPointF p = QPointF(g->pos()) + spec->inputs[size_t(pin)];
+    for (QWidget *w : withRole(window, "wire")) {
+        const QRectF r(w->geometry());
+        if (r.height() == 3 && std::abs(r.right() - p.x()) <= 2 && std::abs(r.center().y() - p.y()) <= 2)
+            return w;
+    }
+    return nullptr;
+}
+
+QWidget *dotAt(QWidget *window, int left, int top)
+{
+    for (QWidget *w : withRole(window, "dot"))
+        if (w->x() == left && w->y() == top)
+            return w;
+    return nullptr;
+}
+
+void addDot(QWidget *window, int left, int top)
+{
+    auto *dot = new Shape(clientOf(window));
+    dot->setObjectName(QStringLiteral("addedDot"));
+    dot->setProperty("role", QStringLiteral("dot"));
+    dot->setKind(Shape::Circle);
+    dot->setBrushColor(clBlack);
+    dot->setGeometry(left, top, 12, 12);
+}
+
+// A truth-table cell by its place: the row's top and the header above it.
+StaticText *cellUnder(QWidget *window, const char *header, int rowTop)
+{
+    const QWidget *h = clientOf(window)->findChild<QWidget *>(QLatin1String(header));
+    for (QWidget *w : withRole(window, "label"))
+        if (std::abs(w->y() - rowTop) <= 1 && std::abs(w->geometry().center().x() - h->geometry().center().x()) <= 10)
+            return qobject_cast<StaticText *>(w);
+    return nullptr;
+}
+
+// The ways a copy of the 4-to-2 encoder is spoilt at run time.
+enum class Spoil { BranchDotRemoved, RailDotRemoved, WireMovedOffInput, DotOnCrossing, DotOnPlainWire, CellChanged };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Spoil)
+
+class TestSchematics : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windowComputesWhatItDraws_data();
+    void windowComputesWhatItDraws();
+    void truthTableAsDrawn_data() { windowComputesWhatItDraws_data(); }
+    void truthTableAsDrawn();
+    void spoiltDrawingIsCaught_data();
+    void spoiltDrawingIsCaught();
+    void logicThatPartsFromTheDrawingIsCaught_data();
+    void logicThatPartsFromTheDrawingIsCaught();
+};
+
+void TestSchematics::windowComputesWhatItDraws_data()
+{
+    QTest::addColumn<int>("window");
+    for (size_t i = 0; i < windows().size(); ++i)
+        QTest::newRow(windows()[i].first) << int(i);
+}
+
+void TestSchematics::windowComputesWhatItDraws()
+{
+    QFETCH(int, window);
+    const std::unique_ptr<QWidget> w = windows()[size_t(window)].second();
+    const netlist::Report report = netlist::checkWindow(w.get());
+    QVERIFY2(report.faults.isEmpty(), qPrintable(report.faults.join(QLatin1Char('\n'))));
+
+    // Every combination was really driven, and every LED took both levels on the way.
+    QVERIFY(!report.observations.empty());
+    const size_t inputs = report.observations.front().inputs.size();
+    QCOMPARE(report.observations.size(), size_t(1) << inputs);
+    for (const auto &[led, level] : report.observations.front().outputs) {
+        bool lit = false, dark = false;
+        for (const netlist::Observation &o : report.observations)
+            (o.outputs.at(led) ? lit : dark) = true;
+        QVERIFY2(lit && dark, qPrintable(led + QStringLiteral(" never changes")));
+    }
+}
+
+void TestSchematics::truthTableAsDrawn()
+{
+    QFETCH(int, window);
+    const std::unique_ptr<QWidget> w = windows()[size_t(window)].second();
+    const netlist::Report report = netlist::checkWindow(w.get());
+    const QStringList faults = netlist::checkTruthTable(netlist::extract(w.get()), report.observations);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestSchematics::spoiltDrawingIsCaught_data()
+{
+    QTest::addColumn<Spoil>("spoil");
+    QTest::addColumn<QStringList>("expected"); // each must appear in some fault
+    QTest::addColumn<QString>("absent");       // and this in none
+
+    QTest::newRow("branch dot removed")
+        << Spoil::BranchDotRemoved
+        << QStringList{"ends on", "with no junction dot", "Nothing drives input 1 of imGate2",
+                       "with Y3=1 Y2=0 Y1=0 Y0=0: shLedA0 is lit in the window, but the drawing gives 0"}
+        << QString();
+    QTest::newRow("rail dot removed")
+        << Spoil::RailDotRemoved
+        << QStringList{"wire4 ends on wire1 at (17.5, 235.5) with no junction dot",
+                       "with Y3=0 Y2=1 Y1=0 Y0=0: shLedY2 is lit in the window, but the drawing gives 0: nothing drives its line"}
+        << QStringLiteral("does not change");
+    QTest::newRow("wire moved off a gate input")
+        << Spoil::WireMovedOffInput
+        << QStringList{"leads nowhere", "No wire meets input 2 of imGate1 (or2)",
+                       "with Y3=0 Y2=1 Y1=0 Y0=0: shLedA1 is lit in the window, but the drawing gives 0: imGate1 (or2) gives 0"}
+        << QString();
+    QTest::newRow("dot on a crossing joins the lines")
+        << Spoil::DotOnCrossing
+        << QStringList{"with Y3=0 Y2=1 Y1=0 Y0=0: shLedA0 is dark in the window, but the drawing gives 1"}
+        << QStringLiteral("sits on no branching");
+    QTest::newRow("dot on a plain wire")
+        << Spoil::DotOnPlainWire << QStringList{"Junction dot addedDot at (260, 359) sits on no branching"}
+        << QStringLiteral("in the window");
+    QTest::newRow("truth-table cell changed")
+        << Spoil::CellChanged
+        << QStringList{"the truth table's row at top 216 gives A0 = 0, but with Y3=0 Y2=0 Y1=1 Y0=0 the window shows 1"}
+        << QString();
+}
+
+void TestSchematics::spoiltDrawingIsCaught()
+{
+    QFETCH(Spoil, spoil);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, absent);
+
+    TfEnc42 window;
+    switch (spoil) {
+    case Spoil::BranchDotRemoved: {
+        QWidget *dot = dotAt(&window, 236, 111);
+        QVERIFY(dot);
+        delete dot;
+        break;
+    }
+    case Spoil::RailDotRemoved: {
+        QWidget *dot = dotAt(&window, 12, 229);
+        QVERIFY(dot);
+        dot->hide();
+        break;
+    }
+    case Spoil::WireMovedOffInput: {
+        QWidget *wire = wireInto(&window, "imGate1", 1);
+        QVERIFY(wire);
+        wire->setGeometry(wire->geometry().translated(0, 8));
+        break;
+    }
+    case Spoil::DotOnCrossing: {
+        // Where Y2 crosses the Y3 branch on its way to OR 1.
+        QWidget *branch = wireInto(&window, "imGate2", 0);
+        QVERIFY(branch);
+        QWidget *y2 = nullptr;
+        for (QWidget *w : withRole(&window, "wire"))
+            if (w->height() == 3 && w->y() == 234 && w->x() > 150)
+                y2 = w;
+        QVERIFY(y2);
+        addDot(&window, branch->x() - 4, y2->y() - 5);
+        break;
+    }
+    case Spoil::DotOnPlainWire:
+        addDot(&window, 260, 359); // on Y1's straight run into OR 0
+        break;
+    case Spoil::CellChanged: {
+        StaticText *cell = cellUnder(&window, "laA0", 216);
+        QVERIFY(cell);
+        QCOMPARE(cell->caption(), QStringLiteral("1"));
+        cell->setCaption(QStringLiteral("0"));
+        break;
+    }
+    }
+
+    const netlist::Report report = netlist::checkWindow(&window);
+    const QStringList faults = report.faults + netlist::checkTruthTable(netlist::extract(&window), report.observations);
+    const QString all = faults.join(QLatin1Char('\n'));
+    for (const QString &e : expected)
+        QVERIFY2(all.contains(e), qPrintable(QStringLiteral("no fault says \"%1\"; the faults:\n%2").arg(e, all)));
+    if (!absent.isEmpty())
+        QVERIFY2(!all.contains(absent), qPrintable(all));
+}
+
+void TestSchematics::logicThatPartsFromTheDrawingIsCaught_data()
+{
+    QTest::addColumn<bool>("computesAnd");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("OR drawn, OR computed") << false << QStringList{};
+    QTest::newRow("OR drawn, AND computed")
+        << true
+        << QStringList{"OrWindow with B=0 A=1: shLedQ is dark in the window, but the drawing gives 1: imGate1 (or2) gives 1",
+                       "OrWindow: the truth table's row at top 216 gives Q = 1, but with B=0 A=1 the window shows 0"};
+}
+
+void TestSchematics::logicThatPartsFromTheDrawingIsCaught()
+{
+    QFETCH(bool, computesAnd);
+    QFETCH(QStringList, expected);
+    OrWindow window(computesAnd);
+    const netlist::Report report = netlist::checkWindow(&window);
+    QCOMPARE(report.observations.size(), size_t(4));
+    const QStringList faults = report.faults + netlist::checkTruthTable(netlist::extract(&window), report.observations);
+    const QString all = faults.join(QLatin1Char('\n'));
+    if (expected.isEmpty())
+        QVERIFY2(faults.isEmpty(), qPrintable(all));
+    for (const QString &e : expected)
+        QVERIFY2(all.contains(e), qPrintable(QStringLiteral("no fault says \"%1\"; the faults:\n%2").arg(e, all)));
+}
+
+QTEST_MAIN(TestSchematics)
+#include "test_schematics.moc"
