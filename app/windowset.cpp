@@ -1,9 +1,11 @@
 #include "app/windowset.h"
 #include "app/kelvo.h"
+#include "circuits/encoder_4to2.h"
 #include "platform/errorreport.h"
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <new>
 
 namespace {
 
@@ -12,11 +14,15 @@ WindowEntry window(int circuit)
 {
     return {circuit,
             [] () -> Form * {
+                // The global points at the window before its construction runs, so that code
+                // running during construction already reaches the window through it.
+                void *memory = ::operator new(sizeof(T));
+                *Global = static_cast<T *>(memory);
                 try {
-                    return new T;
+                    return new (memory) T;
                 } catch (...) {
-                    // The constructor set the global before it failed; don't leave it dangling.
                     *Global = nullptr;
+                    ::operator delete(memory);
                     throw;
                 }
             },
@@ -31,6 +37,7 @@ const std::vector<WindowEntry> &windowEntries()
     // Adding a circuit window is one line here, in start-up order.
     static const std::vector<WindowEntry> entries = {
         window<TfKelvo, &fKelvo>(-1),
+        window<TfEnc42, &fEnc42>(0),
     };
     return entries;
 }
@@ -55,12 +62,6 @@ void loadApplicationIcon()
     QApplication::setWindowIcon(icon);
 }
 
-static void initGates()
-{
-    // The gate artwork is in the static library too; every circuit window draws from it.
-    Q_INIT_RESOURCE(gates);
-}
-
 static bool endRequested()
 {
     auto *app = qobject_cast<Application *>(QCoreApplication::instance());
@@ -69,7 +70,6 @@ static bool endRequested()
 
 WindowSet::WindowSet()
 {
-    initGates();
     initArtwork();
     for (const WindowEntry &entry : windowEntries()) {
         const bool carryOn = runReported([&] { entry.create(); });

@@ -7,9 +7,16 @@
 #include <QAction>
 #include <QPushButton>
 
+static void initGateArtwork()
+{
+    // The gate symbols live in a static library, whose resources are linked in only when asked for.
+    Q_INIT_RESOURCE(gates);
+}
+
 CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Table &table, QWidget *parent)
     : Form(properties, table, parent)
 {
+    initGateArtwork();
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
 }
 
