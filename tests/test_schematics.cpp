@@ -1,10 +1,7 @@
 // Every circuit window's drawing computes what its logic computes, and its truth table says so.
 #include "support/netlist.h"
-#include "support/orwindow.h"
+#include "support/fixtures.h"
 #include "circuits/encoder_4to2.h"
-#if __has_include("circuits/encoder_8to3.h")
-#include "circuits/encoder_8to3.h"
-#endif
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QtTest>
@@ -25,9 +22,6 @@ const std::vector<std::pair<const char *, Factory>> &windows()
 {
     static const std::vector<std::pair<const char *, Factory>> all = {
         {"4-to-2 encoder", make<TfEnc42>()},
-#if __has_include("circuits/encoder_8to3.h")
-        {"8-to-3 encoder", make<TfEnc83>()},
-#endif
     };
     return all;
 }
@@ -88,9 +82,13 @@ StaticText *cellUnder(QWidget *window, const char *header, int rowTop)
 // The ways a copy of the 4-to-2 encoder is spoilt at run time.
 enum class Spoil { BranchDotRemoved, RailDotRemoved, WireMovedOffInput, DotOnCrossing, DotOnPlainWire, CellChanged };
 
+// The checker's own small windows.
+enum class Fixture { Or, OrComputingAnd, Gated, GatedForgettingInversion, GatedWithoutBubble };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Spoil)
+Q_DECLARE_METATYPE(Fixture)
 
 class TestSchematics : public QObject
 {
@@ -236,23 +234,40 @@ void TestSchematics::spoiltDrawingIsCaught()
 
 void TestSchematics::logicThatPartsFromTheDrawingIsCaught_data()
 {
-    QTest::addColumn<bool>("computesAnd");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("OR drawn, OR computed") << false << QStringList{};
+    QTest::addColumn<Fixture>("fixture");
+    QTest::addColumn<QStringList>("expected"); // none: the window passes
+    QTest::newRow("OR drawn, OR computed") << Fixture::Or << QStringList{};
     QTest::newRow("OR drawn, AND computed")
-        << true
+        << Fixture::OrComputingAnd
         << QStringList{"OrWindow with B=0 A=1: shLedQ is dark in the window, but the drawing gives 1: imGate1 (or2) gives 1",
                        "OrWindow: the truth table's row at top 216 gives Q = 1, but with B=0 A=1 the window shows 0"};
+    QTest::newRow("inverter and data LED") << Fixture::Gated << QStringList{};
+    QTest::newRow("inversion forgotten")
+        << Fixture::GatedForgettingInversion
+        << QStringList{"GatedWindow with S=0 D=1: shLedQ is dark in the window, but the drawing gives 1: imGate2 (and2) gives 1 from input 1 = 1",
+                       "GatedWindow: the truth table's row at top 177 gives Q = D, but with S=0 D=1 the window shows 0"};
+    QTest::newRow("inversion bubble removed")
+        << Fixture::GatedWithoutBubble << QStringList{"Inverter imGate1 has no inversion bubble."};
 }
 
 void TestSchematics::logicThatPartsFromTheDrawingIsCaught()
 {
-    QFETCH(bool, computesAnd);
+    QFETCH(Fixture, fixture);
     QFETCH(QStringList, expected);
-    OrWindow window(computesAnd);
-    const netlist::Report report = netlist::checkWindow(&window);
-    QCOMPARE(report.observations.size(), size_t(4));
-    const QStringList faults = report.faults + netlist::checkTruthTable(netlist::extract(&window), report.observations);
+    std::unique_ptr<QWidget> window;
+    switch (fixture) {
+    case Fixture::Or: window = std::make_unique<OrWindow>(); break;
+    case Fixture::OrComputingAnd: window = std::make_unique<OrWindow>(true); break;
+    case Fixture::Gated: window = std::make_unique<GatedWindow>(); break;
+    case Fixture::GatedForgettingInversion: window = std::make_unique<GatedWindow>(true); break;
+    case Fixture::GatedWithoutBubble:
+        window = std::make_unique<GatedWindow>();
+        delete withRole(window.get(), "bubble").at(0);
+        break;
+    }
+    const netlist::Report report = netlist::checkWindow(window.get());
+    QCOMPARE(report.observations.size(), size_t(4)); // two inputs, both driven through the window
+    const QStringList faults = report.faults + netlist::checkTruthTable(netlist::extract(window.get()), report.observations);
     const QString all = faults.join(QLatin1Char('\n'));
     if (expected.isEmpty())
         QVERIFY2(faults.isEmpty(), qPrintable(all));
