@@ -80,7 +80,7 @@ StaticText *cellUnder(QWidget *window, const char *header, int rowTop)
 }
 
 // The ways a copy of the 4-to-2 encoder is spoilt at run time.
-enum class Spoil { BranchDotRemoved, RailDotRemoved, WireMovedOffInput, DotOnCrossing, DotOnPlainWire, CellChanged };
+enum class Spoil { BranchDotRemoved, RailDotRemoved, WireMovedOffInput, SecondWireOnInput, DotOnCrossing, DotOnPlainWire, CellChanged };
 
 // The checker's own small windows.
 enum class Fixture { Or, OrComputingAnd, Gated, GatedForgettingInversion, GatedWithoutBubble };
@@ -160,6 +160,10 @@ void TestSchematics::spoiltDrawingIsCaught_data()
         << QStringList{"leads nowhere", "No wire meets input 2 of imGate1 (or2)",
                        "with Y3=0 Y2=1 Y1=0 Y0=0: shLedA1 is lit in the window, but the drawing gives 0: imGate1 (or2) gives 0"}
         << QString();
+    QTest::newRow("second wire on a gate input")
+        << Spoil::SecondWireOnInput
+        << QStringList{"input 1 of imGate2 (or2) is driven by 2 nets", "addedWire ends at (323.5, 270) and leads nowhere"}
+        << QStringLiteral("in the window");
     QTest::newRow("dot on a crossing joins the lines")
         << Spoil::DotOnCrossing
         << QStringList{"with Y3=0 Y2=1 Y1=0 Y0=0: shLedA0 is dark in the window, but the drawing gives 1"}
@@ -197,6 +201,15 @@ void TestSchematics::spoiltDrawingIsCaught()
         QWidget *wire = wireInto(&window, "imGate1", 1);
         QVERIFY(wire);
         wire->setGeometry(wire->geometry().translated(0, 8));
+        break;
+    }
+    case Spoil::SecondWireOnInput: {
+        // A stub that comes down onto OR 0's upper input beside the wire already there.
+        auto *wire = new Shape(clientOf(&window));
+        wire->setObjectName(QStringLiteral("addedWire"));
+        wire->setProperty("role", QStringLiteral("wire"));
+        wire->setBrushColor(clBlack);
+        wire->setGeometry(322, 270, 3, 46);
         break;
     }
     case Spoil::DotOnCrossing: {
