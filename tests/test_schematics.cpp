@@ -2,6 +2,7 @@
 #include "support/netlist.h"
 #include "support/fixtures.h"
 #include "circuits/encoder_4to2.h"
+#include "circuits/encoder_8to3.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QtTest>
@@ -22,6 +23,7 @@ const std::vector<std::pair<const char *, Factory>> &windows()
 {
     static const std::vector<std::pair<const char *, Factory>> all = {
         {"4-to-2 encoder", make<TfEnc42>()},
+        {"8-to-3 encoder", make<TfEnc83>()},
     };
     return all;
 }
@@ -98,6 +100,8 @@ private slots:
     void windowComputesWhatItDraws();
     void truthTableAsDrawn_data() { windowComputesWhatItDraws_data(); }
     void truthTableAsDrawn();
+    void everyJunctionDotIsNeeded_data() { windowComputesWhatItDraws_data(); }
+    void everyJunctionDotIsNeeded();
     void spoiltDrawingIsCaught_data();
     void spoiltDrawingIsCaught();
     void logicThatPartsFromTheDrawingIsCaught_data();
@@ -137,6 +141,24 @@ void TestSchematics::truthTableAsDrawn()
     const netlist::Report report = netlist::checkWindow(w.get());
     const QStringList faults = netlist::checkTruthTable(netlist::extract(w.get()), report.observations);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestSchematics::everyJunctionDotIsNeeded()
+{
+    QFETCH(int, window);
+    const std::unique_ptr<QWidget> intact = windows()[size_t(window)].second();
+    const size_t dots = withRole(intact.get(), "dot").size();
+    QVERIFY(dots > 0);
+    for (size_t i = 0; i < dots; ++i) {
+        const std::unique_ptr<QWidget> w = windows()[size_t(window)].second();
+        QWidget *dot = withRole(w.get(), "dot")[i];
+        const QPointF centre = QRectF(dot->geometry()).center();
+        delete dot;
+        const QStringList faults = netlist::connect(netlist::extract(w.get())).faults;
+        QVERIFY2(faults.filter(QStringLiteral("with no junction dot")).size() > 0,
+                 qPrintable(QStringLiteral("without the dot at (%1, %2): %3")
+                                .arg(centre.x()).arg(centre.y()).arg(faults.join(QLatin1Char('\n')))));
+    }
 }
 
 void TestSchematics::spoiltDrawingIsCaught_data()
