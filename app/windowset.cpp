@@ -1,6 +1,7 @@
 #include "app/windowset.h"
 #include "app/kelvo.h"
 #include "circuits/encoder_4to2.h"
+#include "circuits/encoder_8to3.h"
 #include "platform/errorreport.h"
 #include <QApplication>
 #include <QFile>
@@ -38,6 +39,7 @@ const std::vector<WindowEntry> &windowEntries()
     static const std::vector<WindowEntry> entries = {
         window<TfKelvo, &fKelvo>(-1),
         window<TfEnc42, &fEnc42>(0),
+        window<TfEnc83, &fEnc83>(1),
     };
     return entries;
 }
