@@ -27,5 +27,13 @@ run: build
 test: build
 	xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The benchmark against a bare Qt window, in a Release build, under Xvfb; writes docs/performance.md.
+BENCH_BUILD ?= build-bench
+
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target kelvaro_bench
+	xvfb-run -a -s "-screen 0 1600x1000x24" ./$(BENCH_BUILD)/bench/kelvaro_bench --output docs/performance.md
+
 clean:
 	rm -rf $(BUILD)
