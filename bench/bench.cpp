@@ -1,0 +1,580 @@
+// The benchmark: start-up, "Show" and clicking of the program against a bare Qt window.
+//
+//   kelvaro_bench [--quick] [--runs N] [--clicks N] [--showings N] [--output FILE]
+//       measures everything and prints the table (and writes it to FILE);
+//   kelvaro_bench --windows
+//       the in-process part, run as a child on one platform: shows every circuit window from
+//       the selector, clicks it, and prints what it measured as "key value..." lines;
+//   kelvaro_bench --list
+//       the circuit windows that the table has a row for, one a line.
+//
+// Bounds are printed as met or not; nothing here fails because a figure is slow. The program
+// ends with status 1 only when a measurement could not be made at all.
+#include "app/kelvo.h"
+#include "app/windowset.h"
+#include "platform/errorreport.h"
+#include "platform/form.h"
+#include "platform/picture.h"
+#include "platform/shape.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibraryInfo>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSysInfo>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+long long nowNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+long long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return NAN;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Nearest rank: the smallest value that at least p of the samples do not exceed.
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return NAN;
+    std::sort(v.begin(), v.end());
+    const size_t rank = size_t(std::ceil(p * double(v.size())));
+    return v[std::clamp<size_t>(rank, 1, v.size()) - 1];
+}
+
+// ---------------------------------------------------------------------------------------------
+// The in-process part: one process with the program's own window set, as start-up makes it.
+
+// Counts the paint events every widget receives, so a click can wait for exactly the widgets
+// it changed.
+class PaintLog : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            last[static_cast<QWidget *>(watched)] = ++sequence;
+        return false;
+    }
+    quint64 sequence = 0;
+    QHash<QWidget *, quint64> last;
+};
+
+// What a click can change on a shape: where it is and how it is filled.
+struct ShapeState
+{
+    QRect geometry;
+    TColor color;
+    Qt::BrushStyle style;
+    bool operator==(const ShapeState &) const = default;
+};
+
+std::vector<std::pair<Shape *, ShapeState>> snapshot(const QWidget *window)
+{
+    std::vector<std::pair<Shape *, ShapeState>> states;
+    for (Shape *s : window->findChildren<Shape *>())
+        states.push_back({s, {s->geometry(), s->brushColor(), s->brushStyle()}});
+    return states;
+}
+
+std::vector<Shape *> changedSince(const std::vector<std::pair<Shape *, ShapeState>> &before)
+{
+    std::vector<Shape *> changed;
+    for (const auto &[s, state] : before)
+        if (!(ShapeState{s->geometry(), s->brushColor(), s->brushStyle()} == state))
+            changed.push_back(s);
+    return changed;
+}
+
+void clickAt(QWidget *window, QWidget *target)
+{
+    // Through the window system's mouse path, so the hit test and the program's own handlers
+    // (Application::notify, the widget, its signal) all run as for a real click.
+    const QPoint pos = target->mapTo(window, target->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// Runs the event loop until `done` holds or the time runs out; false on a timeout.
+bool settle(const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    const long long end = nowNs() + timeoutMs * 1000000LL;
+    while (!done()) {
+        if (nowNs() > end)
+            return false;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+struct ClickResult
+{
+    std::vector<double> ms;
+    int targets = 0;
+    int unchanged = 0;   // clicks that changed no shape (there should be none)
+    int unrepainted = 0; // clicks after which a changed shape was not repainted in time
+};
+
+// The click targets of a window: every transparent switch target, and every LED whose click
+// changes something (the multiplexer's data LEDs). The probing click is undone by a second.
+std::vector<QWidget *> clickTargets(QWidget *window)
+{
+    std::vector<QWidget *> targets;
+    for (Picture *p : window->findChildren<Picture *>())
+        if (p->property("role").toString() == QLatin1String("target") && p->isVisible())
+            targets.push_back(p);
+    for (Shape *s : window->findChildren<Shape *>()) {
+        if (s->property("role").toString() != QLatin1String("led"))
+            continue;
+        const auto before = snapshot(window);
+        clickAt(window, s);
+        if (!changedSince(before).empty()) {
+            targets.push_back(s);
+            clickAt(window, s);
+        }
+    }
+    return targets;
+}
+
+ClickResult measureClicks(QWidget *window, PaintLog &log, int clicks)
+{
+    ClickResult result;
+    const std::vector<QWidget *> targets = clickTargets(window);
+    result.targets = int(targets.size());
+    if (targets.empty())
+        return result;
+    settle([] { return true; });
+    result.ms.reserve(size_t(clicks));
+    for (int i = 0; i < clicks; ++i) {
+        QWidget *target = targets[size_t(i) % targets.size()];
+        const auto before = snapshot(window);
+        const quint64 mark = log.sequence;
+
+        const long long t0 = nowNs();
+        clickAt(window, target);
+        const std::vector<Shape *> changed = changedSince(before);
+        auto repainted = [&] {
+            for (Shape *s : changed)
+                if (log.last.value(s) <= mark)
+                    return false;
+            return true;
+        };
+        int rounds = 0;
+        while (!repainted() && ++rounds < 10000) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        const long long t1 = nowNs();
+
+        if (changed.empty())
+            ++result.unchanged;
+        if (!repainted())
+            ++result.unrepainted;
+        result.ms.push_back(double(t1 - t0) / 1e6);
+    }
+    return result;
+}
+
+int runWindows(int argc, char **argv, int clicks, int showings)
+{
+    Application app(argc, argv);
+    PaintLog log;
+    app.installEventFilter(&log);
+
+    loadApplicationIcon();
+    WindowSet windows;
+    if (!windows.complete() || !fKelvo) {
+        std::printf("error the window set could not be created\n");
+        return 1;
+    }
+    fKelvo->show();
+    if (!settle([&] { return log.last.contains(fKelvo); })) {
+        std::printf("error the selector was never painted\n");
+        return 1;
+    }
+    settle([] { return true; });
+    std::printf("peak-rss-selector-kib %lld\n", peakResidentKiB());
+
+    int failures = 0;
+    auto *show = fKelvo->component<QPushButton>("btShow");
+    for (const WindowEntry &entry : windowEntries()) {
+        if (entry.circuit < 0 || !entry.instance())
+            continue;
+        Form *window = entry.instance();
+        const QByteArray name = window->metaObject()->className();
+        // The encoders would warn about most input patterns; their Settings turn that off.
+        if (auto *quiet = window->findChild<QAction *>(QStringLiteral("mSettingsNoWarnings")))
+            if (!quiet->isChecked())
+                quiet->trigger();
+
+        // Choosing the circuit reads its block diagram; that is the selector's work, not Show's.
+        fKelvo->component<QRadioButton>(("rbCircuit" + QByteArray::number(entry.circuit)).constData())->setChecked(true);
+        settle([] { return true; });
+
+        std::vector<double> showMs;
+        ClickResult clicked;
+        for (int s = 0; s < showings; ++s) {
+            std::optional<long long> painted;
+            const quint64 mark = log.sequence;
+            // The first paint of the window itself starts the frame; the queued call runs
+            // once the whole frame is painted and flushed.
+            QTimer poll;
+            poll.setInterval(0);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (painted || log.last.value(window) <= mark)
+                    return;
+                poll.stop();
+                painted = nowNs();
+                if (s == 0)
+                    clicked = measureClicks(window, log, clicks);
+                window->close();
+            });
+            QTimer guard;
+            guard.setSingleShot(true);
+            QObject::connect(&guard, &QTimer::timeout, window, [window] { window->close(); });
+            guard.start(30000);
+
+            const long long t0 = nowNs();
+            poll.start();
+            show->click(); // returns when the window is closed again
+            if (!painted) {
+                std::printf("error %s was never painted\n", name.constData());
+                ++failures;
+                break;
+            }
+            showMs.push_back(double(*painted - t0) / 1e6);
+            settle([] { return true; });
+        }
+        if (showMs.empty())
+            continue;
+        std::vector<double> later(showMs.begin() + 1, showMs.end());
+        std::printf("show %s first-ms %.3f median-later-ms %.3f title %s\n", name.constData(), showMs[0],
+                    later.empty() ? showMs[0] : median(later), window->windowTitle().toUtf8().constData());
+        std::printf("click %s median-ms %.4f p99-ms %.4f max-ms %.4f clicks %zu targets %d unchanged %d unrepainted %d\n",
+                    name.constData(), median(clicked.ms), percentile(clicked.ms, 0.99),
+                    clicked.ms.empty() ? NAN : *std::max_element(clicked.ms.begin(), clicked.ms.end()),
+                    clicked.ms.size(), clicked.targets, clicked.unchanged, clicked.unrepainted);
+        if (clicked.ms.empty() || clicked.unchanged || clicked.unrepainted)
+            ++failures;
+    }
+    std::printf("peak-rss-all-kib %lld\n", peakResidentKiB());
+    std::fflush(stdout);
+    return failures ? 1 : 0;
+}
+
+int runList(int argc, char **argv)
+{
+    Application app(argc, argv);
+    WindowSet windows;
+    for (const WindowEntry &entry : windowEntries())
+        if (entry.circuit >= 0 && entry.instance())
+            std::printf("%s\n", entry.instance()->metaObject()->className());
+    return windows.complete() ? 0 : 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The driver: runs the programs as separate processes and writes the table.
+
+struct Options
+{
+    int runs = 11;
+    int clicks = 1000;
+    int showings = 11;
+    QString output;
+    bool quick = false;
+};
+
+QString platformName(const QString &platform)
+{
+    return platform == QLatin1String("xcb") ? QStringLiteral("Xvfb") : platform;
+}
+
+// Starts `program` on `platform` and returns its output; `started` is the clock just before.
+std::optional<QByteArray> runChild(const QString &program, const QStringList &args, const QString &platform,
+                                   bool benchExit, long long *started = nullptr, int timeoutMs = 60000)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (benchExit)
+        env.insert(QStringLiteral("KELVARO_BENCH_EXIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    // The program reads ./img, as when it is started from the repository folder.
+    p.setWorkingDirectory(QStringLiteral(KELVARO_SOURCE_DIR));
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    const long long t0 = nowNs();
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit) {
+        p.kill();
+        p.waitForFinished(1000);
+        std::fprintf(stderr, "%s on %s did not finish: %s\n", qPrintable(program), qPrintable(platform),
+                     p.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    if (started)
+        *started = t0;
+    // The offscreen platform cannot raise a window and says so at every showing.
+    for (const QByteArray &line : p.readAllStandardError().split('\n'))
+        if (!line.trimmed().isEmpty() && line != "This plugin does not support raise()")
+            std::fprintf(stderr, "%s\n", line.constData());
+    return p.readAllStandardOutput();
+}
+
+// The value after `key` on the output line that starts with it.
+std::optional<double> field(const QByteArray &output, const QByteArray &lineKey, const QByteArray &key = {})
+{
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.isEmpty() || (words[0] != lineKey && (words.size() < 2 || words[0] + ' ' + words[1] != lineKey)))
+            continue;
+        const int skip = lineKey.count(' ') + 1;
+        if (key.isEmpty())
+            return words.value(skip).toDouble();
+        for (int i = skip; i + 1 < words.size(); ++i)
+            if (words[i] == key)
+                return words[i + 1].toDouble();
+    }
+    return std::nullopt;
+}
+
+struct Row
+{
+    QString measure, where, program, bare, ratio, bound;
+    std::optional<bool> met; // empty: not measured
+};
+
+QString ms(double v) { return std::isnan(v) ? QStringLiteral("n/a") : QString::number(v, 'f', v < 10 ? 2 : 1) + QStringLiteral(" ms"); }
+QString mib(double kib) { return QString::number(kib / 1024.0, 'f', 1) + QStringLiteral(" MiB"); }
+QString times(double r) { return QString::number(r, 'f', 2) + QStringLiteral("×"); }
+
+int runDriver(int argc, char **argv, const Options &o)
+{
+    QCoreApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bare = QStringLiteral(KELVARO_BARE_PATH);
+    const QString kelvaro = QStringLiteral(KELVARO_APP_PATH);
+    std::vector<Row> rows;
+    int failures = 0;
+
+    QStringList platforms;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms << QStringLiteral("xcb");
+    else
+        std::fprintf(stderr, "No X display: run under xvfb-run for the Xvfb rows.\n");
+    platforms << QStringLiteral("offscreen");
+
+    for (const QString &platform : {QStringLiteral("xcb"), QStringLiteral("offscreen")}) {
+        const QString where = platformName(platform);
+        if (!platforms.contains(platform)) {
+            rows.push_back({QStringLiteral("Start-up to first frame"), where, QStringLiteral("n/a"), QStringLiteral("n/a"),
+                            QStringLiteral("n/a"), QStringLiteral("≤ 1.5× bare"), std::nullopt});
+            rows.push_back({QStringLiteral("Peak resident memory"), where, QStringLiteral("n/a"), QStringLiteral("n/a"),
+                            QStringLiteral("n/a"), QStringLiteral("≤ 1.5× bare"), std::nullopt});
+            ++failures;
+            continue;
+        }
+
+        // Start-up: both programs in turn, in alternating order, after one run each to warm
+        // the file cache.
+        std::vector<double> bareMs, appMs, bareRss;
+        for (int run = -1; run < o.runs; ++run) {
+            for (int k = 0; k < 2; ++k) {
+                const bool isBare = (run + k) % 2 == 0;
+                long long t0 = 0;
+                const auto out = isBare ? runChild(bare, {QStringLiteral("--exit-after-first-frame")}, platform, false, &t0)
+                                        : runChild(kelvaro, {}, platform, true, &t0);
+                const auto frame = out ? field(*out, "first-frame-ns") : std::nullopt;
+                if (!frame) {
+                    ++failures;
+                    continue;
+                }
+                if (run < 0)
+                    continue;
+                (isBare ? bareMs : appMs).push_back((*frame - double(t0)) / 1e6);
+                if (isBare)
+                    if (const auto rss = field(*out, "peak-rss-kib"))
+                        bareRss.push_back(*rss);
+            }
+        }
+        const double a = median(appMs), b = median(bareMs);
+        rows.push_back({QStringLiteral("Start-up to first frame, median of %1").arg(appMs.size()), where, ms(a), ms(b),
+                        times(a / b), QStringLiteral("≤ 1.5× bare"),
+                        std::isnan(a / b) ? std::nullopt : std::optional<bool>(a / b <= 1.5)});
+
+        // Show, click and memory, in one process of the program's own window set.
+        const auto out = runChild(self, {QStringLiteral("--windows"), QStringLiteral("--clicks"), QString::number(o.clicks),
+                                         QStringLiteral("--showings"), QString::number(o.showings)},
+                                  platform, false, nullptr, 300000);
+        if (!out) {
+            ++failures;
+        } else {
+            for (const QByteArray &line : out->split('\n')) {
+                const QList<QByteArray> words = line.simplified().split(' ');
+                if (words.value(0) == "error") {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(where), line.constData());
+                    ++failures;
+                }
+                if (words.value(0) == "show") {
+                    const QByteArray name = words.value(1);
+                    const double first = field(line, "show " + name, "first-ms").value_or(NAN);
+                    const double later = field(line, "show " + name, "median-later-ms").value_or(NAN);
+                    rows.push_back({QStringLiteral("\"Show\" to first frame (first showing; median of later ones)"),
+                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
+                                    QStringLiteral("%1 (%2)").arg(ms(first), ms(later)), QString(), QString(),
+                                    QStringLiteral("≤ 30 ms"), first <= 30 && later <= 30});
+                }
+                if (words.value(0) == "click") {
+                    const QByteArray name = words.value(1);
+                    const QByteArray key = "click " + name;
+                    const double med = field(line, key, "median-ms").value_or(NAN);
+                    const double p99 = field(line, key, "p99-ms").value_or(NAN);
+                    const int n = int(field(line, key, "clicks").value_or(0));
+                    const int targets = int(field(line, key, "targets").value_or(0));
+                    const QString w = QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where);
+                    rows.push_back({QStringLiteral("Click to repainted, median of %1 on %2 targets").arg(n).arg(targets), w,
+                                    ms(med), QString(), QString(), QStringLiteral("≤ 1 ms"),
+                                    std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 1)});
+                    rows.push_back({QStringLiteral("Click to repainted, 99th percentile of %1").arg(n), w, ms(p99), QString(),
+                                    QString(), QStringLiteral("≤ 3 ms"),
+                                    std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= 3)});
+                }
+            }
+            const double rss = field(*out, "peak-rss-all-kib").value_or(NAN);
+            const double bareKiB = median(bareRss);
+            rows.push_back({QStringLiteral("Peak resident memory, every circuit window shown once"), where, mib(rss),
+                            mib(bareKiB), times(rss / bareKiB), QStringLiteral("≤ 1.5× bare"),
+                            std::isnan(rss / bareKiB) ? std::nullopt : std::optional<bool>(rss / bareKiB <= 1.5)});
+        }
+    }
+
+    // The table, as Markdown, so the same text is the terminal's and the document's.
+    QString cpu;
+    QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
+    if (cpuinfo.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : cpuinfo.readAll().split('\n'))
+            if (line.startsWith("model name")) {
+                cpu = QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+                break;
+            }
+    QString text;
+    text += QStringLiteral("# Performance\n\n");
+    text += QStringLiteral("Made by `make bench` (`xvfb-run -a -s \"-screen 0 1600x1000x24\" build-bench/bench/kelvaro_bench --output docs/performance.md`, a Release build)%1 on %2.\n\n")
+                .arg(o.quick ? QStringLiteral(" in quick mode") : QString(),
+                     QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'")));
+    text += QStringLiteral("- Machine: %1 logical cores (%2), %3\n").arg(QThread::idealThreadCount()).arg(cpu, QSysInfo::prettyProductName());
+    text += QStringLiteral("- Qt %1 (run time), built against Qt %2\n").arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR));
+    text += QStringLiteral("- The bare window: one QMainWindow with one QLabel, at the selector's size (bench/bare.cpp)\n\n");
+    text += QStringLiteral("| Measure | Where | Kelvaro | Bare window | Ratio | Bound | Bound met |\n");
+    text += QStringLiteral("|---|---|---|---|---|---|---|\n");
+    int unmet = 0;
+    for (const Row &r : rows) {
+        const QString met = !r.met ? QStringLiteral("not measured") : *r.met ? QStringLiteral("met") : QStringLiteral("NOT met");
+        if (!r.met || !*r.met)
+            ++unmet;
+        text += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |\n")
+                    .arg(r.measure, r.where, r.program, r.bare.isEmpty() ? QStringLiteral("–") : r.bare,
+                         r.ratio.isEmpty() ? QStringLiteral("–") : r.ratio, r.bound, met);
+    }
+    text += QStringLiteral("\n%1 of %2 bounds met.\n").arg(rows.size() - size_t(unmet)).arg(rows.size());
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+
+    if (!o.output.isEmpty()) {
+        QString document = text;
+        // Notes kept by hand below the generated table survive a new run.
+        QFile old(o.output);
+        if (old.open(QIODevice::ReadOnly)) {
+            const QString previous = QString::fromUtf8(old.readAll());
+            const int notes = previous.indexOf(QStringLiteral("\n## Notes"));
+            if (notes >= 0)
+                document += previous.mid(notes);
+            old.close();
+        }
+        QFile file(o.output);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::fprintf(stderr, "Cannot write %s\n", qPrintable(o.output));
+            return 1;
+        }
+        file.write(document.toUtf8());
+    }
+    return failures ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options o;
+    enum { Driver, Windows, List } mode = Driver;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a = argv[i];
+        auto next = [&] { return i + 1 < argc ? QByteArray(argv[++i]) : QByteArray(); };
+        if (a == "--windows")
+            mode = Windows;
+        else if (a == "--list")
+            mode = List;
+        else if (a == "--quick") {
+            o.quick = true;
+            o.runs = 3;
+            o.clicks = 100;
+            o.showings = 3;
+        } else if (a == "--runs")
+            o.runs = std::max(1, next().toInt());
+        else if (a == "--clicks")
+            o.clicks = std::max(1, next().toInt());
+        else if (a == "--showings")
+            o.showings = std::max(1, next().toInt());
+        else if (a == "--output")
+            o.output = QString::fromLocal8Bit(next());
+        else {
+            std::fprintf(stderr, "Unknown argument %s\n", argv[i]);
+            return 2;
+        }
+    }
+    switch (mode) {
+    case Windows: return runWindows(argc, argv, o.clicks, o.showings);
+    case List: return runList(argc, argv);
+    case Driver: break;
+    }
+    return runDriver(argc, argv, o);
+}
