@@ -7,12 +7,6 @@ TfEnc42 *fEnc42 = nullptr;
 namespace {
 
 using namespace design;
-using frame::cell;
-
-// Truth-table cells: a regular input 0, the bold input 1 (one pixel further left), a bold blue output.
-Item in0(int x, int y) { return cell(x, y, "0"); }
-Item in1(int x, int y) { return cell(x - 1, y, "1", Bold); }
-Item out(int x, int y, const char *v) { return cell(x, y, v, Bold, clBlue); }
 
 const Table &look()
 {
@@ -78,12 +72,13 @@ const Table &look()
             frame::columnHeader("laY0", 930, "Y0"),
             frame::columnHeader("laA1", 1000, "A1"),
             frame::columnHeader("laA0", 1071, "A0", 31),
+        });
+        static constexpr int inputX[4] = {727, 797, 867, 937};
+        static constexpr int outputX[2] = {1007, 1078};
+        for (int row = 0; row < 4; ++row)
+            frame::appendCodeRow(t, 177 + 39 * row, row, inputX, outputX);
 
-            in0(727, 177), in0(797, 177), in0(867, 177), in1(937, 177), out(1007, 177, "0"), out(1078, 177, "0"),
-            in0(727, 216), in0(797, 216), in1(867, 216), in0(937, 216), out(1007, 216, "0"), out(1078, 216, "1"),
-            in0(727, 255), in1(797, 255), in0(867, 255), in0(937, 255), out(1007, 255, "1"), out(1078, 255, "0"),
-            in1(727, 294), in0(797, 294), in0(867, 294), in0(937, 294), out(1007, 294, "1"), out(1078, 294, "1"),
-
+        t.insert(t.end(), {
             text("stBoolean", 720, 414, 145, 70, "A1 = Y3 + Y2\r\nA0 = Y3 + Y1", 20, NoWrap),
             text("stDetails", 9, 570, 1088, 120,
                  "The 4-to-2 encoder encodes the four inputs with two bits.: Y0 \u2192 00, Y1 \u2192 01, Y2 \u2192 10, Y3 \u2192 11.\r\n"
@@ -130,18 +125,9 @@ void TfEnc42::FormCreate()
 
 void TfEnc42::FormActivate()
 {
-    SwitchOn(Switches[0]);
-    LedOn(InputLeds[0]);
-    Inputs[0] = true;
-    for (size_t i = 1; i < 4; ++i) {
-        SwitchOff(Switches[i]);
-        LedOff(InputLeds[i]);
-        Inputs[i] = false;
-    }
-    for (size_t j = 0; j < 2; ++j) {
-        LedOff(OutputLeds[j]);
-        Outputs[j] = false;
-    }
+    // Input 0 alone High: the one High line an encoder expects, whose code is all Low.
+    ResetLines(Switches, InputLeds, Inputs, 0);
+    ResetLines({}, OutputLeds, Outputs);
 }
 
 void TfEnc42::imSwitchClick(int p)

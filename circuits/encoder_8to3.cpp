@@ -7,23 +7,6 @@ TfEnc83 *fEnc83 = nullptr;
 namespace {
 
 using namespace design;
-using frame::cell;
-
-// Truth-table cells: a regular input 0, the bold input 1 (one pixel further left), a bold blue output.
-Item in0(int x, int y) { return cell(x, y, "0"); }
-Item in1(int x, int y) { return cell(x - 1, y, "1", Bold); }
-Item out(int x, int y, const char *v) { return cell(x, y, v, Bold, clBlue); }
-
-// One truth-table row: the High input k (7 down to 0 from the left) and its code.
-void appendRow(Table &t, int y, int k)
-{
-    static constexpr int inputX[8] = {727, 787, 847, 907, 967, 1027, 1087, 1147};
-    static constexpr int outputX[3] = {1206, 1266, 1326};
-    for (int c = 0; c < 8; ++c)
-        t.push_back(7 - c == k ? in1(inputX[c], y) : in0(inputX[c], y));
-    for (int b = 0; b < 3; ++b)
-        t.push_back(out(outputX[b], y, (k >> (2 - b)) & 1 ? "1" : "0"));
-}
 
 const Table &look()
 {
@@ -139,8 +122,10 @@ const Table &look()
             frame::columnHeader("laA1", 1260, "A1"),
             frame::columnHeader("laA0", 1320, "A0", 31),
         });
+        static constexpr int inputX[8] = {727, 787, 847, 907, 967, 1027, 1087, 1147};
+        static constexpr int outputX[3] = {1206, 1266, 1326};
         for (int row = 0; row < 8; ++row)
-            appendRow(t, 177 + 39 * row, row);
+            frame::appendCodeRow(t, 177 + 39 * row, row, inputX, outputX);
 
         t.insert(t.end(), {
             text("stBoolean", 720, 552, 256, 89,
@@ -193,18 +178,9 @@ void TfEnc83::FormCreate()
 
 void TfEnc83::FormActivate()
 {
-    SwitchOn(Switches[0]);
-    LedOn(InputLeds[0]);
-    Inputs[0] = true;
-    for (size_t i = 1; i < 8; ++i) {
-        SwitchOff(Switches[i]);
-        LedOff(InputLeds[i]);
-        Inputs[i] = false;
-    }
-    for (size_t j = 0; j < 3; ++j) {
-        LedOff(OutputLeds[j]);
-        Outputs[j] = false;
-    }
+    // Input 0 alone High: the one High line an encoder expects, whose code is all Low.
+    ResetLines(Switches, InputLeds, Inputs, 0);
+    ResetLines({}, OutputLeds, Outputs);
 }
 
 void TfEnc83::imSwitchClick(int p)

@@ -7,6 +7,17 @@
 #include <QAction>
 #include <QPushButton>
 
+void ResetLines(std::span<TSwitch> Switches, std::span<TLed> Leds, std::span<bool> Levels, int high)
+{
+    for (size_t i = 0; i < Leds.size(); ++i) {
+        const bool on = int(i) == high;
+        if (i < Switches.size())
+            on ? SwitchOn(Switches[i]) : SwitchOff(Switches[i]);
+        on ? LedOn(Leds[i]) : LedOff(Leds[i]);
+        Levels[i] = on;
+    }
+}
+
 static void initGateArtwork()
 {
     // The gate symbols live in a static library, whose resources are linked in only when asked for.

@@ -11,6 +11,10 @@
 
 class QAction;
 
+// The reset at each showing: every switch open and every LED dark with its level Low, except
+// the line `high` (-1: none), which is closed, lit and High. Switches may be empty.
+void ResetLines(std::span<TSwitch> Switches, std::span<TLed> Leds, std::span<bool> Levels, int high = -1);
+
 class CircuitWindow : public Form
 {
     Q_OBJECT

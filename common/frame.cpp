@@ -17,6 +17,15 @@ const char *keep(const QByteArray &name)
 }
 } // namespace
 
+void appendCodeRow(Table &table, int y, int k, std::span<const int> inputX, std::span<const int> outputX)
+{
+    const int lines = int(inputX.size()), bits = int(outputX.size());
+    for (int c = 0; c < lines; ++c)
+        table.push_back(inputCell(inputX[size_t(c)], y, lines - 1 - c == k));
+    for (int b = 0; b < bits; ++b)
+        table.push_back(outputCell(outputX[size_t(b)], y, (k >> (bits - 1 - b)) & 1));
+}
+
 void appendSwitchedLine(Table &table, const SwitchedLine &line)
 {
     const QByteArray id(line.id);

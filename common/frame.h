@@ -2,6 +2,7 @@
 // What every circuit window's design data shares: the page zones, a switched input line,
 // LEDs, line names and truth-table cells, in the look all circuit windows have.
 #include "platform/design.h"
+#include <span>
 
 namespace frame {
 
@@ -31,6 +32,15 @@ inline Item cell(int x, int y, const char *caption, unsigned style = design::Pla
 {
     return design::label(nullptr, x, y, w, 28, caption, 20, style, color);
 }
+
+// An input level in a truth table: 0 regular, the High 1 bold and one pixel further left.
+inline Item inputCell(int x, int y, bool high) { return high ? cell(x - 1, y, "1", design::Bold) : cell(x, y, "0"); }
+// An output level in a truth table: bold and blue.
+inline Item outputCell(int x, int y, bool high) { return cell(x, y, high ? "1" : "0", design::Bold, clBlue); }
+
+// An encoder's truth-table row: line k alone High and its code. The input columns run from the
+// highest line down to line 0, the output columns from the most significant bit down.
+void appendCodeRow(Table &table, int y, int k, std::span<const int> inputX, std::span<const int> outputX);
 
 // A switched input line whose wire has its top at y: the feed from the rail (left 16, with its
 // junction dot unless it is the top line), the two contacts, blade, knob, the wire on to the
