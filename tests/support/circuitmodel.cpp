@@ -1,0 +1,76 @@
+#include "support/circuitmodel.h"
+#include "circuits/encoder_4to2.h"
+#include "circuits/encoder_8to3.h"
+#include "common/logic.h"
+#include "platform/shape.h"
+#include <memory>
+#include <span>
+
+namespace {
+
+template <class W>
+const W *as(const QWidget *w) { return dynamic_cast<const W *>(w); }
+
+template <size_t N>
+std::vector<bool> vec(const std::array<bool, N> &a) { return std::vector<bool>(a.begin(), a.end()); }
+
+// Runs a logic procedure on copies of the levels, with LEDs of its own that no window shows.
+using EncoderLogic = void (*)(std::span<const bool>, std::span<bool>, std::span<TLed>);
+std::vector<bool> runEncoder(EncoderLogic logic, const std::vector<bool> &inputs, size_t outputs)
+{
+    std::unique_ptr<bool[]> in(new bool[inputs.size()]);
+    std::copy(inputs.begin(), inputs.end(), in.get());
+    std::unique_ptr<bool[]> out(new bool[outputs]());
+    std::vector<std::unique_ptr<Shape>> shapes;
+    std::vector<TLed> leds(outputs);
+    for (TLed &led : leds) {
+        shapes.push_back(std::make_unique<Shape>());
+        led.Shape = shapes.back().get();
+    }
+    logic({in.get(), inputs.size()}, {out.get(), outputs}, leds);
+    return std::vector<bool>(out.get(), out.get() + outputs);
+}
+
+// A plain encoder: switched inputs Y0..Yn-1, outputs A0..Am-1, the two encoder settings.
+template <class W>
+CircuitModel plainEncoder(const char *className, int n, int m, EncoderLogic logic)
+{
+    CircuitModel model;
+    model.className = QString::fromLatin1(className);
+    for (int i = 0; i < n; ++i)
+        model.inputs.push_back({QStringLiteral("shLedY%1").arg(i), QStringLiteral("imSwitch%1").arg(i)});
+    for (int j = 0; j < m; ++j)
+        model.outputLeds.push_back(QStringLiteral("shLedA%1").arg(j));
+    model.settings = {{QStringLiteral("mSettingsSwitchesOff"), [](const QWidget *w) { return as<W>(w)->switchesOff(); }},
+                      {QStringLiteral("mSettingsNoWarnings"), [](const QWidget *w) { return as<W>(w)->noWarnings(); }}};
+    model.exclusiveSetting = QStringLiteral("mSettingsSwitchesOff");
+    model.noWarningsSetting = QStringLiteral("mSettingsNoWarnings");
+    model.encoderWarnings = true;
+    model.opening.assign(size_t(n), false);
+    model.opening[0] = true; // Y0 closed: the first row of the truth table
+    model.readInputs = [](const QWidget *w) { return vec(as<W>(w)->inputs()); };
+    model.readOutputs = [](const QWidget *w) { return vec(as<W>(w)->outputs()); };
+    model.logic = [logic, m](const std::vector<bool> &in) { return runEncoder(logic, in, size_t(m)); };
+    return model;
+}
+
+} // namespace
+
+const std::vector<CircuitModel> &circuitModels()
+{
+    // A new circuit window is one line here.
+    static const std::vector<CircuitModel> models = {
+        plainEncoder<TfEnc42>("TfEnc42", 4, 2, Encoder4to2),
+        plainEncoder<TfEnc83>("TfEnc83", 8, 3, Encoder8to3),
+    };
+    return models;
+}
+
+const CircuitModel *modelFor(const QWidget *window)
+{
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    for (const CircuitModel &model : circuitModels())
+        if (model.className == name)
+            return &model;
+    return nullptr;
+}
