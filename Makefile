@@ -4,7 +4,7 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core 
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build setup bench clean
+.PHONY: run test build setup bench clean sanitize
 
 setup:
 	@missing=""; for p in $(PACKAGES); do \
@@ -26,6 +26,20 @@ run: build
 
 test: build
 	xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) sanitize
+
+# The whole suite again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Any error ends the test that met it; leaks are reported except Qt's and the system's own
+# (tests/lsan.supp says why each one is left alone).
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+sanitize: setup
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	$(SANITIZER_ENV) xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # The benchmark against a bare Qt window, in a Release build, under Xvfb; writes docs/performance.md.
 BENCH_BUILD ?= build-bench
