@@ -1,0 +1,103 @@
+// "Show" opens the chosen circuit's window modally: the selector takes no input meanwhile,
+// Close and the close box return to it, and the next "Show" shows the same window again.
+#include "app/kelvo.h"
+#include "app/windowset.h"
+#include "circuits/encoder_4to2.h"
+#include "circuits/encoder_8to3.h"
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+class TestShow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowSet> m_windows;
+
+    // Clicks "Show" and runs `whileOpen` once the modal window is up; returns that window.
+    QWidget *show(int circuit, const std::function<void(QWidget *)> &whileOpen)
+    {
+        fKelvo->component<QRadioButton>(("rbCircuit" + QByteArray::number(circuit)).constData())->setChecked(true);
+        QWidget *seen = nullptr;
+        QTimer::singleShot(0, [&] {
+            seen = QApplication::activeModalWidget();
+            if (seen)
+                whileOpen(seen);
+            if (seen && seen->isVisible())
+                seen->close(); // a test that forgot to close must not hang
+        });
+        QTest::mouseClick(fKelvo->component<QPushButton>("btShow"), Qt::LeftButton);
+        return seen;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_windows = std::make_unique<WindowSet>();
+        QVERIFY(m_windows->complete());
+        fKelvo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fKelvo));
+    }
+
+    void cleanupTestCase() { m_windows.reset(); }
+
+    void showOpensTheCircuitsWindow_data()
+    {
+        QTest::addColumn<int>("circuit");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("4-to-2") << 0 << "4-to-2 Encoder";
+        QTest::newRow("8-to-3") << 1 << "8-to-3 Encoder";
+    }
+
+    void showOpensTheCircuitsWindow()
+    {
+        QFETCH(int, circuit);
+        QFETCH(QString, caption);
+        Form *expected = circuitWindow(circuit);
+        QVERIFY(expected);
+
+        bool selectorBlocked = false;
+        int circuitMeanwhile = -1;
+        QWidget *first = show(circuit, [&](QWidget *w) {
+            QCOMPARE(w->windowTitle(), caption);
+            QVERIFY(w->isVisible());
+            // The selector is blocked: a click on another circuit's button, delivered as the
+            // window system delivers it, changes nothing.
+            const int other = circuit == 0 ? 3 : 0;
+            QWidget *button = fKelvo->component<QRadioButton>(("rbCircuit" + QByteArray::number(other)).constData());
+            QTest::mouseClick(fKelvo->windowHandle(), Qt::LeftButton, {},
+                              button->mapTo(fKelvo, QPoint(8, button->height() / 2)));
+            QApplication::processEvents();
+            circuitMeanwhile = fKelvo->circuit();
+            selectorBlocked = QApplication::activeModalWidget() == w;
+            // "Close" returns to the selector.
+            QTest::mouseClick(static_cast<Form *>(w)->component<QPushButton>("btClose"), Qt::LeftButton);
+        });
+        QCOMPARE(first, static_cast<QWidget *>(expected));
+        QVERIFY(selectorBlocked);
+        QCOMPARE(circuitMeanwhile, circuit);
+        QVERIFY(!expected->isVisible());
+        QCOMPARE(fKelvo->circuit(), circuit);
+
+        // The close box does the same, and the next showing is the same object.
+        QWidget *second = show(circuit, [](QWidget *w) { w->close(); });
+        QCOMPARE(second, static_cast<QWidget *>(expected));
+        QVERIFY(!expected->isVisible());
+        QVERIFY(fKelvo->isVisible());
+    }
+
+    void showWithoutAWindowDoesNothing()
+    {
+        // The priority encoder has no window yet: "Show" opens nothing and the selector stays.
+        if (circuitWindow(2))
+            QSKIP("circuit 2 has a window now");
+        QWidget *seen = show(2, [](QWidget *) {});
+        QCOMPARE(seen, static_cast<QWidget *>(nullptr));
+        QCOMPARE(fKelvo->circuit(), 2);
+    }
+};
+
+QTEST_MAIN(TestShow)
+#include "test_show.moc"
