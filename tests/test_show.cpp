@@ -25,8 +25,10 @@ class TestShow : public QObject
             seen = QApplication::activeModalWidget();
             if (seen)
                 whileOpen(seen);
-            if (seen && seen->isVisible())
-                seen->close(); // a test that forgot to close must not hang
+            // Whatever opened is closed, so that no fault can hang the test.
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w != fKelvo && w->isVisible())
+                    w->close();
         });
         QTest::mouseClick(fKelvo->component<QPushButton>("btShow"), Qt::LeftButton);
         return seen;
