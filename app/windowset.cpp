@@ -1,5 +1,6 @@
 #include "app/windowset.h"
 #include "app/kelvo.h"
+#include "app/lazyicon.h"
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_8to3.h"
 #include "platform/errorreport.h"
@@ -55,13 +56,13 @@ Form *circuitWindow(int circuit)
 void loadApplicationIcon()
 {
     initArtwork();
-    QIcon icon;
+    QList<std::pair<QString, QSize>> files;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString file = QStringLiteral(":/icons/kelvaro-%1.png").arg(size);
         if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
+            files.append({file, QSize(size, size)});
     }
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(lazyFileIcon(files));
 }
 
 static bool endRequested()
