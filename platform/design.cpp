@@ -70,6 +70,27 @@ Shape *makeShape(QWidget *client, const Item &item)
     return s;
 }
 
+// A label's size hint depends only on its text, font and alignment. The truth tables repeat
+// "0", "1" and the signal names dozens of times, and laying each one out again took a third of
+// the time it takes to build a window.
+int labelWidth(const StaticText *label)
+{
+    struct Known
+    {
+        QFont font;
+        Qt::Alignment alignment;
+        bool wordWrap;
+        int width;
+    };
+    static QHash<QString, std::vector<Known>> widths;
+    std::vector<Known> &known = widths[label->text()];
+    for (const Known &k : known)
+        if (k.alignment == label->alignment() && k.wordWrap == label->wordWrap() && k.font == label->font())
+            return k.width;
+    known.push_back({label->font(), label->alignment(), label->wordWrap(), label->sizeHint().width()});
+    return known.back().width;
+}
+
 QFont fontFor(const QWidget *client, const Item &item)
 {
     QFont f = client->font();
@@ -137,7 +158,7 @@ void build(QMainWindow *window, QWidget *client, const Table &table)
         case Kind::Picture: {
             auto *p = new Picture(client);
             if (!caption.isEmpty())
-                p->setImage(QImage(caption));
+                p->setImageResource(caption);
             w = p;
             break;
         }
@@ -197,8 +218,11 @@ void build(QMainWindow *window, QWidget *client, const Table &table)
         w->setProperty("role", QString::fromLatin1(role));
         w->setGeometry(item.x, item.y, item.w, item.h);
         // A label grows to its text, as the platform's labels size themselves.
-        if (item.kind == Kind::Label && w->sizeHint().width() > item.w)
-            w->resize(w->sizeHint().width(), item.h);
+        if (item.kind == Kind::Label) {
+            const int width = labelWidth(static_cast<StaticText *>(w));
+            if (width > item.w)
+                w->resize(width, item.h);
+        }
     }
 }
 

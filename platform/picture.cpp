@@ -89,6 +89,7 @@ void Picture::setVector(const QString &resource)
 {
     m_vector = resource;
     m_image = QImage();
+    m_pendingImage.clear();
     update();
 }
 
@@ -96,7 +97,23 @@ void Picture::setImage(const QImage &image)
 {
     m_vector.clear();
     m_image = image;
+    m_pendingImage.clear();
     update();
+}
+
+void Picture::setImageResource(const QString &resource)
+{
+    setImage(QImage());
+    m_pendingImage = resource;
+}
+
+const QImage &Picture::image() const
+{
+    if (!m_pendingImage.isEmpty()) {
+        m_image = QImage(m_pendingImage);
+        m_pendingImage.clear();
+    }
+    return m_image;
 }
 
 void Picture::loadFromFile(const QString &path)
@@ -108,6 +125,7 @@ void Picture::clear()
 {
     m_vector.clear();
     m_image = QImage();
+    m_pendingImage.clear();
     update();
 }
 
@@ -120,9 +138,9 @@ void Picture::paintEvent(QPaintEvent *)
         p.drawPixmap(0, 0, renderedVector(m_vector, size(), devicePixelRatioF()));
         return;
     }
-    const QSize s = m_image.deviceIndependentSize().toSize();
+    const QSize s = image().deviceIndependentSize().toSize();
     p.setClipRect(rect());
-    p.drawImage(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), m_image);
+    p.drawImage(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), image());
 }
 
 void Picture::mousePressEvent(QMouseEvent *event)

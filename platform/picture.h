@@ -17,14 +17,18 @@ public:
 
     // A raster picture drawn centred and unscaled; a larger one is cut at the edges.
     void setImage(const QImage &image);
-    const QImage &image() const { return m_image; }
+    const QImage &image() const;
+
+    // The same for a raster picture in the resources, decoded only when it is first needed:
+    // a window's design-time picture that is replaced before it is shown is never decoded.
+    void setImageResource(const QString &resource);
 
     // Replaces the picture with the one in the file, only once it has loaded completely.
     // Throws std::runtime_error naming the file and the reason when it cannot be read.
     void loadFromFile(const QString &path);
 
     void clear();
-    bool isEmpty() const { return m_vector.isEmpty() && m_image.isNull(); }
+    bool isEmpty() const { return m_vector.isEmpty() && image().isNull(); }
 
 signals:
     void clicked();
@@ -36,7 +40,8 @@ protected:
 
 private:
     QString m_vector;
-    QImage m_image;
+    mutable QImage m_image;
+    mutable QString m_pendingImage; // a resource not decoded yet
     bool m_pressed = false;
 };
 
