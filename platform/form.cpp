@@ -48,6 +48,11 @@ void Form::showModal()
     formActivate();
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);
+    // A hidden window gives back its window-system window and its backing store (as large as
+    // the window), so memory does not grow with every circuit window that has been shown; the
+    // next showing makes them again.
+    if (!isVisible())
+        destroy();
 }
 
 void Form::closeEvent(QCloseEvent *event)
