@@ -1,0 +1,188 @@
+// What keeps start-up and memory small must not change what the user gets: a design-time picture
+// decoded only when needed, label sizes reused between equal labels, an icon that reads its files
+// on demand, and a modal window that gives back its window-system resources when it closes.
+#include "app/kelvo.h"
+#include "app/lazyicon.h"
+#include "platform/form.h"
+#include "platform/picture.h"
+#include "platform/statictext.h"
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+class TestStartupCost : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initArtwork(); }
+
+    void deferredPicture_data();
+    void deferredPicture();
+    void labelWidths();
+    void lazyIcon_data();
+    void lazyIcon();
+    void emptyLazyIcon();
+    void closedWindowShowsAgain();
+};
+
+namespace {
+
+QImage swatch(Qt::GlobalColor color)
+{
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+const char *const kIconFiles[] = {":/icons/kelvaro-16.png", ":/icons/kelvaro-32.png", ":/icons/kelvaro-48.png",
+                                  ":/icons/kelvaro-64.png", ":/icons/kelvaro-128.png", ":/icons/kelvaro-256.png"};
+const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+} // namespace
+
+void TestStartupCost::deferredPicture_data()
+{
+    // What happens to the picture after the design-time resource was given, and what it shows then.
+    QTest::addColumn<QString>("then");
+    QTest::newRow("nothing: the resource itself") << "";
+    QTest::newRow("an image replaces it") << "image";
+    QTest::newRow("a file replaces it") << "file";
+    QTest::newRow("cleared") << "clear";
+    QTest::newRow("a vector replaces it") << "vector";
+}
+
+void TestStartupCost::deferredPicture()
+{
+    QFETCH(QString, then);
+    const QString resource = QString::fromLatin1(kDesignDiagram);
+    const QImage design(resource);
+    QVERIFY(!design.isNull());
+
+    Picture picture;
+    picture.setImageResource(resource);
+    QImage expected = design;
+    if (then == "image") {
+        picture.setImage(swatch(Qt::red));
+        expected = swatch(Qt::red);
+    } else if (then == "file") {
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("startup_cost_swatch.png");
+        QVERIFY(swatch(Qt::blue).save(path));
+        picture.loadFromFile(path);
+        QFile::remove(path);
+        expected = swatch(Qt::blue);
+    } else if (then == "clear") {
+        picture.clear();
+        expected = QImage();
+    } else if (then == "vector") {
+        picture.setVector(QStringLiteral(":/gates/or2.svg"));
+        expected = QImage();
+        QCOMPARE(picture.vector(), QStringLiteral(":/gates/or2.svg"));
+    }
+
+    QCOMPARE(picture.image().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(picture.isEmpty(), then == "clear");
+
+    // What it paints is the same picture, centred.
+    if (then.isEmpty()) {
+        picture.resize(design.size() + QSize(10, 6));
+        const QImage painted = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted.copy(QRect(QPoint(5, 3), design.size())), design.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void TestStartupCost::labelWidths()
+{
+    using namespace design;
+    // Equal texts in different fonts, and the same label again: each grows exactly to what a
+    // label of its own text and font asks for, whatever was measured before it.
+    const Table table = {
+        label("laBold", 0, 0, 1, 24, "Output", 20, Bold),
+        label("laPlain", 0, 30, 1, 24, "Output", 20),
+        label("laSmall", 0, 60, 1, 24, "Output", 15),
+        label("laCentred", 0, 90, 1, 24, "Output", 20, Bold | Centered),
+        label("laAgain", 0, 120, 1, 24, "Output", 20, Bold),
+        label("laOther", 0, 150, 1, 24, "Input", 20, Bold),
+        label("laWide", 0, 180, 500, 24, "Output", 20, Bold),
+    };
+    Form form({"Labels", 0, 0, 600, 240}, table);
+
+    auto reference = [&](const char *name) {
+        const StaticText *built = form.component<StaticText>(name);
+        QLabel fresh;
+        fresh.setFont(built->font());
+        fresh.setAlignment(built->alignment());
+        fresh.setText(built->text());
+        return fresh.sizeHint().width();
+    };
+    for (const char *name : {"laBold", "laPlain", "laSmall", "laCentred", "laAgain", "laOther"})
+        QCOMPARE(form.component<StaticText>(name)->width(), reference(name));
+    // A label already wide enough keeps its width.
+    QCOMPARE(form.component<StaticText>("laWide")->width(), 500);
+    // The fonts really measure differently, so a width taken from the wrong label would show.
+    QVERIFY(reference("laBold") != reference("laPlain"));
+    QVERIFY(reference("laPlain") != reference("laSmall"));
+    QVERIFY(reference("laBold") != reference("laOther"));
+}
+
+void TestStartupCost::lazyIcon_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 100, 256})
+        QTest::addRow("%d px", size) << size;
+}
+
+void TestStartupCost::lazyIcon()
+{
+    QFETCH(int, size);
+    QList<std::pair<QString, QSize>> files;
+    QIcon eager;
+    for (size_t i = 0; i < std::size(kIconFiles); ++i) {
+        files.append({QString::fromLatin1(kIconFiles[i]), QSize(kIconSizes[i], kIconSizes[i])});
+        eager.addFile(QString::fromLatin1(kIconFiles[i]), QSize(kIconSizes[i], kIconSizes[i]));
+    }
+    const QIcon lazy = lazyFileIcon(files);
+    QVERIFY(!lazy.isNull());
+    QCOMPARE(lazy.availableSizes(), eager.availableSizes());
+    QCOMPARE(lazy.actualSize(QSize(size, size)), eager.actualSize(QSize(size, size)));
+    const QImage fromLazy = lazy.pixmap(size).toImage();
+    QVERIFY(!fromLazy.isNull());
+    QCOMPARE(fromLazy, eager.pixmap(size).toImage());
+    QCOMPARE(lazy.pixmap(size, QIcon::Disabled).toImage(), eager.pixmap(size, QIcon::Disabled).toImage());
+}
+
+void TestStartupCost::emptyLazyIcon()
+{
+    const QIcon icon = lazyFileIcon({});
+    QVERIFY(icon.isNull());
+    QVERIFY(icon.availableSizes().isEmpty());
+}
+
+void TestStartupCost::closedWindowShowsAgain()
+{
+    using namespace design;
+    Form form({"Modal", 20, 20, 200, 100}, {button("btClose", 10, 10, 94, 31, "Close")});
+    QPushButton *button = form.component<QPushButton>("btClose");
+    for (int showing = 0; showing < 3; ++showing) {
+        bool shown = false;
+        QTimer::singleShot(0, &form, [&] {
+            shown = form.isVisible() && form.windowHandle() && form.windowHandle()->isVisible();
+            form.close();
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, &form, [&] { form.close(); });
+        guard.start(5000);
+        form.showModal();
+        QVERIFY2(shown, qPrintable(QStringLiteral("showing %1").arg(showing)));
+        QVERIFY(!form.isVisible());
+        // Closed, the window holds no window-system window (and so no backing store) ...
+        QVERIFY(!form.windowHandle());
+        // ... and it is still the same window, with the same components, where it was.
+        QCOMPARE(form.component<QPushButton>("btClose"), button);
+        QCOMPARE(form.pos(), QPoint(20, 20));
+    }
+}
+
+QTEST_MAIN(TestStartupCost)
+#include "test_startup_cost.moc"
