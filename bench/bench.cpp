@@ -296,6 +296,7 @@ int runWindows(int argc, char **argv, int clicks, int showings)
                     clicked.ms.size(), clicked.targets, clicked.unchanged, clicked.unrepainted);
         if (clicked.ms.empty() || clicked.unchanged || clicked.unrepainted)
             ++failures;
+        std::printf("peak-rss-after %s %lld\n", name.constData(), peakResidentKiB());
     }
     std::printf("peak-rss-all-kib %lld\n", peakResidentKiB());
     std::fflush(stdout);
@@ -317,7 +318,7 @@ int runList(int argc, char **argv)
 
 struct Options
 {
-    int runs = 11;
+    int runs = 21;
     int clicks = 1000;
     int showings = 11;
     QString output;
@@ -353,9 +354,11 @@ std::optional<QByteArray> runChild(const QString &program, const QStringList &ar
     }
     if (started)
         *started = t0;
-    // The offscreen platform cannot raise a window and says so at every showing.
+    // Passed on, except what every run says: the offscreen platform cannot raise a window, and
+    // xvfb-run sets no runtime folder.
     for (const QByteArray &line : p.readAllStandardError().split('\n'))
-        if (!line.trimmed().isEmpty() && line != "This plugin does not support raise()")
+        if (!line.trimmed().isEmpty() && line != "This plugin does not support raise()"
+            && !line.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set"))
             std::fprintf(stderr, "%s\n", line.constData());
     return p.readAllStandardOutput();
 }
