@@ -47,7 +47,7 @@ BENCH_BUILD ?= build-bench
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target kelvaro_bench
-	xvfb-run -a -s "-screen 0 1600x1000x24" ./$(BENCH_BUILD)/bench/kelvaro_bench --output docs/performance.md
+	xvfb-run -a -s "-screen 0 1600x1000x24" $(BENCH_BUILD)/bench/kelvaro_bench --output docs/performance.md
 
 clean:
 	rm -rf $(BUILD)
