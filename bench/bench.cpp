@@ -30,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSysInfo>
-#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -42,6 +41,12 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+// The entry point through which Qt Test delivers mouse input, exported by Qt GUI. Calling it
+// directly keeps Qt Test out of the process whose memory is measured.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
 
 namespace {
 
@@ -130,8 +135,17 @@ void clickAt(QWidget *window, QWidget *target)
 {
     // Through the window system's mouse path, so the hit test and the program's own handlers
     // (Application::notify, the widget, its signal) all run as for a real click.
-    const QPoint pos = target->mapTo(window, target->rect().center());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    static int timestamp = 0;
+    QWindow *handle = window->windowHandle();
+    const QPointF pos = target->mapTo(window, target->rect().center());
+    const QPointF global = handle->mapToGlobal(pos);
+    qt_handleMouseEvent(handle, pos, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, ++timestamp);
+    qt_handleMouseEvent(handle, pos, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, ++timestamp);
+    // Far apart in time, so that two clicks never make a double click.
+    timestamp += 1000;
+    QCoreApplication::processEvents();
 }
 
 // Runs the event loop until `done` holds or the time runs out; false on a timeout.
