@@ -147,7 +147,7 @@ void build(QMainWindow *window, QWidget *client, const Table &table)
             auto *p = new Picture(client);
             p->setVector(gateResource(item.gate));
             p->setAttribute(Qt::WA_TransparentForMouseEvents);
-            p->setProperty("gate", QString::fromLatin1(gateSpec(item.gate).name));
+            p->setProperty("gate", QString::fromLatin1(gateSymbol(item.gate).name));
             w = p;
             break;
         }

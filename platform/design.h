@@ -78,7 +78,7 @@ inline Item led(const char *name, int x, int y, TColor color) { return {Kind::Le
 inline Item bubble(int x, int y, int size) { return {Kind::Bubble, nullptr, x, y, size, size}; }
 inline Item gate(const char *name, GateKind kind, int x, int y)
 {
-    const QSize s = gateSpec(kind).size;
+    const QSize s = gateSymbol(kind).size;
     return {Kind::Gate, name, x, y, s.width(), s.height(), nullptr, 0, Plain, kDefaultColor, kind};
 }
 inline Item target(const char *name, int x, int y) { return {Kind::ClickTarget, name, x, y, 46, 35}; }

@@ -1,9 +1,9 @@
 #include "platform/gates.h"
 
 namespace {
-const std::vector<GateSpec> &specs()
+const std::vector<GateSymbol> &symbols()
 {
-    static const std::vector<GateSpec> all = {
+    static const std::vector<GateSymbol> all = {
         {GateKind::Or2, "or2", GateFunction::Or, {120, 80}, {{0, 17}, {0, 62}}, {120, 40}},
         {GateKind::And2, "and2", GateFunction::And, {120, 80}, {{0, 17}, {0, 62}}, {120, 40}},
         {GateKind::And3, "and3", GateFunction::And, {120, 100}, {{0, 20}, {0, 50}, {0, 80}}, {120, 50}},
@@ -15,14 +15,14 @@ const std::vector<GateSpec> &specs()
 }
 } // namespace
 
-const GateSpec &gateSpec(GateKind kind)
+const GateSymbol &gateSymbol(GateKind kind)
 {
-    return specs()[size_t(kind)];
+    return symbols()[size_t(kind)];
 }
 
-const GateSpec *gateSpecByName(const QString &name)
+const GateSymbol *gateSymbolByName(const QString &name)
 {
-    for (const GateSpec &s : specs())
+    for (const GateSymbol &s : symbols())
         if (name == QLatin1String(s.name))
             return &s;
     return nullptr;
@@ -30,5 +30,5 @@ const GateSpec *gateSpecByName(const QString &name)
 
 QString gateResource(GateKind kind)
 {
-    return QStringLiteral(":/gates/%1.svg").arg(QLatin1String(gateSpec(kind).name));
+    return QStringLiteral(":/gates/%1.svg").arg(QLatin1String(gateSymbol(kind).name));
 }

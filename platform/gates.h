@@ -10,7 +10,7 @@
 enum class GateKind { Or2, And2, And3, Or4, InverterDown, InverterRight };
 enum class GateFunction { Or, And, Not };
 
-struct GateSpec
+struct GateSymbol
 {
     GateKind kind;
     const char *name;      // "or2", also the artwork's file name
@@ -20,6 +20,6 @@ struct GateSpec
     QPointF output;
 };
 
-const GateSpec &gateSpec(GateKind kind);
-const GateSpec *gateSpecByName(const QString &name);
+const GateSymbol &gateSymbol(GateKind kind);
+const GateSymbol *gateSymbolByName(const QString &name);
 QString gateResource(GateKind kind);

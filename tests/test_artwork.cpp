@@ -75,13 +75,13 @@ void TestArtwork::gateMatchesPins_data()
     QTest::addColumn<int>("kind");
     for (GateKind k : {GateKind::Or2, GateKind::And2, GateKind::And3, GateKind::Or4,
                        GateKind::InverterDown, GateKind::InverterRight})
-        QTest::newRow(gateSpec(k).name) << int(k);
+        QTest::newRow(gateSymbol(k).name) << int(k);
 }
 
 void TestArtwork::gateMatchesPins()
 {
     QFETCH(int, kind);
-    const GateSpec &gate = gateSpec(GateKind(kind));
+    const GateSymbol &gate = gateSymbol(GateKind(kind));
     QSvgRenderer svg(gateResource(gate.kind));
     QVERIFY2(svg.isValid(), qPrintable(gateResource(gate.kind)));
     QCOMPARE(svg.defaultSize(), gate.size);

@@ -43,8 +43,8 @@ std::vector<QWidget *> withRole(QWidget *window, const char *role)
 QWidget *wireInto(QWidget *window, const char *gate, int pin)
 {
     const QWidget *g = clientOf(window)->findChild<QWidget *>(QLatin1String(gate));
-    const GateSpec *spec = gateSpecByName(g->property("gate").toString());
-    const QPointF p = QPointF(g->pos()) + spec->inputs[size_t(pin)];
+    const GateSymbol *symbol = gateSymbolByName(g->property("gate").toString());
+    const QPointF p = QPointF(g->pos()) + symbol->inputs[size_t(pin)];
     for (QWidget *w : withRole(window, "wire")) {
         const QRectF r(w->geometry());
         if (r.height() == 3 && std::abs(r.right() - p.x()) <= 2 && std::abs(r.center().y() - p.y()) <= 2)

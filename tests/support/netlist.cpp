@@ -69,7 +69,7 @@ bool isLineName(const Text &t) { return t.caption.startsWith(QLatin1String("\r\n
 QString gateLabel(const Netlist &n, const Gate &g)
 {
     const Drawing::Gate &d = n.drawing.gates[size_t(g.drawing)];
-    return QStringLiteral("%1 (%2)").arg(d.name, QLatin1String(d.spec->name));
+    return QStringLiteral("%1 (%2)").arg(d.name, QLatin1String(d.symbol->name));
 }
 
 QString bit(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -118,7 +118,7 @@ Drawing extract(const QWidget *window)
         } else if (r == QLatin1String("led")) {
             d.leds.push_back({{name, rect}, qobject_cast<Shape *>(w)});
         } else if (r == QLatin1String("gate")) {
-            d.gates.push_back({name, rect, gateSpecByName(w->property("gate").toString())});
+            d.gates.push_back({name, rect, gateSymbolByName(w->property("gate").toString())});
         } else if (r == QLatin1String("blade")) {
             d.blades.push_back({name, rect});
         } else if (r == QLatin1String("target")) {
@@ -175,12 +175,12 @@ Netlist connect(const Drawing &drawing)
     for (size_t g = 0; g < d.gates.size(); ++g) {
         Gate gate;
         gate.drawing = int(g);
-        if (!d.gates[g].spec) {
+        if (!d.gates[g].symbol) {
             faults << QStringLiteral("Gate picture %1 names no known gate.").arg(d.gates[g].name);
             n.gates.push_back(gate);
             continue;
         }
-        for (size_t p = 0; p < d.gates[g].spec->inputs.size(); ++p) {
+        for (size_t p = 0; p < d.gates[g].symbol->inputs.size(); ++p) {
             gate.inputs.push_back(int(n.nodes.size()));
             n.nodes.push_back({Node::GateInput, int(g), int(p)});
         }
@@ -266,14 +266,14 @@ Netlist connect(const Drawing &drawing)
             }
             for (const Gate &g : n.gates) {
                 const Drawing::Gate &dg = d.gates[size_t(g.drawing)];
-                if (!dg.spec)
+                if (!dg.symbol)
                     continue;
                 for (size_t k = 0; k < g.inputs.size(); ++k)
-                    if (near(p, dg.rect.topLeft() + dg.spec->inputs[k], kPinReach)) {
+                    if (near(p, dg.rect.topLeft() + dg.symbol->inputs[k], kPinReach)) {
                         pinWires[g.inputs[k]].push_back(int(i));
                         leads = true;
                     }
-                if (near(p, dg.rect.topLeft() + dg.spec->output, kPinReach)) {
+                if (near(p, dg.rect.topLeft() + dg.symbol->output, kPinReach)) {
                     pinWires[g.output].push_back(int(i));
                     leads = true;
                 }
@@ -427,10 +427,10 @@ Netlist connect(const Drawing &drawing)
         bool on = false;
         for (size_t g = 0; g < d.gates.size(); ++g) {
             const Drawing::Gate &dg = d.gates[g];
-            if (!dg.spec || dg.spec->function != GateFunction::Not || !grown(dg.rect, 2).contains(bubble.rect))
+            if (!dg.symbol || dg.symbol->function != GateFunction::Not || !grown(dg.rect, 2).contains(bubble.rect))
                 continue;
             const QPointF c = bubble.centre();
-            const QPointF in = dg.rect.topLeft() + dg.spec->inputs[0], out = dg.rect.topLeft() + dg.spec->output;
+            const QPointF in = dg.rect.topLeft() + dg.symbol->inputs[0], out = dg.rect.topLeft() + dg.symbol->output;
             if (QLineF(c, out).length() < QLineF(c, in).length()) {
                 on = true;
                 hasBubble[g] = true;
@@ -440,7 +440,7 @@ Netlist connect(const Drawing &drawing)
             faults << QStringLiteral("Inversion bubble %1 at %2 is on no inverter's output.").arg(bubble.name, at(bubble.rect.topLeft()));
     }
     for (size_t g = 0; g < d.gates.size(); ++g)
-        if (d.gates[g].spec && d.gates[g].spec->function == GateFunction::Not && !hasBubble[g])
+        if (d.gates[g].symbol && d.gates[g].symbol->function == GateFunction::Not && !hasBubble[g])
             faults << QStringLiteral("Inverter %1 has no inversion bubble.").arg(d.gates[g].name);
     return n;
 }
@@ -490,7 +490,7 @@ Levels evaluate(const Netlist &n, QStringList *faults)
             v = 1;
         } else if (gateOn[size_t(net)] >= 0) {
             const Gate &g = n.gates[size_t(gateOn[size_t(net)])];
-            const GateFunction f = n.drawing.gates[size_t(g.drawing)].spec->function;
+            const GateFunction f = n.drawing.gates[size_t(g.drawing)].symbol->function;
             v = f == GateFunction::And ? 1 : 0;
             for (int pin : g.inputs) {
                 const int in = level(lv.netOf[size_t(n.net[size_t(pin)])]);

@@ -13,7 +13,7 @@
 class QWidget;
 class Shape;
 class Picture;
-struct GateSpec;
+struct GateSymbol;
 
 namespace netlist {
 
@@ -49,7 +49,7 @@ struct Drawing
     std::vector<Disc> dots, contacts, bubbles;
     struct Led { Disc disc; Shape *shape = nullptr; };
     std::vector<Led> leds;
-    struct Gate { QString name; QRectF rect; const GateSpec *spec = nullptr; };
+    struct Gate { QString name; QRectF rect; const GateSymbol *symbol = nullptr; };
     std::vector<Gate> gates;
     struct Blade { QString name; QRectF rect; };
     std::vector<Blade> blades;
