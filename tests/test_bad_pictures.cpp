@@ -5,29 +5,21 @@
 #include "platform/picture.h"
 #include "platform/statictext.h"
 #include "support/dialogs.h"
+#include "support/selectorfixture.h"
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <unistd.h>
 
 namespace {
 
-// Each circuit's good picture has a size of its own, so the picture shown tells which file was read.
-QSize goodSize(int circuit) { return QSize(180 + 10 * circuit, 90 + 5 * circuit); }
-
-QString pictureFile(int circuit)
-{
-    return QStringLiteral("img/%1.jpg").arg(QString::fromLatin1(DiagramNames[size_t(circuit)]));
-}
-
 // The path as the selector builds it, which is what the report must name.
-QString shownPath(int circuit) { return QDir::toNativeSeparators(QStringLiteral("./") + pictureFile(circuit)); }
+QString shownPath(int circuit) { return QDir::toNativeSeparators(QStringLiteral("./") + SelectorFixture::pictureFile(circuit)); }
 
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -85,65 +77,17 @@ qint64 peakResidentKb()
 
 } // namespace
 
-class TestBadPictures : public QObject
+class TestBadPictures : public QObject, SelectorFixture
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
-    std::unique_ptr<TfKelvo> m_window;
-
-    QRadioButton *radio(int circuit) const
-    {
-        return m_window->component<QRadioButton>(QByteArray("rbCircuit" + QByteArray::number(circuit)).constData());
-    }
-    QString details() const { return m_window->component<StaticText>("stDetails")->caption(); }
-    Picture *diagram() const { return m_window->component<Picture>("imBlockDiagram"); }
-
-    std::vector<SeenDialog> select(int circuit)
-    {
-        QRadioButton *rb = radio(circuit);
-        return closingDialogs([&] { QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(12, rb->height() / 2)); });
-    }
-
-    static void removeFixture(const QString &path)
-    {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        QDir(path).removeRecursively();
-        QFile::remove(path);
-    }
-
-    void writeGoodPictures()
-    {
-        for (int c = 0; c < 6; ++c) {
-            if (!*DiagramNames[size_t(c)])
-                continue;
-            removeFixture(pictureFile(c));
-            QImage image(goodSize(c), QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QVERIFY(image.save(pictureFile(c), "JPG"));
-        }
-    }
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_previousDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QVERIFY(QDir().mkdir(QStringLiteral("img")));
-        // Only ./img counts: the pictures installed beside the program must not stand in.
-        DiagramFolders().clear();
-    }
-
-    void cleanupTestCase() { QDir::setCurrent(m_previousDir); }
+    void initTestCase() { QVERIFY(enterFolder()); }
+    void cleanupTestCase() { leaveFolder(); }
 
     void init()
     {
-        writeGoodPictures();
-        const auto dialogs = closingDialogs([&] { m_window = std::make_unique<TfKelvo>(); });
-        QCOMPARE(dialogs.size(), size_t(0));
+        QVERIFY(openSelector());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -184,10 +128,10 @@ private slots:
         // Some other circuit's diagram is showing before the bad one is chosen.
         const int before = circuit == 4 ? 5 : 4;
         QCOMPARE(select(before).size(), size_t(0));
-        QCOMPARE(diagram()->image().size(), goodSize(before));
+        QCOMPARE(diagram()->image().size(), pictureSize(before));
 
         const QString file = pictureFile(circuit);
-        removeFixture(file);
+        removeLeftover(file);
         if (kind == "empty") {
             QVERIFY(writeFile(file, {}));
         } else if (kind == "truncated") {
@@ -250,13 +194,13 @@ private slots:
         const int next = circuit == 3 ? 1 : 3;
         QCOMPARE(select(next).size(), size_t(0));
         QCOMPARE(m_window->circuit(), next);
-        QCOMPARE(diagram()->image().size(), goodSize(next));
+        QCOMPARE(diagram()->image().size(), pictureSize(next));
         QCOMPARE(select(circuit).size(), size_t(1));
-        removeFixture(file);
-        QVERIFY(writeFile(file, encoded(noisyImage(goodSize(circuit)), "JPG")));
+        removeLeftover(file);
+        QVERIFY(writeFile(file, encoded(noisyImage(pictureSize(circuit)), "JPG")));
         QCOMPARE(select(next).size(), size_t(0));
         QCOMPARE(select(circuit).size(), size_t(0));
-        QCOMPARE(diagram()->image().size(), goodSize(circuit));
+        QCOMPARE(diagram()->image().size(), pictureSize(circuit));
     }
 
     // A picture larger than its 435 x 255 area shows its middle at its own scale; what does not
@@ -277,7 +221,7 @@ private slots:
                 const bool odd = (((x - offset.x()) / 20 + (y - offset.y()) / 20) & 1) != 0;
                 image.setPixel(x, y, outside ? qRgb(255, 0, 0) : odd ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
             }
-        removeFixture(pictureFile(3));
+        removeLeftover(pictureFile(3));
         QVERIFY(writeFile(pictureFile(3), encoded(image, "JPG")));
         QCOMPARE(select(3).size(), size_t(0));
         QCOMPARE(diagram()->image().size(), big);

@@ -4,6 +4,7 @@
 #include "platform/picture.h"
 #include "platform/statictext.h"
 #include "support/dialogs.h"
+#include "support/selectorfixture.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -15,80 +16,17 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
-
-// Each circuit's test picture has a size of its own, so the picture shown tells which file was read.
-QSize pictureSize(int circuit) { return QSize(200 + 10 * circuit, 100 + 5 * circuit); }
-
-void writePicture(const QString &path, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    for (int x = 10; x < size.width() - 10; ++x)
-        image.setPixel(x, size.height() / 2, qRgb(0, 0, 0));
-    QVERIFY(image.save(path, "JPG"));
-}
-
-QString localPicture(int circuit)
-{
-    return QStringLiteral("img/%1.jpg").arg(QString::fromLatin1(DiagramNames[size_t(circuit)]));
-}
-
-} // namespace
-
-class TestSelector : public QObject
+class TestSelector : public QObject, SelectorFixture
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
-    std::unique_ptr<TfKelvo> m_window;
-
-    QRadioButton *radio(int circuit) const
-    {
-        return m_window->component<QRadioButton>(QByteArray("rbCircuit" + QByteArray::number(circuit)).constData());
-    }
-    QString details() const { return m_window->component<StaticText>("stDetails")->caption(); }
-    const Picture *diagram() const { return m_window->component<Picture>("imBlockDiagram"); }
-
-    // Clicks a radio button as the user does; returns the dialogs it raised.
-    std::vector<SeenDialog> select(int circuit)
-    {
-        QRadioButton *rb = radio(circuit);
-        return closingDialogs([&] { QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(12, rb->height() / 2)); });
-    }
-
-    void writeAllPictures()
-    {
-        for (int c = 0; c < 6; ++c) {
-            if (!*DiagramNames[size_t(c)])
-                continue;
-            QDir().rmdir(localPicture(c)); // a folder left by a failure test
-            QFile::remove(localPicture(c));
-            writePicture(localPicture(c), pictureSize(c));
-        }
-    }
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_previousDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QVERIFY(QDir().mkdir(QStringLiteral("img")));
-        // Only ./img counts here; the pictures installed beside the program must not stand in.
-        DiagramFolders().clear();
-    }
-
-    void cleanupTestCase() { QDir::setCurrent(m_previousDir); }
+    void initTestCase() { QVERIFY(enterFolder()); }
+    void cleanupTestCase() { leaveFolder(); }
 
     void init()
     {
-        writeAllPictures();
-        const auto dialogs = closingDialogs([&] { m_window = std::make_unique<TfKelvo>(); });
-        QCOMPARE(dialogs.size(), size_t(0));
-        QCOMPARE(fKelvo, m_window.get());
+        QVERIFY(openSelector());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -254,8 +192,8 @@ private slots:
     void replacedPictureShowsNextTime()
     {
         QCOMPARE(select(4).size(), size_t(0));
-        QFile::remove(localPicture(4));
-        writePicture(localPicture(4), QSize(321, 123));
+        QFile::remove(pictureFile(4));
+        writePicture(pictureFile(4), QSize(321, 123));
         QCOMPARE(select(5).size(), size_t(0));
         QCOMPARE(select(4).size(), size_t(0));
         QCOMPARE(diagram()->image().size(), QSize(321, 123));
@@ -265,8 +203,8 @@ private slots:
     {
         QCOMPARE(select(1).size(), size_t(0));
         // Spoil the file: reading it again now would raise an error.
-        QFile::remove(localPicture(1));
-        QFile bad(localPicture(1));
+        QFile::remove(pictureFile(1));
+        QFile bad(pictureFile(1));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("not a picture");
         bad.close();
@@ -293,7 +231,7 @@ private slots:
         QFETCH(QString, reason);
         QCOMPARE(select(1).size(), size_t(0));
 
-        const QString file = localPicture(3);
+        const QString file = pictureFile(3);
         QVERIFY(QFile::remove(file));
         if (kind == "text") {
             QFile bad(file);
@@ -327,7 +265,7 @@ private slots:
     void failureAtCreation()
     {
         m_window.reset();
-        QVERIFY(QFile::remove(localPicture(0)));
+        QVERIFY(QFile::remove(pictureFile(0)));
         const auto dialogs = closingDialogs([&] { m_window = std::make_unique<TfKelvo>(); });
         QCOMPARE(dialogs.size(), size_t(1));
         QVERIFY2(dialogs[0].text.contains(QDir::toNativeSeparators("./img/encoder_4to2.jpg")), qPrintable(dialogs[0].text));
@@ -336,7 +274,7 @@ private slots:
         QVERIFY(QFile::exists(QString::fromLatin1(kDesignDiagram)));
         QCOMPARE(diagram()->image().size(), QSize(401, 233));
         // Circuit 0's picture arrives later and is read at the next selection of it.
-        writePicture(localPicture(0), pictureSize(0));
+        writePicture(pictureFile(0), pictureSize(0));
         m_window->show();
         QCOMPARE(select(3).size(), size_t(0));
         QCOMPARE(select(0).size(), size_t(0));
@@ -350,11 +288,11 @@ private slots:
         QVERIFY(beside.isValid());
         DiagramFolders() = {QStringLiteral("%1/missing").arg(beside.path()), beside.path()};
         writePicture(beside.filePath(QStringLiteral("decoder_2to4.jpg")), QSize(150, 60));
-        QVERIFY(QFile::remove(localPicture(3)));
+        QVERIFY(QFile::remove(pictureFile(3)));
         QCOMPARE(select(3).size(), size_t(0));
         QCOMPARE(diagram()->image().size(), QSize(150, 60));
 
-        writePicture(localPicture(3), pictureSize(3));
+        writePicture(pictureFile(3), pictureSize(3));
         QCOMPARE(select(4).size(), size_t(0));
         QCOMPARE(select(3).size(), size_t(0));
         QCOMPARE(diagram()->image().size(), pictureSize(3));
