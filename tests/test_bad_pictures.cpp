@@ -88,14 +88,11 @@ private slots:
     void init()
     {
         QVERIFY(openSelector());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     void cleanup()
     {
-        m_window.reset();
-        fKelvo = nullptr;
+        closeSelector();
     }
 
     void badPicture_data()

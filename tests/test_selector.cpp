@@ -27,14 +27,11 @@ private slots:
     void init()
     {
         QVERIFY(openSelector());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     void cleanup()
     {
-        m_window.reset();
-        fKelvo = nullptr;
+        closeSelector();
         DiagramFolders().clear();
     }
 

@@ -65,7 +65,16 @@ bool SelectorFixture::openSelector()
     writeAllPictures();
     m_window.reset();
     const auto dialogs = closingDialogs([&] { m_window = std::make_unique<TfKelvo>(); });
-    return dialogs.empty() && fKelvo == m_window.get();
+    if (!dialogs.empty() || fKelvo != m_window.get())
+        return false;
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+void SelectorFixture::closeSelector()
+{
+    m_window.reset();
+    fKelvo = nullptr;
 }
 
 QRadioButton *SelectorFixture::radio(int circuit) const

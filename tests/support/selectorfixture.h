@@ -29,8 +29,10 @@ public:
     // Writes every circuit's good picture again, in place of whatever a test left there.
     void writeAllPictures();
 
-    // Writes the pictures and makes a new selector; false when that raised a dialog.
+    // Writes the pictures, makes a new selector and shows it; false when that raised a dialog
+    // or the window did not come up.
     bool openSelector();
+    void closeSelector();
 
     QRadioButton *radio(int circuit) const;
     QString details() const;
