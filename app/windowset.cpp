@@ -1,6 +1,6 @@
 #include "app/windowset.h"
 #include "app/kelvo.h"
-#include "app/lazyicon.h"
+#include "platform/lazyicon.h"
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_8to3.h"
 #include "platform/errorreport.h"

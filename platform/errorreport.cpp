@@ -1,5 +1,6 @@
 #include "platform/errorreport.h"
 #include "platform/message.h"
+#include "platform/style.h"
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -49,7 +50,11 @@ bool runReported(const std::function<void()> &work)
     }
 }
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The style chosen for this platform (or on the command line), with its start-up cost trimmed.
+    setStyle(new Style(style()->name()));
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

@@ -13,7 +13,7 @@ bool reportError(const QString &text);
 bool runReported(const std::function<void()> &work);
 
 // The application object: exceptions raised while an event is handled reach reportError
-// instead of tearing through Qt's event loop.
+// instead of tearing through Qt's event loop. It also sets the program's style (platform/style.h).
 class Application : public QApplication
 {
     Q_OBJECT

@@ -1,11 +1,16 @@
 // What keeps start-up and memory small must not change what the user gets: a design-time picture
-// decoded only when needed, label sizes reused between equal labels, an icon that reads its files
-// on demand, and a modal window that gives back its window-system resources when it closes.
+// decoded only when needed, label sizes reused between equal labels, icons made on demand, no
+// image reader loaded that start-up does not use, and a modal window that gives back its
+// window-system resources when it closes.
 #include "app/kelvo.h"
-#include "app/lazyicon.h"
+#include "app/windowset.h"
+#include "platform/lazyicon.h"
+#include "platform/errorreport.h"
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/statictext.h"
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -17,12 +22,16 @@ class TestStartupCost : public QObject
 private slots:
     void initTestCase() { initArtwork(); }
 
+    // First, while nothing else in this process has read a picture.
+    void startupLoadsOneImageReader();
+
     void deferredPicture_data();
     void deferredPicture();
     void labelWidths();
     void lazyIcon_data();
     void lazyIcon();
     void emptyLazyIcon();
+    void deferredStandardIcon();
     void closedWindowShowsAgain();
 };
 
@@ -39,7 +48,43 @@ const char *const kIconFiles[] = {":/icons/kelvaro-16.png", ":/icons/kelvaro-32.
                                   ":/icons/kelvaro-64.png", ":/icons/kelvaro-128.png", ":/icons/kelvaro-256.png"};
 const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
+// The image-format plugins mapped into this process, by file name.
+QStringList mappedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no /proc/self/maps)")};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/")) {
+            const QString name = QFileInfo(QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1))).fileName();
+            if (!plugins.contains(name))
+                plugins << name;
+        }
+    plugins.sort();
+    return plugins;
+}
+
 } // namespace
+
+void TestStartupCost::startupLoadsOneImageReader()
+{
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        QSKIP("This system has no /proc/self/maps to tell which libraries are loaded.");
+    QVERIFY(mappedImagePlugins().isEmpty());
+    // As the program starts: the window set, with a menu bar on every window, and the selector's
+    // first frame, which shows circuit 0's JPEG.
+    loadApplicationIcon();
+    WindowSet windows;
+    QVERIFY(windows.complete());
+    fKelvo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fKelvo));
+    fKelvo->repaint();
+    QVERIFY(!fKelvo->component<Picture>("imBlockDiagram")->isEmpty());
+    // Only the JPEG reader: guessing a format loads every image plugin there is.
+    QCOMPARE(mappedImagePlugins(), QStringList{QStringLiteral("libqjpeg.so")});
+    fKelvo->hide();
+}
 
 void TestStartupCost::deferredPicture_data()
 {
@@ -158,6 +203,24 @@ void TestStartupCost::emptyLazyIcon()
     QVERIFY(icon.availableSizes().isEmpty());
 }
 
+void TestStartupCost::deferredStandardIcon()
+{
+    // The menu bar's overflow arrow, made on first use, is the style's own arrow.
+    QMenuBar bar;
+    QStyle *style = QApplication::style();
+    QProxyStyle plain(style->name());
+    for (QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon deferred = style->standardIcon(which, nullptr, &bar);
+        const QIcon direct = plain.standardIcon(which, nullptr, &bar);
+        QVERIFY(!deferred.isNull());
+        QVERIFY(!direct.isNull());
+        QCOMPARE(deferred.pixmap(16).toImage(), direct.pixmap(16).toImage());
+    }
+    // Other icons are not deferred.
+    QCOMPARE(style->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage(),
+             plain.standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
+}
+
 void TestStartupCost::closedWindowShowsAgain()
 {
     using namespace design;
@@ -184,5 +247,11 @@ void TestStartupCost::closedWindowShowsAgain()
     }
 }
 
-QTEST_MAIN(TestStartupCost)
+int main(int argc, char **argv)
+{
+    // The program's own application object, which sets its style.
+    Application app(argc, argv);
+    TestStartupCost test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_startup_cost.moc"
