@@ -102,6 +102,14 @@ QFont fontFor(const QWidget *client, const Item &item)
     return f;
 }
 
+// A component in the window's own font inherits it; setting a font costs a font lookup per widget.
+void setItemFont(QWidget *w, const QWidget *client, const Item &item)
+{
+    const QFont f = fontFor(client, item);
+    if (f != client->font())
+        w->setFont(f);
+}
+
 void setTextColor(QWidget *w, TColor color)
 {
     if (color == kDefaultColor)
@@ -114,8 +122,15 @@ void setTextColor(QWidget *w, TColor color)
 
 } // namespace
 
-void build(QMainWindow *window, QWidget *client, const Table &table)
+Components build(QMainWindow *window, QWidget *client, const Table &table)
 {
+    Components built;
+    // The first component of a name is the one found by it.
+    auto keep = [&built](const QString &name, QObject *o) {
+        const QByteArray key = name.toLatin1();
+        if (!built.contains(key))
+            built.insert(key, o);
+    };
     QHash<QString, int> counts;
     QMenu *currentMenu = nullptr;
     for (const Item &item : table) {
@@ -125,10 +140,14 @@ void build(QMainWindow *window, QWidget *client, const Table &table)
         const QString caption = item.text ? QString::fromUtf8(item.text) : QString();
 
         if (item.kind == Kind::Menu) {
-            window->menuBar()->setObjectName(QStringLiteral("mMenu"));
-            currentMenu = window->menuBar()->addMenu(caption);
+            QMenuBar *bar = window->menuBar();
+            bar->setObjectName(QStringLiteral("mMenu"));
+            currentMenu = bar->addMenu(caption);
             currentMenu->setObjectName(name);
             currentMenu->menuAction()->setObjectName(name + QStringLiteral("Action"));
+            keep(bar->objectName(), bar);
+            keep(name, currentMenu);
+            keep(currentMenu->menuAction()->objectName(), currentMenu->menuAction());
             continue;
         }
         if (item.kind == Kind::MenuItem) {
@@ -138,6 +157,7 @@ void build(QMainWindow *window, QWidget *client, const Table &table)
             a->setObjectName(name);
             a->setCheckable(item.style & Checkable);
             a->setChecked(item.style & Checked);
+            keep(name, a);
             continue;
         }
 
@@ -165,7 +185,7 @@ void build(QMainWindow *window, QWidget *client, const Table &table)
         case Kind::Text:
         case Kind::Label: {
             auto *t = new StaticText(client);
-            t->setFont(fontFor(client, item));
+            setItemFont(t, client, item);
             const bool wrap = item.kind == Kind::Text && !(item.style & NoWrap);
             t->setWordWrap(wrap);
             t->setAlignment(((item.style & Centered) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -195,13 +215,13 @@ void build(QMainWindow *window, QWidget *client, const Table &table)
         }
         case Kind::Button: {
             auto *b = new QPushButton(caption, client);
-            b->setFont(fontFor(client, item));
+            setItemFont(b, client, item);
             w = b;
             break;
         }
         case Kind::Radio: {
             auto *r = new QRadioButton(caption, client);
-            r->setFont(fontFor(client, item));
+            setItemFont(r, client, item);
             r->setChecked(item.style & Checked);
             w = r;
             break;
@@ -215,6 +235,7 @@ void build(QMainWindow *window, QWidget *client, const Table &table)
         }
         }
         w->setObjectName(name);
+        keep(name, w);
         w->setProperty("role", QString::fromLatin1(role));
         w->setGeometry(item.x, item.y, item.w, item.h);
         // A label grows to its text, as the platform's labels size themselves.
@@ -224,6 +245,7 @@ void build(QMainWindow *window, QWidget *client, const Table &table)
                 w->resize(width, item.h);
         }
     }
+    return built;
 }
 
 } // namespace design

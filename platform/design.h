@@ -4,6 +4,8 @@
 // from their role and their place in the table ("wire12").
 #include "platform/colors.h"
 #include "platform/gates.h"
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <stdexcept>
@@ -102,15 +104,18 @@ inline Item menuItem(const char *name, const char *caption, unsigned style = Pla
 // The role of a built component, kept as its "role" property: "panel", "wire", "dot", ...
 const char *roleName(Kind kind);
 
+// The built components by name: widgets, menus, their actions and the menu bar.
+using Components = QHash<QByteArray, QObject *>;
+
 // Creates the components of the table on the client area, and the menus on the window's
 // menu bar, in table order (later components are drawn over earlier ones).
-void build(QMainWindow *window, QWidget *client, const Table &table);
+Components build(QMainWindow *window, QWidget *client, const Table &table);
 
-// A component of a built window by name; a missing one is an error, never a silent null.
+// A built component by name; a missing one is an error, never a silent null.
 template <class T>
-T *find(const QObject *root, const char *name)
+T *find(const Components &components, const char *name)
 {
-    T *found = root->findChild<T *>(QString::fromLatin1(name));
+    T *found = qobject_cast<T *>(components.value(QByteArray::fromRawData(name, int(qstrlen(name)))));
     if (!found)
         throw std::runtime_error(std::string("The window has no component named ") + name + ".");
     return found;

@@ -1,7 +1,9 @@
 #include "platform/form.h"
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 
 Form::Form(const FormProperties &properties, const design::Table &table, QWidget *parent)
     : QMainWindow(parent)
@@ -12,6 +14,8 @@ Form::Form(const FormProperties &properties, const design::Table &table, QWidget
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(properties.caption));
+    if (QScreen *screen = QGuiApplication::screenAt(QPoint(properties.left, properties.top)))
+        setScreen(screen);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -22,10 +26,10 @@ Form::Form(const FormProperties &properties, const design::Table &table, QWidget
     m_client->setFont(f);
     setCentralWidget(m_client);
 
-    design::build(this, m_client, table);
+    m_components = design::build(this, m_client, table);
 
     // The builder makes a menu bar only for a table with menus.
-    const bool hasMenu = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    const bool hasMenu = m_components.contains("mMenu");
     const int menuHeight = hasMenu ? menuBar()->sizeHint().height() : 0;
     resize(properties.clientWidth, properties.clientHeight + menuHeight);
     move(properties.left, properties.top);

@@ -26,7 +26,7 @@ public:
 
     // A component by name, as the design data names it.
     template <class T>
-    T *component(const char *name) const { return design::find<T>(this, name); }
+    T *component(const char *name) const { return design::find<T>(m_components, name); }
 
     // Shows the window modally; returns when it is closed. Activation runs once, after the
     // window is visible and before the user can click.
@@ -40,5 +40,6 @@ protected:
 
 private:
     QWidget *m_client = nullptr;
+    design::Components m_components;
     QEventLoop *m_loop = nullptr;
 };
