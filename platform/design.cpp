@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
 namespace design {
 
@@ -40,6 +41,19 @@ const char *roleName(Kind kind)
 }
 
 namespace {
+
+constexpr size_t kKinds = size_t(Kind::MenuItem) + 1;
+
+const QString &roleText(Kind kind)
+{
+    static const auto texts = [] {
+        std::array<QString, kKinds> t;
+        for (size_t k = 0; k < kKinds; ++k)
+            t[k] = QString::fromLatin1(roleName(Kind(k)));
+        return t;
+    }();
+    return texts[size_t(kind)];
+}
 
 Shape *makeShape(QWidget *client, const Item &item)
 {
@@ -131,12 +145,12 @@ Components build(QMainWindow *window, QWidget *client, const Table &table)
         if (!built.contains(key))
             built.insert(key, o);
     };
-    QHash<QString, int> counts;
+    std::array<int, kKinds> counts{};
     QMenu *currentMenu = nullptr;
     for (const Item &item : table) {
-        const char *role = roleName(item.kind);
+        const QString &role = roleText(item.kind);
         const QString name = item.name ? QString::fromLatin1(item.name)
-                                       : QStringLiteral("%1%2").arg(QLatin1String(role)).arg(++counts[role]);
+                                       : role + QString::number(++counts[size_t(item.kind)]);
         const QString caption = item.text ? QString::fromUtf8(item.text) : QString();
 
         if (item.kind == Kind::Menu) {
@@ -236,7 +250,7 @@ Components build(QMainWindow *window, QWidget *client, const Table &table)
         }
         w->setObjectName(name);
         keep(name, w);
-        w->setProperty("role", QString::fromLatin1(role));
+        w->setProperty("role", role);
         w->setGeometry(item.x, item.y, item.w, item.h);
         // A label grows to its text, as the platform's labels size themselves.
         if (item.kind == Kind::Label) {

@@ -8,6 +8,9 @@
 class Picture : public QWidget
 {
     Q_OBJECT
+    // The part it plays in a window's drawing ("wire", "led", ...), set by the design builder.
+    // Declared, so that setting it is a member write rather than a new dynamic property.
+    Q_PROPERTY(QString role MEMBER m_role)
 public:
     explicit Picture(QWidget *parent = nullptr);
 
@@ -39,6 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QString m_role;
     QString m_vector;
     mutable QImage m_image;
     mutable QString m_pendingImage; // a resource not decoded yet

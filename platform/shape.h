@@ -6,6 +6,9 @@
 class Shape : public QWidget
 {
     Q_OBJECT
+    // The part it plays in a window's drawing ("wire", "led", ...), set by the design builder.
+    // Declared, so that setting it is a member write rather than a new dynamic property.
+    Q_PROPERTY(QString role MEMBER m_role)
 public:
     enum Kind { Rectangle, Circle };
 
@@ -36,6 +39,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    QString m_role;
     Kind m_kind = Rectangle;
     TColor m_brushColor = clWhite;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;

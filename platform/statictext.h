@@ -6,6 +6,9 @@
 class StaticText : public QLabel
 {
     Q_OBJECT
+    // The part it plays in a window's drawing ("wire", "led", ...), set by the design builder.
+    // Declared, so that setting it is a member write rather than a new dynamic property.
+    Q_PROPERTY(QString role MEMBER m_role)
 public:
     explicit StaticText(QWidget *parent = nullptr);
 
@@ -13,5 +16,6 @@ public:
     void setCaption(const QString &caption);
 
 private:
+    QString m_role;
     QString m_caption;
 };
