@@ -1,13 +1,12 @@
 #include "platform/design.h"
+#include "platform/memo.h"
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QAction>
-#include <QHash>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
@@ -82,27 +81,6 @@ Shape *makeShape(QWidget *client, const Item &item)
         break;
     }
     return s;
-}
-
-// A label's size hint depends only on its text, font and alignment. The truth tables repeat
-// "0", "1" and the signal names dozens of times, and laying each one out again took a third of
-// the time it takes to build a window.
-int labelWidth(const StaticText *label)
-{
-    struct Known
-    {
-        QFont font;
-        Qt::Alignment alignment;
-        bool wordWrap;
-        int width;
-    };
-    static QHash<QString, std::vector<Known>> widths;
-    std::vector<Known> &known = widths[label->text()];
-    for (const Known &k : known)
-        if (k.alignment == label->alignment() && k.wordWrap == label->wordWrap() && k.font == label->font())
-            return k.width;
-    known.push_back({label->font(), label->alignment(), label->wordWrap(), label->sizeHint().width()});
-    return known.back().width;
 }
 
 QFont fontFor(const QWidget *client, const Item &item)
@@ -209,13 +187,7 @@ Components build(QMainWindow *window, QWidget *client, const Table &table)
             break;
         }
         case Kind::Memo: {
-            auto *m = new QPlainTextEdit(client);
-            m->setReadOnly(true);
-            m->setFocusPolicy(Qt::NoFocus);
-            m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            m->setLineWrapMode(QPlainTextEdit::NoWrap);
-            m->setTextInteractionFlags(Qt::NoTextInteraction);
+            auto *m = new Memo(client);
             QFont f = fontFor(client, item);
             f.setItalic(true);
             m->setFont(f);
@@ -223,7 +195,7 @@ Components build(QMainWindow *window, QWidget *client, const Table &table)
             pal.setColor(QPalette::Base, toQColor(clForm));
             pal.setColor(QPalette::Text, toQColor(item.color == kDefaultColor ? clNavy : item.color));
             m->setPalette(pal);
-            m->setPlainText(caption);
+            m->setCaption(caption);
             w = m;
             break;
         }
@@ -253,11 +225,8 @@ Components build(QMainWindow *window, QWidget *client, const Table &table)
         w->setProperty("role", role);
         w->setGeometry(item.x, item.y, item.w, item.h);
         // A label grows to its text, as the platform's labels size themselves.
-        if (item.kind == Kind::Label) {
-            const int width = labelWidth(static_cast<StaticText *>(w));
-            if (width > item.w)
-                w->resize(width, item.h);
-        }
+        if (item.kind == Kind::Label)
+            static_cast<StaticText *>(w)->setAutoSize(true);
     }
     return built;
 }

@@ -28,11 +28,23 @@ Form::Form(const FormProperties &properties, const design::Table &table, QWidget
 
     m_components = design::build(this, m_client, table);
 
-    // The builder makes a menu bar only for a table with menus.
-    const bool hasMenu = m_components.contains("mMenu");
-    const int menuHeight = hasMenu ? menuBar()->sizeHint().height() : 0;
-    resize(properties.clientWidth, properties.clientHeight + menuHeight);
+    // The menu bar's height is known once its font is; the window takes its full size when it is
+    // first shown (see setVisible()).
+    m_clientSize = QSize(properties.clientWidth, properties.clientHeight);
+    resize(m_clientSize);
     move(properties.left, properties.top);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !m_sized) {
+        m_sized = true;
+        // There is a menu bar only when the window's table or code made one.
+        const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+        const int menuHeight = bar ? bar->sizeHint().height() : 0;
+        resize(m_clientSize.width(), m_clientSize.height() + menuHeight);
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void Form::showModal()

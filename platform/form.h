@@ -33,6 +33,8 @@ public:
     void showModal();
     bool isShownModally() const { return m_loop != nullptr; }
 
+    void setVisible(bool visible) override;
+
 protected:
     // Runs at each showing; a window resets itself here.
     virtual void formActivate() {}
@@ -41,5 +43,7 @@ protected:
 private:
     QWidget *m_client = nullptr;
     design::Components m_components;
+    QSize m_clientSize;
+    bool m_sized = false;
     QEventLoop *m_loop = nullptr;
 };

@@ -4,6 +4,7 @@
 // as they read after relabelling.
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_8to3.h"
+#include "platform/memo.h"
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
@@ -466,8 +467,11 @@ void TestEncoders::plainCellsAndFixedTexts()
     QCOMPARE(w->component<QMenu>("mSettings")->title(), QStringLiteral("Settings"));
     QCOMPARE(item(w.get(), "mSettingsSwitchesOff")->text(), QStringLiteral("Automatically push switches off"));
     QCOMPARE(item(w.get(), "mSettingsNoWarnings")->text(), QStringLiteral("Do not display warning messages"));
-    QCOMPARE(w->component<QPlainTextEdit>("Memo1")->toPlainText(),
-             QStringLiteral("To simulate the circuit, just click on the switch symbols..."));
+    // The memo's edit box, made for its first showing, shows the hint.
+    Memo *memo = w->component<Memo>("Memo1");
+    memo->ensurePolished();
+    QVERIFY(memo->edit());
+    QCOMPARE(memo->edit()->toPlainText(), QStringLiteral("To simulate the circuit, just click on the switch symbols..."));
 }
 
 QTEST_MAIN(TestEncoders)

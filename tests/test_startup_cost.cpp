@@ -7,9 +7,11 @@
 #include "platform/lazyicon.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
+#include "platform/memo.h"
 #include "platform/picture.h"
 #include "platform/statictext.h"
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
@@ -32,6 +34,7 @@ private slots:
     void lazyIcon();
     void emptyLazyIcon();
     void deferredStandardIcon();
+    void memoMadeWhenShown();
     void closedWindowShowsAgain();
 };
 
@@ -151,6 +154,9 @@ void TestStartupCost::labelWidths()
         label("laWide", 0, 180, 500, 24, "Output", 20, Bold),
     };
     Form form({"Labels", 0, 0, 600, 240}, table);
+    // Until the window is about to be shown, each keeps the width it was given.
+    QCOMPARE(form.component<StaticText>("laBold")->width(), 1);
+    form.ensurePolished();
 
     auto reference = [&](const char *name) {
         const StaticText *built = form.component<StaticText>(name);
@@ -168,6 +174,18 @@ void TestStartupCost::labelWidths()
     QVERIFY(reference("laBold") != reference("laPlain"));
     QVERIFY(reference("laPlain") != reference("laSmall"));
     QVERIFY(reference("laBold") != reference("laOther"));
+
+    // After that, a new caption fits it at once, but never below the width it was made with.
+    StaticText *again = form.component<StaticText>("laAgain");
+    again->setCaption(QStringLiteral("Output and more"));
+    QCOMPARE(again->width(), reference("laAgain"));
+    const int wider = again->width();
+    again->setCaption(QStringLiteral("O"));
+    QCOMPARE(again->width(), reference("laAgain"));
+    QVERIFY(again->width() < wider);
+    StaticText *wide = form.component<StaticText>("laWide");
+    wide->setCaption(QStringLiteral("Out"));
+    QCOMPARE(wide->width(), 500);
 }
 
 void TestStartupCost::lazyIcon_data()
@@ -219,6 +237,32 @@ void TestStartupCost::deferredStandardIcon()
     // Other icons are not deferred.
     QCOMPARE(style->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage(),
              plain.standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
+}
+
+void TestStartupCost::memoMadeWhenShown()
+{
+    using namespace design;
+    Form form({"Memo", 20, 20, 400, 100}, {memo("Memo1", 10, 10, 300, 30, "Click on the switch symbols...")});
+    Memo *memo = form.component<Memo>("Memo1");
+    QCOMPARE(memo->caption(), QStringLiteral("Click on the switch symbols..."));
+    QVERIFY(!memo->edit());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Made for the first showing: over the whole memo, in its font and colours, with its text.
+    QPlainTextEdit *edit = memo->edit();
+    QVERIFY(edit);
+    QVERIFY(edit->isVisible());
+    QCOMPARE(edit->geometry(), QRect(0, 0, 300, 30));
+    QCOMPARE(edit->font(), memo->font());
+    QVERIFY(edit->font().italic());
+    QCOMPARE(edit->palette().color(QPalette::Text), memo->palette().color(QPalette::Text));
+    QCOMPARE(edit->palette().color(QPalette::Base), memo->palette().color(QPalette::Base));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("Click on the switch symbols..."));
+    memo->setCaption(QStringLiteral("Another hint"));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("Another hint"));
+    memo->resize(200, 40);
+    QCOMPARE(edit->size(), QSize(200, 40));
+    form.hide();
 }
 
 void TestStartupCost::closedWindowShowsAgain()
