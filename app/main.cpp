@@ -1,10 +1,12 @@
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "platform/errorreport.h"
+#include <QFontDatabase>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 // For the start-up benchmark (bench/): once the selector's first frame is painted and flushed,
 // print the monotonic clock and end. The queued call runs after the frame's paint and flush.
@@ -33,6 +35,10 @@ static void exitAfterFirstFrame(QWidget *window)
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
+    // Reading the system's font configuration is the largest single piece of start-up. It runs
+    // beside the building of the windows, which needs no font until the selector is shown; the
+    // font database is safe to use from any thread, and whatever asks for a font meanwhile waits.
+    const std::jthread fonts([] { QFontDatabase::families(); });
     loadApplicationIcon();
 
     WindowSet windows;
