@@ -81,6 +81,10 @@ WindowSet::WindowSet()
             return;
         }
     }
+    // Qt polishes every new widget at the next turn of the event loop, shown or not. A window is
+    // polished anyway as it is first shown, and polishing measures texts, which loads their
+    // fonts: the circuit windows would load theirs before the selector's first frame.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 WindowSet::~WindowSet()

@@ -86,6 +86,20 @@ void TestStartupCost::startupLoadsOneImageReader()
     QVERIFY(!fKelvo->component<Picture>("imBlockDiagram")->isEmpty());
     // Only the JPEG reader: guessing a format loads every image plugin there is.
     QCOMPARE(mappedImagePlugins(), QStringList{QStringLiteral("libqjpeg.so")});
+    // The circuit windows are not prepared for showing (their texts measured, their memos made)
+    // until they are first shown.
+    QCoreApplication::processEvents();
+    for (const WindowEntry &entry : windowEntries()) {
+        if (entry.circuit < 0)
+            continue;
+        Form *window = entry.instance();
+        QVERIFY(!window->testAttribute(Qt::WA_WState_Polished));
+        QVERIFY(!window->component<Memo>("Memo1")->edit());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->component<Memo>("Memo1")->edit());
+        window->hide();
+    }
     fKelvo->hide();
 }
 
