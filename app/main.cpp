@@ -48,6 +48,7 @@ int main(int argc, char **argv)
 
     if (qEnvironmentVariableIsSet("KELVARO_BENCH_EXIT_AFTER_FIRST_FRAME"))
         exitAfterFirstFrame(fKelvo);
+    windows.prepareAfterFirstFrame(fKelvo);
     fKelvo->show();
     return app.exec();
 }

@@ -1,12 +1,14 @@
 #include "app/windowset.h"
 #include "app/kelvo.h"
-#include "platform/lazyicon.h"
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_8to3.h"
 #include "platform/errorreport.h"
+#include "platform/form.h"
+#include "platform/lazyicon.h"
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QTimer>
 #include <new>
 
 namespace {
@@ -31,6 +33,38 @@ WindowEntry window(int circuit)
             [] () -> Form * { return *Global; },
             [] { *Global = nullptr; }};
 }
+
+// Time the first frame is given to reach the screen before the preparing starts.
+constexpr int kPrepareDelayMs = 50;
+
+// Prepares the next circuit window that needs it, then hands the turn back to the event loop.
+class Preparer : public QObject
+{
+public:
+    explicit Preparer(QWidget *selector) { selector->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(kPrepareDelayMs, this, [this] { prepareNext(); });
+        }
+        return false;
+    }
+
+private:
+    void prepareNext()
+    {
+        for (const WindowEntry &entry : windowEntries()) {
+            Form *window = entry.circuit >= 0 ? entry.instance() : nullptr;
+            if (window && !window->isPrepared()) {
+                window->prepareForShowing();
+                QTimer::singleShot(0, this, [this] { prepareNext(); });
+                return;
+            }
+        }
+    }
+};
 
 } // namespace
 
@@ -87,8 +121,22 @@ WindowSet::WindowSet()
     QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
+void WindowSet::prepareAfterFirstFrame(QWidget *selector)
+{
+    m_preparer = std::make_unique<Preparer>(selector);
+}
+
+bool WindowSet::prepared() const
+{
+    for (const WindowEntry &entry : windowEntries())
+        if (entry.circuit >= 0 && entry.instance() && !entry.instance()->isPrepared())
+            return false;
+    return true;
+}
+
 WindowSet::~WindowSet()
 {
+    m_preparer.reset();
     const auto &entries = windowEntries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         delete it->instance();

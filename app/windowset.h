@@ -1,7 +1,11 @@
 #pragma once
 // The program's set of windows: created once at start-up in a fixed order, alive until the end,
 // and the one place that knows which window belongs to which circuit.
+#include <memory>
 #include <vector>
+
+class QObject;
+class QWidget;
 
 class Form;
 
@@ -35,6 +39,14 @@ public:
 
     bool complete() const { return m_complete; }
 
+    // Once `selector` has painted its first frame, prepares the circuit windows for their first
+    // showing (Form::prepareForShowing), one each turn of the event loop, while the user reads
+    // the selector: "Show" then finds their fonts loaded and their texts measured.
+    void prepareAfterFirstFrame(QWidget *selector);
+    // True when every circuit window is prepared or has been shown.
+    bool prepared() const;
+
 private:
     bool m_complete = true;
+    std::unique_ptr<QObject> m_preparer;
 };

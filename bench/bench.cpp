@@ -2,9 +2,11 @@
 //
 //   kelvaro_bench [--quick] [--runs N] [--clicks N] [--showings N] [--output FILE]
 //       measures everything and prints the table (and writes it to FILE);
-//   kelvaro_bench --windows
+//   kelvaro_bench --windows [--unprepared]
 //       the in-process part, run as a child on one platform: shows every circuit window from
-//       the selector, clicks it, and prints what it measured as "key value..." lines;
+//       the selector, clicks it, and prints what it measured as "key value..." lines. As the
+//       program does, the window set first prepares the circuit windows once the selector is up;
+//       with --unprepared, "Show" is clicked at once, before that;
 //   kelvaro_bench --list
 //       the circuit windows that the table has a row for, one a line.
 //
@@ -229,7 +231,7 @@ ClickResult measureClicks(QWidget *window, PaintLog &log, int clicks)
     return result;
 }
 
-int runWindows(int argc, char **argv, int clicks, int showings)
+int runWindows(int argc, char **argv, int clicks, int showings, bool prepare)
 {
     Application app(argc, argv);
     PaintLog log;
@@ -241,9 +243,16 @@ int runWindows(int argc, char **argv, int clicks, int showings)
         std::printf("error the window set could not be created\n");
         return 1;
     }
+    if (prepare)
+        windows.prepareAfterFirstFrame(fKelvo);
     fKelvo->show();
     if (!settle([&] { return log.last.contains(fKelvo); })) {
         std::printf("error the selector was never painted\n");
+        return 1;
+    }
+    // As start-up does, the circuit windows get ready while the selector is read.
+    if (prepare && !settle([&] { return windows.prepared(); })) {
+        std::printf("error the circuit windows were never prepared\n");
         return 1;
     }
     settle([] { return true; });
@@ -337,6 +346,7 @@ struct Options
     int showings = 11;
     QString output;
     bool quick = false;
+    bool unprepared = false; // --windows: "Show" at once, before the circuit windows are prepared
 };
 
 QString platformName(const QString &platform)
@@ -368,10 +378,11 @@ std::optional<QByteArray> runChild(const QString &program, const QStringList &ar
     }
     if (started)
         *started = t0;
-    // Passed on, except what every run says: the offscreen platform cannot raise a window, and
-    // xvfb-run sets no runtime folder.
+    // Passed on, except what every run says: the offscreen platform can neither raise a window
+    // nor pass its size limits on, and xvfb-run sets no runtime folder.
     for (const QByteArray &line : p.readAllStandardError().split('\n'))
         if (!line.trimmed().isEmpty() && line != "This plugin does not support raise()"
+            && line != "This plugin does not support propagateSizeHints()"
             && !line.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set"))
             std::fprintf(stderr, "%s\n", line.constData());
     return p.readAllStandardOutput();
@@ -398,6 +409,7 @@ struct Row
 {
     QString measure, where, program, bare, ratio, bound;
     std::optional<bool> met; // empty: not measured
+    bool bounded = true;     // false: a figure shown for information, with no bound of its own
 };
 
 QString ms(double v) { return std::isnan(v) ? QStringLiteral("n/a") : QString::number(v, 'f', v < 10 ? 2 : 1) + QStringLiteral(" ms"); }
@@ -496,6 +508,25 @@ int runDriver(int argc, char **argv, const Options &o)
                                     std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= 3)});
                 }
             }
+            // "Show" clicked as soon as the selector is up, before the window set has prepared
+            // the circuit windows: what a user can meet at best by clicking at once.
+            if (const auto cold = runChild(self, {QStringLiteral("--windows"), QStringLiteral("--unprepared"),
+                                                  QStringLiteral("--clicks"), QStringLiteral("1"),
+                                                  QStringLiteral("--showings"), QStringLiteral("1")},
+                                           platform, false, nullptr, 300000)) {
+                for (const QByteArray &line : cold->split('\n')) {
+                    const QList<QByteArray> words = line.simplified().split(' ');
+                    if (words.value(0) != "show")
+                        continue;
+                    const QByteArray name = words.value(1);
+                    const double first = field(line, "show " + name, "first-ms").value_or(NAN);
+                    rows.push_back({QStringLiteral("\"Show\" to first frame, clicked at once after start-up"),
+                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where), ms(first), QString(),
+                                    QString(), QStringLiteral("none (see the notes)"), std::nullopt, false});
+                }
+            } else {
+                ++failures;
+            }
             const double rss = field(*out, "peak-rss-all-kib").value_or(NAN);
             const double bareKiB = median(bareRss);
             rows.push_back({QStringLiteral("Peak resident memory, every circuit window shown once"), where, mib(rss),
@@ -523,16 +554,20 @@ int runDriver(int argc, char **argv, const Options &o)
     text += QStringLiteral("- The bare window: one QMainWindow with one QLabel, at the selector's size (bench/bare.cpp)\n\n");
     text += QStringLiteral("| Measure | Where | Kelvaro | Bare window | Ratio | Bound | Bound met |\n");
     text += QStringLiteral("|---|---|---|---|---|---|---|\n");
-    int unmet = 0;
+    int unmet = 0, bounds = 0;
     for (const Row &r : rows) {
-        const QString met = !r.met ? QStringLiteral("not measured") : *r.met ? QStringLiteral("met") : QStringLiteral("NOT met");
-        if (!r.met || !*r.met)
+        const QString met = !r.bounded ? QStringLiteral("–")
+                          : !r.met     ? QStringLiteral("not measured")
+                          : *r.met     ? QStringLiteral("met")
+                                       : QStringLiteral("NOT met");
+        bounds += r.bounded;
+        if (r.bounded && (!r.met || !*r.met))
             ++unmet;
         text += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |\n")
                     .arg(r.measure, r.where, r.program, r.bare.isEmpty() ? QStringLiteral("–") : r.bare,
                          r.ratio.isEmpty() ? QStringLiteral("–") : r.ratio, r.bound, met);
     }
-    text += QStringLiteral("\n%1 of %2 bounds met.\n").arg(rows.size() - size_t(unmet)).arg(rows.size());
+    text += QStringLiteral("\n%1 of %2 bounds met.\n").arg(bounds - unmet).arg(bounds);
     std::fputs(text.toUtf8().constData(), stdout);
     std::fflush(stdout);
 
@@ -581,6 +616,8 @@ int main(int argc, char **argv)
             o.clicks = std::max(1, next().toInt());
         else if (a == "--showings")
             o.showings = std::max(1, next().toInt());
+        else if (a == "--unprepared")
+            o.unprepared = true;
         else if (a == "--output")
             o.output = QString::fromLocal8Bit(next());
         else {
@@ -589,7 +626,7 @@ int main(int argc, char **argv)
         }
     }
     switch (mode) {
-    case Windows: return runWindows(argc, argv, o.clicks, o.showings);
+    case Windows: return runWindows(argc, argv, o.clicks, o.showings, !o.unprepared);
     case List: return runList(argc, argv);
     case Driver: break;
     }

@@ -2,6 +2,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -35,16 +37,40 @@ Form::Form(const FormProperties &properties, const design::Table &table, QWidget
     move(properties.left, properties.top);
 }
 
+void Form::takeFullSize()
+{
+    if (m_sized)
+        return;
+    m_sized = true;
+    // There is a menu bar only when the window's table or code made one.
+    const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    const int menuHeight = bar ? bar->sizeHint().height() : 0;
+    resize(m_clientSize.width(), m_clientSize.height() + menuHeight);
+}
+
 void Form::setVisible(bool visible)
 {
-    if (visible && !m_sized) {
-        m_sized = true;
-        // There is a menu bar only when the window's table or code made one.
-        const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-        const int menuHeight = bar ? bar->sizeHint().height() : 0;
-        resize(m_clientSize.width(), m_clientSize.height() + menuHeight);
+    if (visible) {
+        takeFullSize();
+        m_prepared = true;
     }
     QMainWindow::setVisible(visible);
+}
+
+void Form::prepareForShowing()
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    takeFullSize();
+    ensurePolished();
+    if (QLayout *l = layout())
+        l->activate();
+    // Painted once at the resolution of its screen, into a picture that is thrown away.
+    const qreal dpr = devicePixelRatioF();
+    QImage frame(size() * dpr, QImage::Format_RGB32);
+    frame.setDevicePixelRatio(dpr);
+    render(&frame);
 }
 
 void Form::showModal()

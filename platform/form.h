@@ -35,15 +35,24 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Does ahead of time what the window's first showing would: takes its full size, measures
+    // its texts and paints it once off screen, which loads its fonts and renders its pictures.
+    // Nothing is shown. Does nothing once the window is prepared or has been shown.
+    void prepareForShowing();
+    bool isPrepared() const { return m_prepared; }
+
 protected:
     // Runs at each showing; a window resets itself here.
     virtual void formActivate() {}
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void takeFullSize();
+
     QWidget *m_client = nullptr;
     design::Components m_components;
     QSize m_clientSize;
     bool m_sized = false;
+    bool m_prepared = false;
     QEventLoop *m_loop = nullptr;
 };

@@ -1,12 +1,11 @@
 #pragma once
-// A read-only memo: an edit box that shows its caption's lines. The edit box is made when the
-// memo is about to be shown for the first time: an edit box lays out its text, and so loads its
-// font, as soon as it exists, which a window built ahead of its first showing does not need.
-#include <QWidget>
+// A read-only memo: a sunken edit box that shows its caption's lines (CR LF separated), each
+// where an edit box puts it, in the memo's font and its palette's Text colour on Base. It takes
+// no focus and no input, so it is drawn, not edited: an edit box would lay out a document and
+// load its font as soon as it is made.
+#include <QFrame>
 
-class QPlainTextEdit;
-
-class Memo : public QWidget
+class Memo : public QFrame
 {
     Q_OBJECT
     // The part it plays in a window (see StaticText).
@@ -16,15 +15,13 @@ public:
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
-
-    // The edit box, once the memo has been prepared for showing; null before.
-    QPlainTextEdit *edit() const { return m_edit; }
+    // The lines shown, one a line of the caption.
+    QStringList lines() const;
 
 protected:
-    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_role;
     QString m_caption;
-    QPlainTextEdit *m_edit = nullptr;
 };

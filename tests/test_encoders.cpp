@@ -467,11 +467,8 @@ void TestEncoders::plainCellsAndFixedTexts()
     QCOMPARE(w->component<QMenu>("mSettings")->title(), QStringLiteral("Settings"));
     QCOMPARE(item(w.get(), "mSettingsSwitchesOff")->text(), QStringLiteral("Automatically push switches off"));
     QCOMPARE(item(w.get(), "mSettingsNoWarnings")->text(), QStringLiteral("Do not display warning messages"));
-    // The memo's edit box, made for its first showing, shows the hint.
-    Memo *memo = w->component<Memo>("Memo1");
-    memo->ensurePolished();
-    QVERIFY(memo->edit());
-    QCOMPARE(memo->edit()->toPlainText(), QStringLiteral("To simulate the circuit, just click on the switch symbols..."));
+    QCOMPARE(w->component<Memo>("Memo1")->lines(),
+             QStringList{QStringLiteral("To simulate the circuit, just click on the switch symbols...")});
 }
 
 QTEST_MAIN(TestEncoders)

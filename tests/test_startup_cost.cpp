@@ -34,7 +34,10 @@ private slots:
     void lazyIcon();
     void emptyLazyIcon();
     void deferredStandardIcon();
-    void memoMadeWhenShown();
+    void preparedWindowShowsTheSame();
+    void windowsPreparedAfterTheFirstFrame();
+    void memoLooksLikeAnEditBox_data();
+    void memoLooksLikeAnEditBox();
     void closedWindowShowsAgain();
 };
 
@@ -86,18 +89,17 @@ void TestStartupCost::startupLoadsOneImageReader()
     QVERIFY(!fKelvo->component<Picture>("imBlockDiagram")->isEmpty());
     // Only the JPEG reader: guessing a format loads every image plugin there is.
     QCOMPARE(mappedImagePlugins(), QStringList{QStringLiteral("libqjpeg.so")});
-    // The circuit windows are not prepared for showing (their texts measured, their memos made)
-    // until they are first shown.
+    // The circuit windows are not polished (their texts measured, their fonts loaded) until they
+    // are first shown.
     QCoreApplication::processEvents();
     for (const WindowEntry &entry : windowEntries()) {
         if (entry.circuit < 0)
             continue;
         Form *window = entry.instance();
         QVERIFY(!window->testAttribute(Qt::WA_WState_Polished));
-        QVERIFY(!window->component<Memo>("Memo1")->edit());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(window->component<Memo>("Memo1")->edit());
+        QVERIFY(window->testAttribute(Qt::WA_WState_Polished));
         window->hide();
     }
     fKelvo->hide();
@@ -253,30 +255,100 @@ void TestStartupCost::deferredStandardIcon()
              plain.standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
 }
 
-void TestStartupCost::memoMadeWhenShown()
+void TestStartupCost::preparedWindowShowsTheSame()
 {
     using namespace design;
-    Form form({"Memo", 20, 20, 400, 100}, {memo("Memo1", 10, 10, 300, 30, "Click on the switch symbols...")});
-    Memo *memo = form.component<Memo>("Memo1");
-    QCOMPARE(memo->caption(), QStringLiteral("Click on the switch symbols..."));
-    QVERIFY(!memo->edit());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // Made for the first showing: over the whole memo, in its font and colours, with its text.
-    QPlainTextEdit *edit = memo->edit();
-    QVERIFY(edit);
-    QVERIFY(edit->isVisible());
-    QCOMPARE(edit->geometry(), QRect(0, 0, 300, 30));
-    QCOMPARE(edit->font(), memo->font());
-    QVERIFY(edit->font().italic());
-    QCOMPARE(edit->palette().color(QPalette::Text), memo->palette().color(QPalette::Text));
-    QCOMPARE(edit->palette().color(QPalette::Base), memo->palette().color(QPalette::Base));
-    QCOMPARE(edit->toPlainText(), QStringLiteral("Click on the switch symbols..."));
-    memo->setCaption(QStringLiteral("Another hint"));
-    QCOMPARE(edit->toPlainText(), QStringLiteral("Another hint"));
-    memo->resize(200, 40);
-    QCOMPARE(edit->size(), QSize(200, 40));
-    form.hide();
+    const Table table = {
+        menu("mSettings", "Settings"),
+        menuItem("mSettingsQuiet", "Do not display warning messages", Checkable),
+        label("laInput", 10, 10, 1, 24, "Input X₀", 20, Bold),
+        text("stHint", 10, 40, 200, 24, "A hint", 15),
+        gate("gOr", GateKind::Or2, 10, 70),
+        memo("Memo1", 150, 80, 200, 31, "Click on the switch symbols..."),
+    };
+    Form prepared({"Prepared", 20, 20, 400, 200}, table);
+    Form fresh({"Fresh", 20, 20, 400, 200}, table);
+    prepared.prepareForShowing();
+    QVERIFY(prepared.isPrepared());
+    QVERIFY(!prepared.isVisible());
+    QVERIFY(!fresh.isPrepared());
+    // Prepared, it already has the size and the label width its showing gives it.
+    const QSize preparedSize = prepared.size();
+    const int labelWidth = prepared.component<StaticText>("laInput")->width();
+    QVERIFY(labelWidth > 1);
+    for (Form *form : {&prepared, &fresh}) {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+    }
+    QCOMPARE(prepared.size(), preparedSize);
+    QCOMPARE(fresh.size(), preparedSize);
+    QCOMPARE(prepared.component<StaticText>("laInput")->width(), labelWidth);
+    QCOMPARE(prepared.grab().toImage(), fresh.grab().toImage());
+    QVERIFY(fresh.isPrepared());
+}
+
+void TestStartupCost::windowsPreparedAfterTheFirstFrame()
+{
+    WindowSet windows;
+    QVERIFY(windows.complete());
+    windows.prepareAfterFirstFrame(fKelvo);
+    QVERIFY(!windows.prepared());
+    fKelvo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fKelvo));
+    QTRY_VERIFY(windows.prepared());
+    for (const WindowEntry &entry : windowEntries()) {
+        if (entry.circuit < 0)
+            continue;
+        Form *window = entry.instance();
+        QVERIFY(window->isPrepared());
+        QVERIFY(window->testAttribute(Qt::WA_WState_Polished));
+        QVERIFY(!window->isVisible());
+    }
+    fKelvo->hide();
+}
+
+void TestStartupCost::memoLooksLikeAnEditBox_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a short line") << "Hint";
+    QTest::newRow("a line wider than the box") << "To simulate the circuit, just click on the switch symbols...";
+    QTest::newRow("two lines, CR LF") << "First line\r\nSecond line";
+    QTest::newRow("nothing") << "";
+}
+
+void TestStartupCost::memoLooksLikeAnEditBox()
+{
+    // The memo draws what a read-only edit box with the same text, font and colours shows.
+    QFETCH(QString, caption);
+    QWidget window;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(17);
+    font.setItalic(true);
+    window.setFont(font);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Base, QColor(0xf0, 0xf0, 0xf0));
+    palette.setColor(QPalette::Text, Qt::darkBlue);
+    window.setPalette(palette);
+    window.resize(400, 120);
+
+    Memo memo(&window);
+    memo.setGeometry(4, 4, 300, 48);
+    memo.setCaption(caption);
+    QPlainTextEdit edit(&window);
+    edit.setGeometry(4, 60, 300, 48);
+    edit.setReadOnly(true);
+    edit.setFocusPolicy(Qt::NoFocus);
+    edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit.setTextInteractionFlags(Qt::NoTextInteraction);
+    edit.setPlainText(QString(caption).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(memo.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             edit.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(memo.lines().join(QLatin1Char('\n')), edit.toPlainText());
 }
 
 void TestStartupCost::closedWindowShowsAgain()
