@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QWidget>
 #include <exception>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 bool reportError(const QString &text)
 {
@@ -52,6 +55,13 @@ bool runReported(const std::function<void()> &work)
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
+#ifdef __GLIBC__
+    // Pictures of a megabyte or more (a window's backing store, a picture painted once to prepare
+    // a window) get a mapping of their own, which goes back to the system when they are freed. By
+    // default the C library raises that threshold after the first such picture is freed, and the
+    // next ones stay in the heap for good once their windows close.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
     // The style chosen for this platform (or on the command line), with its start-up cost trimmed.
     setStyle(new Style(style()->name()));
 }

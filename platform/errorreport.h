@@ -13,7 +13,8 @@ bool reportError(const QString &text);
 bool runReported(const std::function<void()> &work);
 
 // The application object: exceptions raised while an event is handled reach reportError
-// instead of tearing through Qt's event loop. It also sets the program's style (platform/style.h).
+// instead of tearing through Qt's event loop. It also sets the program's style
+// (platform/style.h) and how large pictures are allocated.
 class Application : public QApplication
 {
     Q_OBJECT

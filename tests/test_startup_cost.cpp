@@ -39,6 +39,7 @@ private slots:
     void memoLooksLikeAnEditBox_data();
     void memoLooksLikeAnEditBox();
     void closedWindowShowsAgain();
+    void largePicturesGoBack();
 };
 
 namespace {
@@ -53,6 +54,18 @@ QImage swatch(Qt::GlobalColor color)
 const char *const kIconFiles[] = {":/icons/kelvaro-16.png", ":/icons/kelvaro-32.png", ":/icons/kelvaro-48.png",
                                   ":/icons/kelvaro-64.png", ":/icons/kelvaro-128.png", ":/icons/kelvaro-256.png"};
 const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+// The resident memory of this process now, in kB; -1 where the system does not tell.
+long long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
 
 // The image-format plugins mapped into this process, by file name.
 QStringList mappedImagePlugins()
@@ -375,6 +388,26 @@ void TestStartupCost::closedWindowShowsAgain()
         QCOMPARE(form.component<QPushButton>("btClose"), button);
         QCOMPARE(form.pos(), QPoint(20, 20));
     }
+}
+
+void TestStartupCost::largePicturesGoBack()
+{
+#if !defined(__GLIBC__)
+    QSKIP("How freed memory goes back to the system is the C library's own.");
+#elif defined(__SANITIZE_ADDRESS__)
+    QSKIP("The address sanitizer keeps freed memory for a while, to catch its use.");
+#endif
+    if (residentKiB() < 0)
+        QSKIP("This system does not tell a process's resident memory.");
+    // A window's backing store, as big as the largest circuit window, made and freed again and
+    // again: the memory goes back each time.
+    const long long before = residentKiB();
+    for (int showing = 0; showing < 3; ++showing) {
+        QImage frame(1400, 800, QImage::Format_RGB32);
+        frame.fill(Qt::white);
+        QVERIFY(residentKiB() - before > 4000);
+    }
+    QVERIFY2(residentKiB() - before < 1024, qPrintable(QStringLiteral("%1 kB kept").arg(residentKiB() - before)));
 }
 
 int main(int argc, char **argv)
