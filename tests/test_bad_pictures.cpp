@@ -5,6 +5,7 @@
 #include "platform/picture.h"
 #include "platform/statictext.h"
 #include "support/dialogs.h"
+#include "support/memory.h"
 #include "support/selectorfixture.h"
 #include <QBuffer>
 #include <QDir>
@@ -61,18 +62,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// The peak resident memory of this process so far, in kB.
-qint64 peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 } // namespace
@@ -150,12 +139,12 @@ private slots:
             QVERIFY(QFile::setPermissions(file, {}));
         }
 
-        const qint64 peakBefore = peakResidentKb();
+        const qint64 peakBefore = statusKiB("VmHWM");
         QElapsedTimer clock;
         clock.start();
         const auto dialogs = select(circuit);
         const qint64 elapsed = clock.elapsed();
-        const qint64 peakAfter = peakResidentKb();
+        const qint64 peakAfter = statusKiB("VmHWM");
 
         QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
         QVERIFY(peakBefore > 0);

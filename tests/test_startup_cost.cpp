@@ -10,6 +10,7 @@
 #include "platform/memo.h"
 #include "platform/picture.h"
 #include "platform/statictext.h"
+#include "support/memory.h"
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -54,18 +55,6 @@ QImage swatch(Qt::GlobalColor color)
 const char *const kIconFiles[] = {":/icons/kelvaro-16.png", ":/icons/kelvaro-32.png", ":/icons/kelvaro-48.png",
                                   ":/icons/kelvaro-64.png", ":/icons/kelvaro-128.png", ":/icons/kelvaro-256.png"};
 const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
-
-// The resident memory of this process now, in kB; -1 where the system does not tell.
-long long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
 
 // The image-format plugins mapped into this process, by file name.
 QStringList mappedImagePlugins()
@@ -397,17 +386,18 @@ void TestStartupCost::largePicturesGoBack()
 #elif defined(__SANITIZE_ADDRESS__)
     QSKIP("The address sanitizer keeps freed memory for a while, to catch its use.");
 #endif
-    if (residentKiB() < 0)
+    if (statusKiB("VmRSS") < 0)
         QSKIP("This system does not tell a process's resident memory.");
     // A window's backing store, as big as the largest circuit window, made and freed again and
     // again: the memory goes back each time.
-    const long long before = residentKiB();
+    const qint64 before = statusKiB("VmRSS");
     for (int showing = 0; showing < 3; ++showing) {
         QImage frame(1400, 800, QImage::Format_RGB32);
         frame.fill(Qt::white);
-        QVERIFY(residentKiB() - before > 4000);
+        QVERIFY(statusKiB("VmRSS") - before > 4000);
     }
-    QVERIFY2(residentKiB() - before < 1024, qPrintable(QStringLiteral("%1 kB kept").arg(residentKiB() - before)));
+    const qint64 kept = statusKiB("VmRSS") - before;
+    QVERIFY2(kept < 1024, qPrintable(QStringLiteral("%1 kB kept").arg(kept)));
 }
 
 int main(int argc, char **argv)
