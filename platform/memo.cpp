@@ -22,6 +22,8 @@ void Memo::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
+    // What a screen reader reads, as it read the edit box's text.
+    setAccessibleName(lines().join(QLatin1Char('\n')));
     update();
 }
 

@@ -351,6 +351,7 @@ void TestStartupCost::memoLooksLikeAnEditBox()
     QCOMPARE(memo.grab().toImage().convertToFormat(QImage::Format_RGB32),
              edit.grab().toImage().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(memo.lines().join(QLatin1Char('\n')), edit.toPlainText());
+    QCOMPARE(memo.accessibleName(), edit.toPlainText());
 }
 
 void TestStartupCost::closedWindowShowsAgain()
