@@ -49,9 +49,5 @@ private:
     bool m_pressed = false;
 };
 
-// Reads an image file with a bounded allocation. Throws std::runtime_error naming the file
-// and the reason on any failure.
-QImage readPictureFile(const QString &path);
-
 // A vector resource rendered once per size and device pixel ratio, then reused.
 QPixmap renderedVector(const QString &resource, QSize size, qreal dpr);
