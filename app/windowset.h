@@ -1,17 +1,14 @@
 #pragma once
 // The program's set of windows: created once at start-up in a fixed order, alive until the end,
 // and the one place that knows which window belongs to which circuit.
-#include <memory>
 #include <vector>
-
-class QObject;
-class QWidget;
 
 class Form;
 
 struct WindowEntry
 {
     int circuit;          // the selector's circuit index; -1 for the selector itself
+    const char *name;     // the global instance's name, also the window's objectName
     Form *(*create)();    // constructs the window, which sets its global instance first
     Form *(*instance)();  // the global instance, or nullptr while it does not exist
     void (*forget)();     // sets the global instance back to nullptr
@@ -39,14 +36,6 @@ public:
 
     bool complete() const { return m_complete; }
 
-    // Once `selector` has painted its first frame, prepares the circuit windows for their first
-    // showing (Form::prepareForShowing), one each turn of the event loop, while the user reads
-    // the selector: "Show" then finds their fonts loaded and their texts measured.
-    void prepareAfterFirstFrame(QWidget *selector);
-    // True when every circuit window is prepared or has been shown.
-    bool prepared() const;
-
 private:
     bool m_complete = true;
-    std::unique_ptr<QObject> m_preparer;
 };

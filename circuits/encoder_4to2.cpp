@@ -1,6 +1,7 @@
 #include "circuits/encoder_4to2.h"
 #include "common/frame.h"
 #include "common/logic.h"
+#include "platform/errorreport.h"
 
 TfEnc42 *fEnc42 = nullptr;
 
@@ -104,7 +105,7 @@ const Table &look()
 TfEnc42::TfEnc42(QWidget *parent)
     : CircuitWindow({"4-to-2 Encoder", 125, 5, 1110, 735}, look(), parent)
 {
-    FormCreate();
+    runReported([this] { FormCreate(); });
     for (int p = 0; p < 4; ++p)
         bindSwitchClick(QByteArray::number(p).constData(), [this, p] { imSwitchClick(p); });
     bindSetting("mSettingsSwitchesOff", SwitchesOff);

@@ -1,6 +1,7 @@
 #include "circuits/encoder_8to3.h"
 #include "common/frame.h"
 #include "common/logic.h"
+#include "platform/errorreport.h"
 
 TfEnc83 *fEnc83 = nullptr;
 
@@ -153,7 +154,7 @@ const Table &look()
 TfEnc83::TfEnc83(QWidget *parent)
     : CircuitWindow({"8-to-3 Encoder", 125, 5, 1360, 750}, look(), parent)
 {
-    FormCreate();
+    runReported([this] { FormCreate(); });
     for (int p = 0; p < 8; ++p)
         bindSwitchClick(QByteArray::number(p).constData(), [this, p] { imSwitchClick(p); });
     bindSetting("mSettingsSwitchesOff", SwitchesOff);

@@ -1,9 +1,11 @@
 #include "platform/design.h"
 #include "platform/memo.h"
 #include "platform/picture.h"
+#include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QAction>
+#include <QGraphicsScene>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,9 +56,9 @@ const QString &roleText(Kind kind)
     return texts[size_t(kind)];
 }
 
-Shape *makeShape(QWidget *client, const Item &item)
+Shape *makeShape(const Item &item)
 {
-    auto *s = new Shape(client);
+    auto *s = new Shape;
     switch (item.kind) {
     case Kind::Panel:
         s->setBrushColor(item.color == kDefaultColor ? clWhite : item.color);
@@ -80,6 +82,9 @@ Shape *makeShape(QWidget *client, const Item &item)
         s->setPenWidth(0);
         break;
     }
+    // Only an LED reports presses; every other shape lets the mouse through to what lies below.
+    if (item.kind != Kind::Led)
+        s->setAcceptedMouseButtons(Qt::NoButton);
     return s;
 }
 
@@ -94,27 +99,65 @@ QFont fontFor(const QWidget *client, const Item &item)
     return f;
 }
 
-// A component in the window's own font inherits it; setting a font costs a font lookup per widget.
-void setItemFont(QWidget *w, const QWidget *client, const Item &item)
+// A control in the window's own font inherits it; setting a font costs a font lookup per widget.
+void setControlFont(QWidget *w, const QWidget *client, const Item &item)
 {
     const QFont f = fontFor(client, item);
     if (f != client->font())
         w->setFont(f);
 }
 
-void setTextColor(QWidget *w, TColor color)
+// The drawn part of a table row, made as an item of the window's scene.
+Part *makePart(const QWidget *client, const Item &item, const QString &caption)
 {
-    if (color == kDefaultColor)
-        return;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, toQColor(color));
-    pal.setColor(QPalette::Text, toQColor(color));
-    w->setPalette(pal);
+    switch (item.kind) {
+    case Kind::Gate: {
+        auto *p = new Picture;
+        p->setVector(gateResource(item.gate));
+        p->setAcceptedMouseButtons(Qt::NoButton);
+        p->setProperty("gate", QString::fromLatin1(gateSymbol(item.gate).name));
+        return p;
+    }
+    case Kind::ClickTarget: {
+        auto *p = new Picture;
+        p->setCursor(Qt::PointingHandCursor);
+        return p;
+    }
+    case Kind::Picture: {
+        auto *p = new Picture;
+        if (!caption.isEmpty())
+            p->setImageResource(caption);
+        return p;
+    }
+    case Kind::Text:
+    case Kind::Label: {
+        auto *t = new StaticText;
+        t->setFont(fontFor(client, item));
+        t->setWordWrap(item.kind == Kind::Text && !(item.style & NoWrap));
+        t->setAlignment(((item.style & Centered) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        t->setColor(item.color == kDefaultColor ? client->palette().color(QPalette::WindowText) : toQColor(item.color));
+        t->setCaption(caption);
+        return t;
+    }
+    case Kind::Memo: {
+        auto *m = new Memo;
+        QFont f = fontFor(client, item);
+        f.setItalic(true);
+        m->setFont(f);
+        m->setColors(toQColor(item.color == kDefaultColor ? clNavy : item.color), toQColor(clForm));
+        m->setCaption(caption);
+        return m;
+    }
+    default:
+        return makeShape(item);
+    }
 }
+
+bool isControl(Kind kind) { return kind == Kind::Button || kind == Kind::Radio; }
 
 } // namespace
 
-Components build(QMainWindow *window, QWidget *client, const Table &table)
+Components build(QMainWindow *window, QWidget *client, QSize clientSize, const Table &table)
 {
     Components built;
     // The first component of a name is the one found by it.
@@ -123,6 +166,16 @@ Components build(QMainWindow *window, QWidget *client, const Table &table)
         if (!built.contains(key))
             built.insert(key, o);
     };
+
+    // The drawing is one scene, shown by one view under the controls, covering the client area.
+    auto *scene = new QGraphicsScene(QRectF(QPointF(0, 0), clientSize), client);
+    // Parts are few and some move: a search tree would cost more to keep than it saves.
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    auto *view = new SceneView(scene, client);
+    view->setObjectName(QStringLiteral("view"));
+    view->setGeometry(QRect(QPoint(0, 0), clientSize));
+    keep(view->objectName(), view);
+
     std::array<int, kKinds> counts{};
     QMenu *currentMenu = nullptr;
     for (const Item &item : table) {
@@ -153,80 +206,34 @@ Components build(QMainWindow *window, QWidget *client, const Table &table)
             continue;
         }
 
-        QWidget *w = nullptr;
-        switch (item.kind) {
-        case Kind::Gate: {
-            auto *p = new Picture(client);
-            p->setVector(gateResource(item.gate));
-            p->setAttribute(Qt::WA_TransparentForMouseEvents);
-            p->setProperty("gate", QString::fromLatin1(gateSymbol(item.gate).name));
-            w = p;
-            break;
+        if (isControl(item.kind)) {
+            QWidget *w = nullptr;
+            if (item.kind == Kind::Button) {
+                w = new QPushButton(caption, client);
+            } else {
+                auto *r = new QRadioButton(caption, client);
+                r->setChecked(item.style & Checked);
+                w = r;
+            }
+            setControlFont(w, client, item);
+            w->setObjectName(name);
+            w->setProperty("role", role);
+            w->setGeometry(item.x, item.y, item.w, item.h);
+            keep(name, w);
+            continue;
         }
-        case Kind::ClickTarget:
-            w = new Picture(client);
-            w->setCursor(Qt::PointingHandCursor);
-            break;
-        case Kind::Picture: {
-            auto *p = new Picture(client);
-            if (!caption.isEmpty())
-                p->setImageResource(caption);
-            w = p;
-            break;
-        }
-        case Kind::Text:
-        case Kind::Label: {
-            auto *t = new StaticText(client);
-            setItemFont(t, client, item);
-            const bool wrap = item.kind == Kind::Text && !(item.style & NoWrap);
-            t->setWordWrap(wrap);
-            t->setAlignment(((item.style & Centered) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-            setTextColor(t, item.color);
-            t->setCaption(caption);
-            w = t;
-            break;
-        }
-        case Kind::Memo: {
-            auto *m = new Memo(client);
-            QFont f = fontFor(client, item);
-            f.setItalic(true);
-            m->setFont(f);
-            QPalette pal = m->palette();
-            pal.setColor(QPalette::Base, toQColor(clForm));
-            pal.setColor(QPalette::Text, toQColor(item.color == kDefaultColor ? clNavy : item.color));
-            m->setPalette(pal);
-            m->setCaption(caption);
-            w = m;
-            break;
-        }
-        case Kind::Button: {
-            auto *b = new QPushButton(caption, client);
-            setItemFont(b, client, item);
-            w = b;
-            break;
-        }
-        case Kind::Radio: {
-            auto *r = new QRadioButton(caption, client);
-            setItemFont(r, client, item);
-            r->setChecked(item.style & Checked);
-            w = r;
-            break;
-        }
-        default: {
-            Shape *s = makeShape(client, item);
-            if (item.kind != Kind::Led)
-                s->setAttribute(Qt::WA_TransparentForMouseEvents);
-            w = s;
-            break;
-        }
-        }
-        w->setObjectName(name);
-        keep(name, w);
-        w->setProperty("role", role);
-        w->setGeometry(item.x, item.y, item.w, item.h);
+
+        Part *part = makePart(client, item, caption);
+        part->setObjectName(name);
+        part->setProperty("role", role);
+        part->setGeometry(QRect(item.x, item.y, item.w, item.h));
         // A label grows to its text, as the platform's labels size themselves.
         if (item.kind == Kind::Label)
-            static_cast<StaticText *>(w)->setAutoSize(true);
+            static_cast<StaticText *>(part)->setAutoSize(true);
+        scene->addItem(part);
+        if (item.kind == Kind::Text || item.kind == Kind::Label || item.kind == Kind::Memo)
+            view->addAccessiblePart(part);
+        keep(name, part);
     }
     return built;
 }

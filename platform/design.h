@@ -1,12 +1,13 @@
 #pragma once
 // Design data: a window's look as a table of components, and the one builder that makes
-// the widgets from it. Each component gets its name as objectName; unnamed ones get a name
+// the drawn parts and the controls from it. Each component gets its name as objectName; unnamed ones get a name
 // from their role and their place in the table ("wire12").
 #include "platform/colors.h"
 #include "platform/gates.h"
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <stdexcept>
 #include <vector>
@@ -107,9 +108,10 @@ const char *roleName(Kind kind);
 // The built components by name: widgets, menus, their actions and the menu bar.
 using Components = QHash<QByteArray, QObject *>;
 
-// Creates the components of the table on the client area, and the menus on the window's
-// menu bar, in table order (later components are drawn over earlier ones).
-Components build(QMainWindow *window, QWidget *client, const Table &table);
+// Creates the components of the table on the client area, and the menus on the window's menu
+// bar, in table order (later components are drawn over earlier ones). The drawn parts are items
+// of one scene, found under their names like the controls; the view that shows them is "view".
+Components build(QMainWindow *window, QWidget *client, QSize clientSize, const Table &table);
 
 // A built component by name; a missing one is an error, never a silent null.
 template <class T>

@@ -12,9 +12,9 @@ bool reportError(const QString &text);
 // Returns false when the user chose to end the program.
 bool runReported(const std::function<void()> &work);
 
-// The application object: exceptions raised while an event is handled reach reportError
-// instead of tearing through Qt's event loop. It also sets the program's style
-// (platform/style.h) and how large pictures are allocated.
+// The application object. The program's own handlers and event methods report their errors
+// themselves (reported(), runReported()); an exception that still reaches the event loop came
+// through Qt's code, which is not exception-safe, so it is reported and the program ends.
 class Application : public QApplication
 {
     Q_OBJECT

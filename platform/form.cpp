@@ -1,9 +1,12 @@
 #include "platform/form.h"
+#include "platform/errorreport.h"
+#include "platform/sceneview.h"
+#include "platform/statictext.h"
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QImage>
-#include <QLayout>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -28,20 +31,29 @@ Form::Form(const FormProperties &properties, const design::Table &table, QWidget
     m_client->setFont(f);
     setCentralWidget(m_client);
 
-    m_components = design::build(this, m_client, table);
+    m_clientSize = QSize(properties.clientWidth, properties.clientHeight);
+    m_components = design::build(this, m_client, m_clientSize, table);
+    m_view = design::find<SceneView>(m_components, "view");
+    // The view grows with the client area; the drawing stays at its top-left corner.
+    auto *layout = new QHBoxLayout(m_client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
 
     // The menu bar's height is known once its font is; the window takes its full size when it is
     // first shown (see setVisible()).
-    m_clientSize = QSize(properties.clientWidth, properties.clientHeight);
     resize(m_clientSize);
     move(properties.left, properties.top);
 }
 
-void Form::takeFullSize()
+void Form::prepareFirstShowing()
 {
-    if (m_sized)
+    if (m_shownOnce)
         return;
-    m_sized = true;
+    m_shownOnce = true;
+    // Measuring needs fonts, which a window that is never shown does not load.
+    for (QGraphicsItem *item : m_view->scene()->items())
+        if (auto *text = qobject_cast<StaticText *>(item->toGraphicsObject()))
+            text->fitText();
     // There is a menu bar only when the window's table or code made one.
     const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
     const int menuHeight = bar ? bar->sizeHint().height() : 0;
@@ -50,27 +62,9 @@ void Form::takeFullSize()
 
 void Form::setVisible(bool visible)
 {
-    if (visible) {
-        takeFullSize();
-        m_prepared = true;
-    }
+    if (visible)
+        prepareFirstShowing();
     QMainWindow::setVisible(visible);
-}
-
-void Form::prepareForShowing()
-{
-    if (m_prepared)
-        return;
-    m_prepared = true;
-    takeFullSize();
-    ensurePolished();
-    if (QLayout *l = layout())
-        l->activate();
-    // Painted once at the resolution of its screen, into a picture that is thrown away.
-    const qreal dpr = devicePixelRatioF();
-    QImage frame(size() * dpr, QImage::Format_RGB32);
-    frame.setDevicePixelRatio(dpr);
-    render(&frame);
 }
 
 void Form::showModal()
@@ -87,7 +81,7 @@ void Form::showModal()
     show();
     raise();
     activateWindow();
-    formActivate();
+    runReported([this] { formActivate(); });
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);
     // A hidden window gives back its window-system window and its backing store (as large as

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class QEventLoop;
+class SceneView;
 
 struct FormProperties
 {
@@ -35,11 +36,8 @@ public:
 
     void setVisible(bool visible) override;
 
-    // Does ahead of time what the window's first showing would: takes its full size, measures
-    // its texts and paints it once off screen, which loads its fonts and renders its pictures.
-    // Nothing is shown. Does nothing once the window is prepared or has been shown.
-    void prepareForShowing();
-    bool isPrepared() const { return m_prepared; }
+    // The view that shows the window's drawn parts.
+    SceneView *view() const { return m_view; }
 
 protected:
     // Runs at each showing; a window resets itself here.
@@ -47,12 +45,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void takeFullSize();
+    void prepareFirstShowing();
 
     QWidget *m_client = nullptr;
     design::Components m_components;
     QSize m_clientSize;
-    bool m_sized = false;
-    bool m_prepared = false;
+    SceneView *m_view = nullptr;
+    bool m_shownOnce = false;
     QEventLoop *m_loop = nullptr;
 };

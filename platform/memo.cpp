@@ -1,20 +1,18 @@
 #include "platform/memo.h"
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
-#include <memory>
-#include <vector>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 // The space an edit box leaves between its frame and its text, on every side.
 constexpr qreal kTextMargin = 4;
-// An edit box keeps room for its cursor after the text area.
-constexpr int kCursorWidth = 1;
 } // namespace
 
-Memo::Memo(QWidget *parent) : QFrame(parent)
+Memo::Memo(QGraphicsItem *parent) : Part(parent)
 {
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    setFocusPolicy(Qt::NoFocus);
+    setAcceptedMouseButtons(Qt::NoButton);
 }
 
 void Memo::setCaption(const QString &caption)
@@ -22,8 +20,6 @@ void Memo::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    // What a screen reader reads, as it read the edit box's text.
-    setAccessibleName(lines().join(QLatin1Char('\n')));
     update();
 }
 
@@ -34,44 +30,52 @@ QStringList Memo::lines() const
     return text.split(QLatin1Char('\n'));
 }
 
-void Memo::paintEvent(QPaintEvent *)
+void Memo::setFont(const QFont &font)
 {
-    QPainter p(this);
-    drawFrame(&p);
-    const QRect area = contentsRect();
-    p.fillRect(area, palette().brush(QPalette::Base));
+    m_font = font;
+    update();
+}
 
-    // Each line is laid out as an edit box lays out a paragraph: unwrapped, leading included, a
-    // margin in from the left, the first one a margin below the top.
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::NoWrap);
-    std::vector<std::unique_ptr<QTextLayout>> layouts;
+void Memo::setColors(const QColor &text, const QColor &background)
+{
+    m_text = text;
+    m_background = background;
+    update();
+}
+
+void Memo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *widget)
+{
+    // The sunken frame of the platform's style, as a frame widget draws it.
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    QStyleOptionFrame frame;
+    frame.rect = rect();
+    frame.palette = widget ? widget->palette() : QApplication::palette();
+    frame.state = QStyle::State_Enabled | QStyle::State_Sunken;
+    frame.frameShape = QFrame::StyledPanel;
+    frame.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, widget);
+    frame.midLineWidth = 0;
+    style->drawPrimitive(QStyle::PE_Frame, &frame, p, widget);
+    const int fw = frame.lineWidth;
+    const QRect area = rect().adjusted(fw, fw, -fw, -fw);
+    p->fillRect(area, m_background);
+
+    // Each line unwrapped, a margin in from the left, the first one a margin below the top,
+    // one line spacing (leading included) apart. The text stops a margin before the right edge,
+    // as an edit box keeps room there, unless it is wider than the box.
+    const QFontMetricsF fm(m_font);
+    const QStringList shown = lines();
     qreal widest = 0;
-    for (const QString &text : lines()) {
-        auto layout = std::make_unique<QTextLayout>(text, font());
-        layout->setTextOption(option);
-        layout->beginLayout();
-        QTextLine line = layout->createLine();
-        if (line.isValid()) {
-            line.setLeadingIncluded(true);
-            line.setLineWidth(qreal(INT_MAX) - 2 * kTextMargin);
-            line.setPosition(QPointF(kTextMargin, 0));
-            widest = qMax(widest, line.naturalTextWidth());
-        }
-        layout->endLayout();
-        layouts.push_back(std::move(layout));
-    }
-    // The text stops a margin before the right edge, unless it is wider than the box.
-    const int right = qMin(area.width() - 1,
-                           int(qMax(qreal(area.width()), widest + 2 * kTextMargin) - kTextMargin) + kCursorWidth);
-    p.setClipRect(QRect(area.left(), area.top(), right + 1, area.height()));
-    p.setPen(palette().color(QPalette::Text));
-    qreal y = kTextMargin;
-    for (const auto &layout : layouts) {
-        if (y > area.height())
+    for (const QString &line : shown)
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    const int clipWidth = qMin(area.width(), int(qMax(qreal(area.width()), widest + 2 * kTextMargin) - kTextMargin) + 2);
+    p->setClipRect(QRect(area.topLeft(), QSize(clipWidth, area.height())), Qt::IntersectClip);
+    p->setFont(m_font);
+    p->setPen(m_text);
+    qreal y = area.top() + kTextMargin;
+    for (const QString &line : shown) {
+        if (y > area.bottom())
             break;
-        layout->draw(&p, QPointF(area.left(), area.top() + y));
-        if (layout->lineCount() > 0)
-            y += layout->lineAt(0).height();
+        p->drawText(QPointF(area.left() + kTextMargin, y + fm.ascent()), line);
+        y += fm.lineSpacing();
     }
 }

@@ -1,27 +1,33 @@
 #pragma once
-// A read-only memo: a sunken edit box that shows its caption's lines (CR LF separated), each
-// where an edit box puts it, in the memo's font and its palette's Text colour on Base. It takes
-// no focus and no input, so it is drawn, not edited: an edit box would lay out a document and
-// load its font as soon as it is made.
-#include <QFrame>
+// A read-only memo: a sunken box that shows its caption's lines (CR LF separated) in its font
+// and text colour on its background colour. It takes no input, so it is drawn, not edited.
+#include "platform/part.h"
+#include <QColor>
+#include <QFont>
+#include <QStringList>
 
-class Memo : public QFrame
+class Memo : public Part
 {
     Q_OBJECT
-    // The part it plays in a window (see StaticText).
-    Q_PROPERTY(QString role MEMBER m_role)
 public:
-    explicit Memo(QWidget *parent = nullptr);
+    explicit Memo(QGraphicsItem *parent = nullptr);
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
     // The lines shown, one a line of the caption.
     QStringList lines() const;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font);
+    void setColors(const QColor &text, const QColor &background);
+    QColor textColor() const { return m_text; }
+
+    QString accessibleText() const override { return lines().join(QLatin1Char('\n')); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 private:
-    QString m_role;
     QString m_caption;
+    QFont m_font;
+    QColor m_text = Qt::black;
+    QColor m_background = Qt::white;
 };

@@ -1,10 +1,12 @@
 #include "platform/picture.h"
+#include "platform/errorreport.h"
 #include "platform/picturefile.h"
 #include <QHash>
-#include <QMouseEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <cmath>
 
 QPixmap renderedVector(const QString &resource, QSize size, qreal dpr)
 {
@@ -26,7 +28,7 @@ QPixmap renderedVector(const QString &resource, QSize size, qreal dpr)
     return pixmap;
 }
 
-Picture::Picture(QWidget *parent) : QWidget(parent) {}
+Picture::Picture(QGraphicsItem *parent) : Part(parent) {}
 
 void Picture::setVector(const QString &resource)
 {
@@ -72,32 +74,36 @@ void Picture::clear()
     update();
 }
 
-void Picture::paintEvent(QPaintEvent *)
+void Picture::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (isEmpty())
-        return;
-    QPainter p(this);
     if (!m_vector.isEmpty()) {
-        p.drawPixmap(0, 0, renderedVector(m_vector, size(), devicePixelRatioF()));
+        // Rendered for the pixels it will cover, so it stays crisp on any screen and at any scale.
+        const QTransform t = p->worldTransform();
+        const qreal scale = p->device()->devicePixelRatioF() * qMax(std::abs(t.m11()), std::abs(t.m22()));
+        p->drawPixmap(QPointF(0, 0), renderedVector(m_vector, size(), scale));
         return;
     }
+    if (image().isNull())
+        return;
     const QSize s = image().deviceIndependentSize().toSize();
-    p.setClipRect(rect());
-    p.drawImage(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), image());
+    p->save();
+    p->setClipRect(rect(), Qt::IntersectClip);
+    p->drawImage(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), image());
+    p->restore();
 }
 
-void Picture::mousePressEvent(QMouseEvent *event)
+void Picture::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void Picture::mouseReleaseEvent(QMouseEvent *event)
+void Picture::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     // A click is a press and a release inside the area, as the platform's controls count it.
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = m_pressed && event->button() == Qt::LeftButton && boundingRect().contains(event->pos());
     m_pressed = false;
     event->accept();
     if (click)
-        emit clicked();
+        runReported([this] { emit clicked(); });
 }

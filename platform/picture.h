@@ -1,18 +1,15 @@
 #pragma once
 // A picture area: a vector picture from the resources scaled to the area, a loaded image drawn
 // centred at its own size, or nothing, in which case it is a transparent click target.
+#include "platform/part.h"
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
-class Picture : public QWidget
+class Picture : public Part
 {
     Q_OBJECT
-    // The part it plays in a window's drawing ("wire", "led", ...), set by the design builder.
-    // Declared, so that setting it is a member write rather than a new dynamic property.
-    Q_PROPERTY(QString role MEMBER m_role)
 public:
-    explicit Picture(QWidget *parent = nullptr);
+    explicit Picture(QGraphicsItem *parent = nullptr);
 
     // A vector picture from the resources (":/gates/or2.svg"), drawn to fill the area.
     void setVector(const QString &resource);
@@ -33,16 +30,17 @@ public:
     void clear();
     bool isEmpty() const { return m_vector.isEmpty() && image().isNull(); }
 
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
 signals:
+    // A press and a release of the left button inside the area.
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
-    QString m_role;
     QString m_vector;
     mutable QImage m_image;
     mutable QString m_pendingImage; // a resource not decoded yet

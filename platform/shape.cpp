@@ -1,11 +1,9 @@
 #include "platform/shape.h"
-#include <QMouseEvent>
+#include "platform/errorreport.h"
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
-Shape::Shape(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+Shape::Shape(QGraphicsItem *parent) : Part(parent) {}
 
 void Shape::setKind(Kind kind)
 {
@@ -39,32 +37,36 @@ void Shape::setPenWidth(int width)
     update();
 }
 
-void Shape::paintEvent(QPaintEvent *)
+void Shape::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    QPainter p(this);
-    const QColor brush = toQColor(m_brushColor);
     // The pen is drawn inside the bounds, as the outline of a shape of this size.
     const qreal inset = m_penWidth / 2.0;
-    const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const QRectF r = boundingRect().adjusted(inset, inset, -inset, -inset);
+    if (m_kind == Rectangle && m_penWidth == 0 && m_brushStyle == Qt::SolidPattern) {
+        // Wires, rules, blades and knobs: the commonest part, a plain fill.
+        p->fillRect(r, toQColor(m_brushColor));
+        return;
+    }
+    p->save();
     if (m_kind == Circle)
-        p.setRenderHint(QPainter::Antialiasing);
+        p->setRenderHint(QPainter::Antialiasing);
     if (m_brushStyle != Qt::SolidPattern) {
         // The hatch is drawn over white so that a dark LED reads as a light disc with lines.
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        m_kind == Circle ? p.drawEllipse(r) : p.drawRect(r);
+        p->setPen(Qt::NoPen);
+        p->setBrush(Qt::white);
+        m_kind == Circle ? p->drawEllipse(r) : p->drawRect(r);
     }
     if (m_penWidth > 0)
-        p.setPen(QPen(Qt::black, m_penWidth));
+        p->setPen(QPen(Qt::black, m_penWidth));
     else
-        p.setPen(Qt::NoPen);
-    p.setBrush(QBrush(brush, m_brushStyle));
-    m_kind == Circle ? p.drawEllipse(r) : p.drawRect(r);
+        p->setPen(Qt::NoPen);
+    p->setBrush(QBrush(toQColor(m_brushColor), m_brushStyle));
+    m_kind == Circle ? p->drawEllipse(r) : p->drawRect(r);
+    p->restore();
 }
 
-void Shape::mousePressEvent(QMouseEvent *event)
+void Shape::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit mouseDown();
-    QWidget::mousePressEvent(event);
+    event->accept();
+    runReported([this] { emit mouseDown(); });
 }

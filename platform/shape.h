@@ -1,18 +1,15 @@
 #pragma once
 // A rectangle or circle drawn with a brush and a black pen: wires, dots, panels, blades and LEDs.
 #include "platform/colors.h"
-#include <QWidget>
+#include "platform/part.h"
 
-class Shape : public QWidget
+class Shape : public Part
 {
     Q_OBJECT
-    // The part it plays in a window's drawing ("wire", "led", ...), set by the design builder.
-    // Declared, so that setting it is a member write rather than a new dynamic property.
-    Q_PROPERTY(QString role MEMBER m_role)
 public:
     enum Kind { Rectangle, Circle };
 
-    explicit Shape(QWidget *parent = nullptr);
+    explicit Shape(QGraphicsItem *parent = nullptr);
 
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
@@ -28,18 +25,19 @@ public:
     void setPenWidth(int width);
 
     // Moves the shape vertically; left, width and height stay.
-    void setTop(int top) { move(x(), top); }
+    void setTop(int top) { setPos(pos().x(), top); }
     int top() const { return y(); }
 
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
 signals:
+    // A press of any mouse button on the shape (only shapes that take the mouse get one).
     void mouseDown();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
-    QString m_role;
     Kind m_kind = Rectangle;
     TColor m_brushColor = clWhite;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;

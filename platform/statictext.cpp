@@ -1,71 +1,77 @@
 #include "platform/statictext.h"
-#include <QEvent>
-#include <QHash>
-#include <vector>
+#include <QFontMetrics>
+#include <QPainter>
 
-namespace {
-
-// A text's size hint depends only on its text, font and alignment. The truth tables repeat "0",
-// "1" and the signal names dozens of times, and laying each one out again took a third of the
-// time it takes to build a window.
-int textWidth(const StaticText *text)
+StaticText::StaticText(QGraphicsItem *parent) : Part(parent)
 {
-    struct Known
-    {
-        QFont font;
-        Qt::Alignment alignment;
-        bool wordWrap;
-        int width;
-    };
-    static QHash<QString, std::vector<Known>> widths;
-    std::vector<Known> &known = widths[text->text()];
-    for (const Known &k : known)
-        if (k.alignment == text->alignment() && k.wordWrap == text->wordWrap() && k.font == text->font())
-            return k.width;
-    known.push_back({text->font(), text->alignment(), text->wordWrap(), text->sizeHint().width()});
-    return known.back().width;
-}
-
-} // namespace
-
-StaticText::StaticText(QWidget *parent) : QLabel(parent)
-{
-    setTextFormat(Qt::PlainText);
-    setAutoFillBackground(false);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAcceptedMouseButtons(Qt::NoButton);
 }
 
 void StaticText::setCaption(const QString &caption)
 {
-    if (caption == m_caption && !text().isEmpty())
+    if (caption == m_caption)
         return;
     m_caption = caption;
-    QString shown = caption;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    setText(shown);
-    fitText();
+    m_shown = caption;
+    m_shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (m_fitted)
+        fitText();
+    update();
+}
+
+void StaticText::setFont(const QFont &font)
+{
+    m_font = font;
+    update();
+}
+
+void StaticText::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void StaticText::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void StaticText::setWordWrap(bool wrap)
+{
+    m_wordWrap = wrap;
+    update();
 }
 
 void StaticText::setAutoSize(bool autoSize)
 {
     m_autoSize = autoSize;
     m_leastWidth = width();
-    fitText();
 }
 
-bool StaticText::event(QEvent *event)
+int StaticText::flags() const
 {
-    const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::Polish)
-        fitText();
-    return handled;
+    return int(m_alignment) | (m_wordWrap ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
 }
 
 void StaticText::fitText()
 {
-    if (!m_autoSize || !testAttribute(Qt::WA_WState_Polished))
+    m_fitted = true;
+    if (!m_autoSize)
         return;
-    const int width = qMax(m_leastWidth, textWidth(this));
-    if (width != this->width())
-        resize(width, height());
+    // Measured as a label measures its text: left-aligned, in a wide enough area.
+    const int measureFlags = flags() & ~(Qt::AlignHCenter | Qt::AlignVCenter);
+    const int textWidth = QFontMetrics(m_font).boundingRect(0, 0, 2000, 2000, measureFlags, m_shown).width();
+    const int w = qMax(m_leastWidth, textWidth);
+    if (w != width())
+        resize(w, height());
+}
+
+void StaticText::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (m_shown.isEmpty())
+        return;
+    p->setFont(m_font);
+    p->setPen(m_color);
+    p->drawText(rect(), flags(), m_shown);
 }

@@ -1,35 +1,51 @@
 #pragma once
 // A transparent text: keeps its caption exactly as written (CR LF included) and shows it
-// with each CR LF as a line break.
-#include <QLabel>
+// with each CR LF as a line break, in its font, colour and alignment.
+#include "platform/part.h"
+#include <QColor>
+#include <QFont>
 
-class StaticText : public QLabel
+class StaticText : public Part
 {
     Q_OBJECT
-    // The part it plays in a window's drawing ("wire", "led", ...), set by the design builder.
-    // Declared, so that setting it is a member write rather than a new dynamic property.
-    Q_PROPERTY(QString role MEMBER m_role)
 public:
-    explicit StaticText(QWidget *parent = nullptr);
+    explicit StaticText(QGraphicsItem *parent = nullptr);
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    // The text as shown: the caption with each CR LF a line break.
+    QString text() const { return m_shown; }
 
-    // A text that sizes itself grows to its text, keeping at least its present width. It does so
-    // when it is about to be shown for the first time, and again whenever its caption changes
-    // after that: measuring a text needs its font, which a window built ahead of its first
-    // showing has no need to load.
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wrap);
+
+    // A text that sizes itself grows to its text, keeping at least its designed width. Measuring
+    // needs the font, which a window built ahead of its first showing has no need to load: the
+    // text is fitted once its window is about to be shown (fitText()), and again whenever its
+    // caption changes after that.
     void setAutoSize(bool autoSize);
     bool autoSize() const { return m_autoSize; }
-
-protected:
-    bool event(QEvent *event) override;
-
-private:
     void fitText();
 
-    QString m_role;
+    QString accessibleText() const override { return m_shown; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+private:
+    int flags() const;
+
     QString m_caption;
+    QString m_shown;
+    QFont m_font;
+    QColor m_color = Qt::black;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool m_wordWrap = false;
     bool m_autoSize = false;
+    bool m_fitted = false; // fitted once; later captions fit at once
     int m_leastWidth = 0;
 };

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include "support/parts.h"
 #include <QtTest>
 #include <memory>
 #include <unistd.h>
@@ -212,7 +213,7 @@ private slots:
         QCOMPARE(select(3).size(), size_t(0));
         QCOMPARE(diagram()->image().size(), big);
 
-        const QImage grabbed = diagram()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage grabbed = grabPart(fKelvo, "imBlockDiagram").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(grabbed.size(), area);
         grabbed.save(QDir::temp().filePath(QStringLiteral("kelvaro_large_picture.png"))); // to look at
         int reddish = 0;

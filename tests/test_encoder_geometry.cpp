@@ -4,6 +4,7 @@
 #include "circuits/encoder_8to3.h"
 #include "platform/shape.h"
 #include <QMenuBar>
+#include "support/parts.h"
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -89,7 +90,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         auto w = make(window);
-        QCOMPARE(w->component<QWidget>(name.toLatin1().constData())->geometry(), geometry);
+        QCOMPARE(partGeometry(w.get(), name.toLatin1().constData()), geometry);
     }
 
     void window_data()
@@ -118,7 +119,7 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         // The design colours of the LEDs: inputs lime, outputs yellow.
-        for (Shape *s : w->client()->findChildren<Shape *>()) {
+        for (Shape *s : drawnParts<Shape>(w.get())) {
             if (s->property("role").toString() != QLatin1String("led"))
                 continue;
             const bool input = s->objectName().startsWith(QLatin1String("shLedY"));

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include "support/parts.h"
 #include <QtTest>
 #include <memory>
 
@@ -138,8 +139,8 @@ void clickSwitch(CircuitWindow *w, int p, int n)
 {
     auto *target = part<Picture>(w, "imSwitch", p);
     const QPoint at = kPoints[size_t(n) % std::size(kPoints)];
-    QCOMPARE(w->client()->childAt(target->geometry().topLeft() + at), static_cast<QWidget *>(target));
-    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    QCOMPARE(partAt(w, target->geometry().topLeft() + at), static_cast<QObject *>(target));
+    clickPart(w, target->objectName().toLatin1().constData(), Qt::LeftButton, at);
 }
 
 // Shows the window modally, as the selector does, runs body while it is up, then closes it.
@@ -457,7 +458,7 @@ void TestEncoders::plainCellsAndFixedTexts()
     // The truth table's cells keep plain digits: one cell per line and row.
     const Drawn &d = drawn(window);
     int cells = 0;
-    for (const StaticText *t : w->client()->findChildren<StaticText *>())
+    for (const StaticText *t : drawnParts<StaticText>(w.get()))
         if (t->x() > 716 && t->y() >= 177 && t->y() < 177 + 39 * d.inputs
             && (t->caption() == QLatin1String("0") || t->caption() == QLatin1String("1")))
             ++cells;

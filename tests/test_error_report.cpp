@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "support/parts.h"
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -149,7 +150,6 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("handler connected through reported()") << "reported" << "The handler went wrong.";
         QTest::newRow("not an std::exception") << "unknown" << "An unknown error occurred.";
-        QTest::newRow("event handler, through the event loop") << "event" << "The press went wrong.";
     }
 
     // The report shows the error's own text with both choices; carrying on, the loop goes on
@@ -163,9 +163,6 @@ private slots:
         auto *failing = new QPushButton(QStringLiteral("fail"), &window);
         auto *working = new QPushButton(QStringLiteral("work"), &window);
         working->move(100, 0);
-        auto *raising = new RaisingWidget;
-        raising->setParent(&window);
-        raising->setGeometry(200, 0, 50, 50);
         int worked = 0, failed = 0;
         if (how == "reported")
             connect(failing, &QPushButton::clicked, &window, reported([&] {
@@ -181,12 +178,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        auto fail = [&] {
-            if (how == "event")
-                QTest::mouseClick(raising, Qt::LeftButton);
-            else
-                QTest::mouseClick(failing, Qt::LeftButton);
-        };
+        auto fail = [&] { QTest::mouseClick(failing, Qt::LeftButton); };
         ReportAnswerer answerer("carryOn");
         const int result = runEventLoop([&] {
             fail();
@@ -204,7 +196,7 @@ private slots:
             QVERIFY(r.buttons.contains(QStringLiteral("endProgram")));
         }
         QCOMPARE(worked, 2);
-        QCOMPARE(how == "event" ? raising->presses : failed, 2);
+        QCOMPARE(failed, 2);
         QVERIFY(window.isVisible());
     }
 
@@ -235,7 +227,7 @@ private slots:
             // Show opens the circuit chosen in spite of the failure, and the window works.
             QTimer::singleShot(0, fEnc42, [&] {
                 circuitWindowOpened = fEnc42->isVisible();
-                QTest::mouseClick(fEnc42->component<Picture>("imSwitch1"), Qt::LeftButton);
+                clickPart(fEnc42, "imSwitch1");
                 // A warning about two High inputs follows; the report answerer leaves it alone.
                 ledLit = fEnc42->component<Shape>("shLedY1")->brushStyle() == Qt::SolidPattern;
                 fEnc42->component<QPushButton>("btClose")->click();
@@ -264,7 +256,7 @@ private slots:
         writeWhitePicture(path, QSize(200, 100));
     }
 
-    // Must run last: the choice to end the program stays in force for the process. Ending from
+    // Runs after the others: the choice to end the program stays in force for the process. Ending from
     // the report makes the running event loop return, also from inside a modal circuit window,
     // and leaves the windows to be destroyed in order.
     void endingTheProgram()
@@ -296,7 +288,7 @@ private slots:
             QTimer::singleShot(0, fEnc42, [] {
                 // No warning: the raised error comes first and ends everything.
                 fEnc42->component<QAction>("mSettingsNoWarnings")->trigger();
-                QTest::mouseClick(fEnc42->component<Picture>("imSwitch2"), Qt::LeftButton);
+                clickPart(fEnc42, "imSwitch2");
             });
             fKelvo->component<QPushButton>("btShow")->click();
             showReturned = true;
@@ -310,6 +302,27 @@ private slots:
         windows.reset();
         QVERIFY(!fKelvo);
         QVERIFY(!fEnc42);
+    }
+
+    // An error that unwinds through Qt's own event handling, from code that is not the
+    // program's: it is reported with no way to carry on, and the program ends.
+    void raisedThroughQtEndsTheProgram()
+    {
+        QWidget window;
+        window.resize(300, 100);
+        auto *raising = new RaisingWidget;
+        raising->setParent(&window);
+        raising->setGeometry(200, 0, 50, 50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ReportAnswerer answerer("carryOn");
+        const int result = runEventLoop([&] { QTest::mouseClick(raising, Qt::LeftButton); });
+        QCOMPARE(result, 1);
+        QCOMPARE(raising->presses, 1);
+        QCOMPARE(answerer.reports().size(), size_t(1));
+        QCOMPARE(answerer.reports()[0].text, QStringLiteral("The press went wrong."));
+        QCOMPARE(answerer.reports()[0].buttons, QStringList{QStringLiteral("endProgram")});
+        QVERIFY(qobject_cast<Application *>(QCoreApplication::instance())->endRequested());
     }
 };
 

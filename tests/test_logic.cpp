@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
+#include "support/parts.h"
+#include <QGraphicsScene>
 #include <QtTest>
 #include <vector>
 
@@ -58,7 +60,7 @@ QString lookUp(const std::vector<TableRow> &table, const QString &written)
 // dark and Low; '?' when they disagree or a shape is out of place.
 struct InputRig
 {
-    QWidget host;
+    QGraphicsScene host;
     std::vector<TSwitch> switches;
     std::vector<TLed> leds;
     QList<bool> inputs;
@@ -68,18 +70,17 @@ struct InputRig
     explicit InputRig(const QString &start)
     {
         const QList<bool> closed = lines(start);
-        host.resize(60 * closed.size(), 200);
         for (qsizetype i = 0; i < closed.size(); ++i) {
             TSwitch sw;
-            sw.ShapeA = new Shape(&host);
-            sw.ShapeB = new Shape(&host);
+            sw.ShapeA = addShape(host);
+            sw.ShapeB = addShape(host);
             sw.Top = kTop;
             sw.Closed = closed[i];
             sw.ShapeA->setGeometry(60 * i, kTop + (closed[i] ? 12 : 0), 40, 6);
             sw.ShapeB->setGeometry(60 * i + 17, sw.ShapeA->y() - 15, 6, 15);
             switches.push_back(sw);
 
-            auto *circle = new Shape(&host);
+            auto *circle = addShape(host);
             circle->setKind(Shape::Circle);
             circle->setGeometry(60 * i, 140, 50, 50);
             circle->setBrushColor(clLime);
@@ -278,9 +279,9 @@ void TestLogic::circuits()
     bool extraLevel = !levels.last();
     int selectedOut = -7;
 
-    QWidget host;
+    QGraphicsScene host;
     auto makeLed = [&](bool lit) {
-        auto *circle = new Shape(&host);
+        auto *circle = addShape(host);
         circle->setKind(Shape::Circle);
         circle->setBrushColor(clYellow);
         circle->setBrushStyle(lit ? Qt::SolidPattern : Qt::DiagCrossPattern);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include "support/parts.h"
 #include <QtTest>
 #include <deque>
 #include <map>
@@ -144,7 +145,7 @@ private:
             if (line.target.isEmpty())
                 continue;
             const QString id = line.target.mid(8); // after "imSwitch"
-            const QWidget *target = w->component<QWidget>(line.target.toLatin1().constData());
+            const Part *target = w->component<Part>(line.target.toLatin1().constData());
             const Shape *blade = w->component<Shape>(("shSwitch" + id + "a").toLatin1().constData());
             const Shape *knob = w->component<Shape>(("shSwitch" + id + "b").toLatin1().constData());
             // The open blade lies 20 px below the top of its click target, which never moves.
@@ -178,7 +179,8 @@ private:
         Circuit &c = *m_open;
         const ModelInput &line = c.model->inputs[i];
         const bool viaSwitch = !line.target.isEmpty();
-        QWidget *where = c.window->component<QWidget>((viaSwitch ? line.target : line.led).toLatin1().constData());
+        const QByteArray whereName = (viaSwitch ? line.target : line.led).toLatin1();
+        Part *where = c.window->component<Part>(whereName.constData());
         // Anywhere inside the target counts; a data LED is pressed near its middle.
         const QPoint at = viaSwitch ? QPoint(pick(where->width()), pick(where->height()))
                                     : QPoint(where->width() / 2 - 8 + pick(16), where->height() / 2 - 8 + pick(16));
@@ -202,9 +204,9 @@ private:
 
         m_warnings.clear();
         if (viaSwitch)
-            QTest::mouseClick(where, Qt::LeftButton, {}, at);
+            clickPart(c.window, whereName.constData(), Qt::LeftButton, at);
         else
-            QTest::mousePress(where, Qt::LeftButton, {}, at);
+            pressPart(c.window, whereName.constData(), Qt::LeftButton, at);
         ++m_clicks;
 
         if (expectedWarning.isEmpty() != m_warnings.empty() || m_warnings.size() > 1)
@@ -314,7 +316,7 @@ private slots:
                 known << in.led;
             for (const QString &out : model->outputLeds)
                 known << out;
-            for (const Shape *s : w->findChildren<Shape *>())
+            for (const Shape *s : drawnParts<Shape>(w))
                 if (s->property("role").toString() == QLatin1String("led"))
                     QVERIFY2(known.contains(s->objectName()), qPrintable(s->objectName() + " is not in the model"));
             Circuit c{w, model, entry.circuit, {}};

@@ -4,7 +4,9 @@
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_8to3.h"
 #include "platform/shape.h"
+#include "platform/sceneview.h"
 #include "platform/statictext.h"
+#include <QGraphicsScene>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -28,24 +30,25 @@ const std::vector<std::pair<const char *, Factory>> &windows()
     return all;
 }
 
-QWidget *clientOf(QWidget *window) { return static_cast<Form *>(window)->client(); }
+Form *formOf(QWidget *window) { return static_cast<Form *>(window); }
+QGraphicsScene *sceneOf(QWidget *window) { return formOf(window)->view()->scene(); }
 
-std::vector<QWidget *> withRole(QWidget *window, const char *role)
+std::vector<Part *> withRole(QWidget *window, const char *role)
 {
-    std::vector<QWidget *> found;
-    for (QObject *o : clientOf(window)->children())
-        if (auto *w = qobject_cast<QWidget *>(o); w && w->property("role").toString() == QLatin1String(role))
-            found.push_back(w);
+    std::vector<Part *> found;
+    for (QGraphicsItem *item : sceneOf(window)->items(Qt::AscendingOrder))
+        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()); p && p->property("role").toString() == QLatin1String(role))
+            found.push_back(p);
     return found;
 }
 
 // The wire whose right end meets a gate's left edge at the height of one of its input pins.
-QWidget *wireInto(QWidget *window, const char *gate, int pin)
+Part *wireInto(QWidget *window, const char *gate, int pin)
 {
-    const QWidget *g = clientOf(window)->findChild<QWidget *>(QLatin1String(gate));
+    const Part *g = formOf(window)->component<Part>(gate);
     const GateSymbol *symbol = gateSymbolByName(g->property("gate").toString());
     const QPointF p = QPointF(g->pos()) + symbol->inputs[size_t(pin)];
-    for (QWidget *w : withRole(window, "wire")) {
+    for (Part *w : withRole(window, "wire")) {
         const QRectF r(w->geometry());
         if (r.height() == 3 && std::abs(r.right() - p.x()) <= 2 && std::abs(r.center().y() - p.y()) <= 2)
             return w;
@@ -53,9 +56,9 @@ QWidget *wireInto(QWidget *window, const char *gate, int pin)
     return nullptr;
 }
 
-QWidget *dotAt(QWidget *window, int left, int top)
+Part *dotAt(QWidget *window, int left, int top)
 {
-    for (QWidget *w : withRole(window, "dot"))
+    for (Part *w : withRole(window, "dot"))
         if (w->x() == left && w->y() == top)
             return w;
     return nullptr;
@@ -63,19 +66,20 @@ QWidget *dotAt(QWidget *window, int left, int top)
 
 void addDot(QWidget *window, int left, int top)
 {
-    auto *dot = new Shape(clientOf(window));
+    auto *dot = new Shape;
+    sceneOf(window)->addItem(dot);
     dot->setObjectName(QStringLiteral("addedDot"));
     dot->setProperty("role", QStringLiteral("dot"));
     dot->setKind(Shape::Circle);
     dot->setBrushColor(clBlack);
-    dot->setGeometry(left, top, 12, 12);
+    dot->setGeometry(QRect(left, top, 12, 12));
 }
 
 // A truth-table cell by its place: the row's top and the header above it.
 StaticText *cellUnder(QWidget *window, const char *header, int rowTop)
 {
-    const QWidget *h = clientOf(window)->findChild<QWidget *>(QLatin1String(header));
-    for (QWidget *w : withRole(window, "label"))
+    const Part *h = formOf(window)->component<Part>(header);
+    for (Part *w : withRole(window, "label"))
         if (std::abs(w->y() - rowTop) <= 1 && std::abs(w->geometry().center().x() - h->geometry().center().x()) <= 10)
             return qobject_cast<StaticText *>(w);
     return nullptr;
@@ -151,7 +155,7 @@ void TestSchematics::everyJunctionDotIsNeeded()
     QVERIFY(dots > 0);
     for (size_t i = 0; i < dots; ++i) {
         const std::unique_ptr<QWidget> w = windows()[size_t(window)].second();
-        QWidget *dot = withRole(w.get(), "dot")[i];
+        Part *dot = withRole(w.get(), "dot")[i];
         const QPointF centre = QRectF(dot->geometry()).center();
         delete dot;
         const QStringList faults = netlist::connect(netlist::extract(w.get())).faults;
@@ -208,38 +212,39 @@ void TestSchematics::spoiltDrawingIsCaught()
     TfEnc42 window;
     switch (spoil) {
     case Spoil::BranchDotRemoved: {
-        QWidget *dot = dotAt(&window, 236, 111);
+        Part *dot = dotAt(&window, 236, 111);
         QVERIFY(dot);
         delete dot;
         break;
     }
     case Spoil::RailDotRemoved: {
-        QWidget *dot = dotAt(&window, 12, 229);
+        Part *dot = dotAt(&window, 12, 229);
         QVERIFY(dot);
         dot->hide();
         break;
     }
     case Spoil::WireMovedOffInput: {
-        QWidget *wire = wireInto(&window, "imGate1", 1);
+        Part *wire = wireInto(&window, "imGate1", 1);
         QVERIFY(wire);
         wire->setGeometry(wire->geometry().translated(0, 8));
         break;
     }
     case Spoil::SecondWireOnInput: {
         // A stub that comes down onto OR 0's upper input beside the wire already there.
-        auto *wire = new Shape(clientOf(&window));
+        auto *wire = new Shape;
+        sceneOf(&window)->addItem(wire);
         wire->setObjectName(QStringLiteral("addedWire"));
         wire->setProperty("role", QStringLiteral("wire"));
         wire->setBrushColor(clBlack);
-        wire->setGeometry(322, 270, 3, 46);
+        wire->setGeometry(QRect(322, 270, 3, 46));
         break;
     }
     case Spoil::DotOnCrossing: {
         // Where Y2 crosses the Y3 branch on its way to OR 1.
-        QWidget *branch = wireInto(&window, "imGate2", 0);
+        Part *branch = wireInto(&window, "imGate2", 0);
         QVERIFY(branch);
-        QWidget *y2 = nullptr;
-        for (QWidget *w : withRole(&window, "wire"))
+        Part *y2 = nullptr;
+        for (Part *w : withRole(&window, "wire"))
             if (w->height() == 3 && w->y() == 234 && w->x() > 150)
                 y2 = w;
         QVERIFY(y2);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include "support/parts.h"
 #include <QtTest>
 #include <memory>
 
@@ -77,14 +78,15 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
-        QWidget *w = m_window->component<QWidget>(name.toLatin1().constData());
+        QObject *w = m_window->component<QObject>(name.toLatin1().constData());
+        const QRect r = partGeometry(m_window.get(), name.toLatin1().constData());
         if (w->property("role").toString() == QLatin1String("label")) {
             // A label grows to its text; it keeps its place and height.
-            QCOMPARE(w->pos(), geometry.topLeft());
-            QCOMPARE(w->height(), geometry.height());
-            QVERIFY(w->width() >= geometry.width());
+            QCOMPARE(r.topLeft(), geometry.topLeft());
+            QCOMPARE(r.height(), geometry.height());
+            QVERIFY(r.width() >= geometry.width());
         } else {
-            QCOMPARE(w->geometry(), geometry);
+            QCOMPARE(r, geometry);
         }
         if (caption.isNull()) // no caption of its own, or one written by code
             return;
@@ -103,8 +105,8 @@ private slots:
         auto *text = m_window->component<StaticText>("stDetails");
         QCOMPARE(text->font().pixelSize(), 15);
         QVERIFY(text->wordWrap());
-        QCOMPARE(text->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(m_window->component<QWidget>("Label1")->font().pixelSize(), 17);
+        QCOMPARE(text->color(), QColor(0, 0, 255));
+        QCOMPARE(m_window->component<StaticText>("Label1")->font().pixelSize(), 17);
         QVERIFY(radio(0)->isChecked());
     }
 

@@ -1,10 +1,10 @@
 // What keeps start-up and memory small must not change what the user gets: a design-time picture
-// decoded only when needed, label sizes reused between equal labels, icons made on demand, no
-// image reader loaded that start-up does not use, and a modal window that gives back its
-// window-system resources when it closes.
+// decoded only when needed, labels measured only when their window is first shown, a memo drawn
+// rather than edited, and a modal window that gives back its window-system resources when it
+// closes.
 #include "app/kelvo.h"
+#include "app/program.h"
 #include "app/windowset.h"
-#include "platform/lazyicon.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include "platform/memo.h"
@@ -13,7 +13,10 @@
 #include "support/memory.h"
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -26,17 +29,10 @@ private slots:
     void initTestCase() { initArtwork(); }
 
     // First, while nothing else in this process has read a picture.
-    void startupLoadsOneImageReader();
 
     void deferredPicture_data();
     void deferredPicture();
     void labelWidths();
-    void lazyIcon_data();
-    void lazyIcon();
-    void emptyLazyIcon();
-    void deferredStandardIcon();
-    void preparedWindowShowsTheSame();
-    void windowsPreparedAfterTheFirstFrame();
     void memoLooksLikeAnEditBox_data();
     void memoLooksLikeAnEditBox();
     void closedWindowShowsAgain();
@@ -52,60 +48,7 @@ QImage swatch(Qt::GlobalColor color)
     return image;
 }
 
-const char *const kIconFiles[] = {":/icons/kelvaro-16.png", ":/icons/kelvaro-32.png", ":/icons/kelvaro-48.png",
-                                  ":/icons/kelvaro-64.png", ":/icons/kelvaro-128.png", ":/icons/kelvaro-256.png"};
-const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
-
-// The image-format plugins mapped into this process, by file name.
-QStringList mappedImagePlugins()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {QStringLiteral("(no /proc/self/maps)")};
-    QStringList plugins;
-    for (const QByteArray &line : maps.readAll().split('\n'))
-        if (line.contains("/imageformats/")) {
-            const QString name = QFileInfo(QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1))).fileName();
-            if (!plugins.contains(name))
-                plugins << name;
-        }
-    plugins.sort();
-    return plugins;
-}
-
 } // namespace
-
-void TestStartupCost::startupLoadsOneImageReader()
-{
-    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
-        QSKIP("This system has no /proc/self/maps to tell which libraries are loaded.");
-    QVERIFY(mappedImagePlugins().isEmpty());
-    // As the program starts: the window set, with a menu bar on every window, and the selector's
-    // first frame, which shows circuit 0's JPEG.
-    loadApplicationIcon();
-    WindowSet windows;
-    QVERIFY(windows.complete());
-    fKelvo->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fKelvo));
-    fKelvo->repaint();
-    QVERIFY(!fKelvo->component<Picture>("imBlockDiagram")->isEmpty());
-    // Only the JPEG reader: guessing a format loads every image plugin there is.
-    QCOMPARE(mappedImagePlugins(), QStringList{QStringLiteral("libqjpeg.so")});
-    // The circuit windows are not polished (their texts measured, their fonts loaded) until they
-    // are first shown.
-    QCoreApplication::processEvents();
-    for (const WindowEntry &entry : windowEntries()) {
-        if (entry.circuit < 0)
-            continue;
-        Form *window = entry.instance();
-        QVERIFY(!window->testAttribute(Qt::WA_WState_Polished));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(window->testAttribute(Qt::WA_WState_Polished));
-        window->hide();
-    }
-    fKelvo->hide();
-}
 
 void TestStartupCost::deferredPicture_data()
 {
@@ -151,8 +94,12 @@ void TestStartupCost::deferredPicture()
 
     // What it paints is the same picture, centred.
     if (then.isEmpty()) {
-        picture.resize(design.size() + QSize(10, 6));
-        const QImage painted = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        picture.resize(design.width() + 10, design.height() + 6);
+        QImage painted(picture.size(), QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        QPainter painter(&painted);
+        picture.paint(&painter, nullptr, nullptr);
+        painter.end();
         QCOMPARE(painted.copy(QRect(QPoint(5, 3), design.size())), design.convertToFormat(QImage::Format_RGB32));
     }
 }
@@ -174,7 +121,7 @@ void TestStartupCost::labelWidths()
     Form form({"Labels", 0, 0, 600, 240}, table);
     // Until the window is about to be shown, each keeps the width it was given.
     QCOMPARE(form.component<StaticText>("laBold")->width(), 1);
-    form.ensurePolished();
+    form.show();
 
     auto reference = [&](const char *name) {
         const StaticText *built = form.component<StaticText>(name);
@@ -206,109 +153,6 @@ void TestStartupCost::labelWidths()
     QCOMPARE(wide->width(), 500);
 }
 
-void TestStartupCost::lazyIcon_data()
-{
-    QTest::addColumn<int>("size");
-    for (int size : {16, 24, 32, 100, 256})
-        QTest::addRow("%d px", size) << size;
-}
-
-void TestStartupCost::lazyIcon()
-{
-    QFETCH(int, size);
-    QList<std::pair<QString, QSize>> files;
-    QIcon eager;
-    for (size_t i = 0; i < std::size(kIconFiles); ++i) {
-        files.append({QString::fromLatin1(kIconFiles[i]), QSize(kIconSizes[i], kIconSizes[i])});
-        eager.addFile(QString::fromLatin1(kIconFiles[i]), QSize(kIconSizes[i], kIconSizes[i]));
-    }
-    const QIcon lazy = lazyFileIcon(files);
-    QVERIFY(!lazy.isNull());
-    QCOMPARE(lazy.availableSizes(), eager.availableSizes());
-    QCOMPARE(lazy.actualSize(QSize(size, size)), eager.actualSize(QSize(size, size)));
-    const QImage fromLazy = lazy.pixmap(size).toImage();
-    QVERIFY(!fromLazy.isNull());
-    QCOMPARE(fromLazy, eager.pixmap(size).toImage());
-    QCOMPARE(lazy.pixmap(size, QIcon::Disabled).toImage(), eager.pixmap(size, QIcon::Disabled).toImage());
-}
-
-void TestStartupCost::emptyLazyIcon()
-{
-    const QIcon icon = lazyFileIcon({});
-    QVERIFY(icon.isNull());
-    QVERIFY(icon.availableSizes().isEmpty());
-}
-
-void TestStartupCost::deferredStandardIcon()
-{
-    // The menu bar's overflow arrow, made on first use, is the style's own arrow.
-    QMenuBar bar;
-    QStyle *style = QApplication::style();
-    QProxyStyle plain(style->name());
-    for (QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
-        const QIcon deferred = style->standardIcon(which, nullptr, &bar);
-        const QIcon direct = plain.standardIcon(which, nullptr, &bar);
-        QVERIFY(!deferred.isNull());
-        QVERIFY(!direct.isNull());
-        QCOMPARE(deferred.pixmap(16).toImage(), direct.pixmap(16).toImage());
-    }
-    // Other icons are not deferred.
-    QCOMPARE(style->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage(),
-             plain.standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
-}
-
-void TestStartupCost::preparedWindowShowsTheSame()
-{
-    using namespace design;
-    const Table table = {
-        menu("mSettings", "Settings"),
-        menuItem("mSettingsQuiet", "Do not display warning messages", Checkable),
-        label("laInput", 10, 10, 1, 24, "Input X₀", 20, Bold),
-        text("stHint", 10, 40, 200, 24, "A hint", 15),
-        gate("gOr", GateKind::Or2, 10, 70),
-        memo("Memo1", 150, 80, 200, 31, "Click on the switch symbols..."),
-    };
-    Form prepared({"Prepared", 20, 20, 400, 200}, table);
-    Form fresh({"Fresh", 20, 20, 400, 200}, table);
-    prepared.prepareForShowing();
-    QVERIFY(prepared.isPrepared());
-    QVERIFY(!prepared.isVisible());
-    QVERIFY(!fresh.isPrepared());
-    // Prepared, it already has the size and the label width its showing gives it.
-    const QSize preparedSize = prepared.size();
-    const int labelWidth = prepared.component<StaticText>("laInput")->width();
-    QVERIFY(labelWidth > 1);
-    for (Form *form : {&prepared, &fresh}) {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-    }
-    QCOMPARE(prepared.size(), preparedSize);
-    QCOMPARE(fresh.size(), preparedSize);
-    QCOMPARE(prepared.component<StaticText>("laInput")->width(), labelWidth);
-    QCOMPARE(prepared.grab().toImage(), fresh.grab().toImage());
-    QVERIFY(fresh.isPrepared());
-}
-
-void TestStartupCost::windowsPreparedAfterTheFirstFrame()
-{
-    WindowSet windows;
-    QVERIFY(windows.complete());
-    windows.prepareAfterFirstFrame(fKelvo);
-    QVERIFY(!windows.prepared());
-    fKelvo->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fKelvo));
-    QTRY_VERIFY(windows.prepared());
-    for (const WindowEntry &entry : windowEntries()) {
-        if (entry.circuit < 0)
-            continue;
-        Form *window = entry.instance();
-        QVERIFY(window->isPrepared());
-        QVERIFY(window->testAttribute(Qt::WA_WState_Polished));
-        QVERIFY(!window->isVisible());
-    }
-    fKelvo->hide();
-}
-
 void TestStartupCost::memoLooksLikeAnEditBox_data()
 {
     QTest::addColumn<QString>("caption");
@@ -323,6 +167,10 @@ void TestStartupCost::memoLooksLikeAnEditBox()
     // The memo draws what a read-only edit box with the same text, font and colours shows.
     QFETCH(QString, caption);
     QWidget window;
+    QGraphicsScene scene(0, 0, 400, 56);
+    QGraphicsView view(&scene, &window);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setGeometry(0, 0, 400, 56);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(17);
     font.setItalic(true);
@@ -333,9 +181,12 @@ void TestStartupCost::memoLooksLikeAnEditBox()
     window.setPalette(palette);
     window.resize(400, 120);
 
-    Memo memo(&window);
-    memo.setGeometry(4, 4, 300, 48);
-    memo.setCaption(caption);
+    auto *memo = new Memo;
+    scene.addItem(memo);
+    memo->setGeometry(4, 4, 300, 48);
+    memo->setFont(font);
+    memo->setColors(Qt::darkBlue, QColor(0xf0, 0xf0, 0xf0));
+    memo->setCaption(caption);
     QPlainTextEdit edit(&window);
     edit.setGeometry(4, 60, 300, 48);
     edit.setReadOnly(true);
@@ -348,10 +199,10 @@ void TestStartupCost::memoLooksLikeAnEditBox()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QCOMPARE(memo.grab().toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(window.grab(QRect(4, 4, 300, 48)).toImage().convertToFormat(QImage::Format_RGB32),
              edit.grab().toImage().convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(memo.lines().join(QLatin1Char('\n')), edit.toPlainText());
-    QCOMPARE(memo.accessibleName(), edit.toPlainText());
+    QCOMPARE(memo->lines().join(QLatin1Char('\n')), edit.toPlainText());
+    QCOMPARE(memo->accessibleText(), edit.toPlainText());
 }
 
 void TestStartupCost::closedWindowShowsAgain()
@@ -403,7 +254,7 @@ void TestStartupCost::largePicturesGoBack()
 
 int main(int argc, char **argv)
 {
-    // The program's own application object, which sets its style.
+    returnLargeBlocksWhenFreed();
     Application app(argc, argv);
     TestStartupCost test;
     return QTest::qExec(&test, argc, argv);

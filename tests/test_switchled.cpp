@@ -2,8 +2,10 @@
 // colour are kept apart.
 #include "common/switchled.h"
 #include "platform/shape.h"
+#include "support/parts.h"
+#include <QGraphicsScene>
 #include <QImage>
-#include <QWidget>
+#include <QPainter>
 #include <QtTest>
 #include <algorithm>
 #include <climits>
@@ -16,14 +18,13 @@ constexpr int kTop = 200; // the blade's designed (open) top
 
 struct SwitchRig
 {
-    QWidget host;
+    QGraphicsScene host;
     TSwitch sw;
     SwitchRig()
     {
-        host.resize(400, 400);
-        sw.ShapeA = new Shape(&host);
+        sw.ShapeA = addShape(host);
         sw.ShapeA->setGeometry(kLeft, kTop, 40, 6);
-        sw.ShapeB = new Shape(&host);
+        sw.ShapeB = addShape(host);
         // Somewhere other than on the blade, so that every operation has to place the knob.
         sw.ShapeB->setGeometry(kLeft + 17, 3, 6, 15);
         sw.Top = kTop;
@@ -32,13 +33,12 @@ struct SwitchRig
 
 struct LedRig
 {
-    QWidget host;
+    QGraphicsScene host;
     std::vector<TLed> leds;
     explicit LedRig(int count, TColor color = clLime, bool lit = false)
     {
-        host.resize(60 * std::max(count, 1), 60);
         for (int i = 0; i < count; ++i) {
-            auto *circle = new Shape(&host);
+            auto *circle = addShape(host);
             circle->setKind(Shape::Circle);
             circle->setGeometry(60 * i, 5, 50, 50);
             circle->setBrushColor(color);
@@ -233,7 +233,12 @@ void TestSwitchLed::ledLooksLitOrDark()
     LedRig rig(2, clLime);
     LedOn(rig.leds[0]);
     LedOff(rig.leds[1]);
-    const QImage image = rig.host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image(120, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        rig.host.render(&painter, QRectF(0, 0, 120, 60), QRectF(0, 0, 120, 60));
+    }
     const QColor lime = toQColor(clLime);
 
     auto countInDisc = [&](int left, const QColor &c) {

@@ -1,11 +1,14 @@
 #include "support/netlist.h"
 #include "support/dialogs.h"
+#include "support/parts.h"
 #include "platform/form.h"
 #include "platform/gates.h"
 #include "platform/picture.h"
+#include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QAction>
+#include <QGraphicsScene>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -32,7 +35,7 @@ QRectF grown(const QRectF &r, double by) { return r.adjusted(-by, -by, by, by); 
 
 QString at(QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
-QString role(const QWidget *w) { return w->property("role").toString(); }
+QString role(const QObject *o) { return o->property("role").toString(); }
 
 bool near(QPointF a, QPointF b, double reach)
 {
@@ -99,11 +102,14 @@ Drawing extract(const QWidget *window)
     Drawing d;
     d.window = QString::fromLatin1(window->metaObject()->className());
     const auto *form = qobject_cast<const Form *>(window);
-    d.client = form ? form->client() : const_cast<QWidget *>(window);
-    for (QObject *child : d.client->children()) {
-        auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w->isHidden())
-            continue; // a hidden component is not drawn
+    if (!form)
+        return d;
+    d.form = form;
+    d.client = form->client();
+    for (QGraphicsItem *item : form->view()->scene()->items(Qt::AscendingOrder)) {
+        auto *w = qobject_cast<Part *>(item->toGraphicsObject());
+        if (!w || !w->isVisible())
+            continue; // a hidden part is not drawn
         const QString r = role(w);
         const QRectF rect(w->geometry());
         const QString name = w->objectName();
@@ -448,8 +454,7 @@ Netlist connect(const Drawing &drawing)
 bool isClosed(const Netlist &n, const Switch &s)
 {
     // Read the blade where it is drawn now: closed, it lies on both contacts.
-    const QWidget *blade = n.drawing.client->findChild<QWidget *>(s.name);
-    const QRectF r = grown(QRectF(blade->geometry()), 1);
+    const QRectF r = grown(QRectF(n.drawing.form->component<Part>(s.name.toLatin1().constData())->geometry()), 1);
     return r.intersects(n.drawing.contacts[size_t(n.nodes[size_t(s.left)].index)].rect)
         && r.intersects(n.drawing.contacts[size_t(n.nodes[size_t(s.right)].index)].rect);
 }
@@ -553,7 +558,7 @@ Report checkWindow(QWidget *window)
     {
         QString name;
         std::function<bool()> state;
-        QWidget *click;
+        Part *click;
     };
     std::vector<Input> inputs;
     for (const Switch &s : n.switches)
@@ -592,7 +597,7 @@ Report checkWindow(QWidget *window)
             for (size_t k = 0; k < inputs.size(); ++k) {
                 const bool on = want & (1u << k);
                 if (inputs[k].state() != on)
-                    QTest::mouseClick(inputs[k].click, Qt::LeftButton, {}, inputs[k].click->rect().center());
+                    clickPart(const_cast<Form *>(n.drawing.form), inputs[k].click->objectName().toLatin1().constData());
                 if (inputs[k].state() != on) {
                     report.faults << QStringLiteral("%1: clicking %2 does not change input %3.")
                                          .arg(who, inputs[k].click->objectName(), inputs[k].name);

@@ -1,5 +1,5 @@
 #pragma once
-// The schematic checker: reads the circuit a window draws back from its live widgets, connects
+// The schematic checker: reads the circuit a window draws back from its live scene, connects
 // it by the drawing conventions (bends and dotted branches connect, bare crossings do not),
 // evaluates it for every input combination while really driving the window, and checks the
 // drawn truth table. Every finding is one readable fault string.
@@ -11,6 +11,7 @@
 #include <vector>
 
 class QWidget;
+class Form;
 class Shape;
 class Picture;
 struct GateSymbol;
@@ -41,7 +42,7 @@ struct Text
     QString caption; // exactly as written, CR LF included
 };
 
-// Everything the window draws that matters to the circuit, read from its widgets.
+// Everything the window draws that matters to the circuit, read from its scene.
 struct Drawing
 {
     QString window; // the window's class name
@@ -57,6 +58,7 @@ struct Drawing
     std::vector<Target> targets;
     std::vector<Text> texts; // static texts and labels
     std::vector<QRectF> panels;
+    const Form *form = nullptr;
     QWidget *client = nullptr;
 };
 

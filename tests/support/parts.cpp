@@ -1,30 +1,84 @@
 #include "support/parts.h"
 #include "platform/form.h"
+#include "platform/part.h"
+#include "platform/sceneview.h"
+#include "platform/shape.h"
+#include <QGraphicsScene>
 #include <QTest>
 #include <QWidget>
 
 namespace {
-QPoint within(const QRect &r, QPoint at) { return at == QPoint(-1, -1) ? QPoint(r.width() / 2, r.height() / 2) : at; }
+
+QPoint within(QSize size, QPoint at) { return at == QPoint(-1, -1) ? QPoint(size.width() / 2, size.height() / 2) : at; }
+
+enum class Mouse { Click, Press };
+
+void use(Form *window, const char *name, Qt::MouseButton button, QPoint at, Mouse how)
+{
+    QObject *o = window->component<QObject>(name);
+    if (auto *w = qobject_cast<QWidget *>(o)) {
+        const QPoint p = within(w->size(), at);
+        how == Mouse::Click ? QTest::mouseClick(w, button, {}, p) : QTest::mousePress(w, button, {}, p);
+        return;
+    }
+    // A drawn part takes the mouse as the user gives it: on the view, at the part's place,
+    // where whatever lies on top there gets it.
+    auto *part = qobject_cast<Part *>(o);
+    QWidget *viewport = window->view()->viewport();
+    const QPoint p = window->view()->mapFromScene(part->mapToScene(QPointF(within(part->size(), at))));
+    how == Mouse::Click ? QTest::mouseClick(viewport, button, {}, p) : QTest::mousePress(viewport, button, {}, p);
 }
+
+} // namespace
 
 QRect partGeometry(const Form *window, const char *name)
 {
-    return window->component<QWidget>(name)->geometry();
+    QObject *o = window->component<QObject>(name);
+    if (auto *w = qobject_cast<QWidget *>(o))
+        return w->geometry();
+    return qobject_cast<Part *>(o)->geometry();
+}
+
+std::vector<Part *> drawnParts(const Form *window)
+{
+    std::vector<Part *> parts;
+    for (QGraphicsItem *item : window->view()->scene()->items(Qt::AscendingOrder))
+        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()))
+            parts.push_back(p);
+    return parts;
 }
 
 QObject *partAt(const Form *window, QPoint clientPos)
 {
-    return window->client()->childAt(clientPos);
+    // Controls lie over the drawing.
+    QWidget *w = window->client()->childAt(clientPos);
+    const SceneView *view = window->view();
+    if (w && w != view && w != view->viewport())
+        return w;
+    for (QGraphicsItem *item : view->items(view->mapFromParent(clientPos)))
+        if (item->acceptedMouseButtons() != Qt::NoButton)
+            return item->toGraphicsObject();
+    return nullptr;
 }
 
 void clickPart(Form *window, const char *name, Qt::MouseButton button, QPoint at)
 {
-    auto *w = window->component<QWidget>(name);
-    QTest::mouseClick(w, button, {}, within(w->rect(), at));
+    use(window, name, button, at, Mouse::Click);
 }
 
 void pressPart(Form *window, const char *name, Qt::MouseButton button, QPoint at)
 {
-    auto *w = window->component<QWidget>(name);
-    QTest::mousePress(w, button, {}, within(w->rect(), at));
+    use(window, name, button, at, Mouse::Press);
+}
+
+QImage grabPart(const Form *window, const char *name)
+{
+    return window->client()->grab(partGeometry(window, name)).toImage();
+}
+
+Shape *addShape(QGraphicsScene &scene)
+{
+    auto *shape = new Shape;
+    scene.addItem(shape);
+    return shape;
 }

@@ -1,0 +1,35 @@
+#include "app/program.h"
+#include "app/kelvo.h"
+#include "app/windowset.h"
+#include "platform/errorreport.h"
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+void returnLargeBlocksWhenFreed()
+{
+#ifdef __GLIBC__
+    // Allocations of a megabyte or more (a window's backing store) get a mapping of their own,
+    // which goes back to the system when freed. By default the C library raises that threshold
+    // after the first such block is freed, and later backing stores stay in the heap for good
+    // once their windows close.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
+int runProgram(int &argc, char **argv, const std::function<void(QWidget *selector)> &beforeShow)
+{
+    returnLargeBlocksWhenFreed();
+    Application app(argc, argv);
+    loadApplicationIcon();
+
+    WindowSet windows;
+    // The user ended the program from an error report during start-up, or there is no selector.
+    if (!windows.complete() || !fKelvo)
+        return 1;
+
+    if (beforeShow)
+        beforeShow(fKelvo);
+    fKelvo->show();
+    return app.exec();
+}
