@@ -2,21 +2,23 @@
 //
 //   kelvaro_bench [--quick] [--runs N] [--clicks N] [--showings N] [--output FILE]
 //       measures everything and prints the table (and writes it to FILE);
-//   kelvaro_bench --windows [--unprepared]
+//   kelvaro_bench --windows [--at-once]
 //       the in-process part, run as a child on one platform: shows every circuit window from
-//       the selector, clicks it, and prints what it measured as "key value..." lines. As the
-//       program does, the window set first prepares the circuit windows once the selector is up;
-//       with --unprepared, "Show" is clicked at once, before that;
+//       the selector, clicks it, and prints what it measured as "key value..." lines. "Show" is
+//       clicked once the selector has been up and idle for a moment, as a user meets it; with
+//       --at-once, as soon as the selector's first frame is out;
 //   kelvaro_bench --list
 //       the circuit windows that the table has a row for, one a line.
 //
 // Bounds are printed as met or not; nothing here fails because a figure is slow. The program
 // ends with status 1 only when a measurement could not be made at all.
 #include "app/kelvo.h"
+#include "app/program.h"
 #include "app/windowset.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include "platform/picture.h"
+#include "platform/sceneview.h"
 #include "platform/shape.h"
 
 #include <QAction>
@@ -25,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QMap>
@@ -92,8 +95,8 @@ double percentile(std::vector<double> v, double p)
 // ---------------------------------------------------------------------------------------------
 // The in-process part: one process with the program's own window set, as start-up makes it.
 
-// Counts the paint events every widget receives, so a click can wait for exactly the widgets
-// it changed.
+// Counts the paint events every widget receives, so a click can wait for the view that shows
+// the parts it changed.
 class PaintLog : public QObject
 {
 public:
@@ -116,10 +119,19 @@ struct ShapeState
     bool operator==(const ShapeState &) const = default;
 };
 
-std::vector<std::pair<Shape *, ShapeState>> snapshot(const QWidget *window)
+std::vector<Shape *> shapesOf(const Form *window)
+{
+    std::vector<Shape *> shapes;
+    for (QGraphicsItem *item : window->view()->scene()->items(Qt::AscendingOrder))
+        if (auto *s = qobject_cast<Shape *>(item->toGraphicsObject()))
+            shapes.push_back(s);
+    return shapes;
+}
+
+std::vector<std::pair<Shape *, ShapeState>> snapshot(const Form *window)
 {
     std::vector<std::pair<Shape *, ShapeState>> states;
-    for (Shape *s : window->findChildren<Shape *>())
+    for (Shape *s : shapesOf(window))
         states.push_back({s, {s->geometry(), s->brushColor(), s->brushStyle()}});
     return states;
 }
@@ -133,13 +145,15 @@ std::vector<Shape *> changedSince(const std::vector<std::pair<Shape *, ShapeStat
     return changed;
 }
 
-void clickAt(QWidget *window, QWidget *target)
+void clickAt(Form *window, Part *target)
 {
     // Through the window system's mouse path, so the hit test and the program's own handlers
-    // (Application::notify, the widget, its signal) all run as for a real click.
+    // (Application::notify, the view, the scene, the part, its signal) all run as for a real click.
     static int timestamp = 0;
     QWindow *handle = window->windowHandle();
-    const QPointF pos = target->mapTo(window, target->rect().center());
+    const QWidget *viewport = window->view()->viewport();
+    const QPoint inView = window->view()->mapFromScene(target->mapToScene(target->boundingRect().center()));
+    const QPointF pos = viewport->mapTo(window, inView);
     const QPointF global = handle->mapToGlobal(pos);
     qt_handleMouseEvent(handle, pos, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
                         Qt::NoModifier, ++timestamp);
@@ -173,13 +187,14 @@ struct ClickResult
 
 // The click targets of a window: every transparent switch target, and every LED whose click
 // changes something (the multiplexer's data LEDs). The probing click is undone by a second.
-std::vector<QWidget *> clickTargets(QWidget *window)
+std::vector<Part *> clickTargets(Form *window)
 {
-    std::vector<QWidget *> targets;
-    for (Picture *p : window->findChildren<Picture *>())
-        if (p->property("role").toString() == QLatin1String("target") && p->isVisible())
-            targets.push_back(p);
-    for (Shape *s : window->findChildren<Shape *>()) {
+    std::vector<Part *> targets;
+    for (QGraphicsItem *item : window->view()->scene()->items(Qt::AscendingOrder))
+        if (auto *p = qobject_cast<Picture *>(item->toGraphicsObject()))
+            if (p->property("role").toString() == QLatin1String("target") && p->isVisible())
+                targets.push_back(p);
+    for (Shape *s : shapesOf(window)) {
         if (s->property("role").toString() != QLatin1String("led"))
             continue;
         const auto before = snapshot(window);
@@ -192,29 +207,26 @@ std::vector<QWidget *> clickTargets(QWidget *window)
     return targets;
 }
 
-ClickResult measureClicks(QWidget *window, PaintLog &log, int clicks)
+ClickResult measureClicks(Form *window, PaintLog &log, int clicks)
 {
     ClickResult result;
-    const std::vector<QWidget *> targets = clickTargets(window);
+    const std::vector<Part *> targets = clickTargets(window);
+    QWidget *viewport = window->view()->viewport();
     result.targets = int(targets.size());
     if (targets.empty())
         return result;
     settle([] { return true; });
     result.ms.reserve(size_t(clicks));
     for (int i = 0; i < clicks; ++i) {
-        QWidget *target = targets[size_t(i) % targets.size()];
+        Part *target = targets[size_t(i) % targets.size()];
         const auto before = snapshot(window);
         const quint64 mark = log.sequence;
 
         const long long t0 = nowNs();
         clickAt(window, target);
         const std::vector<Shape *> changed = changedSince(before);
-        auto repainted = [&] {
-            for (Shape *s : changed)
-                if (log.last.value(s) <= mark)
-                    return false;
-            return true;
-        };
+        // The parts are painted when the view that shows them is.
+        auto repainted = [&] { return log.last.value(viewport) > mark; };
         int rounds = 0;
         while (!repainted() && ++rounds < 10000) {
             QCoreApplication::sendPostedEvents();
@@ -231,8 +243,13 @@ ClickResult measureClicks(QWidget *window, PaintLog &log, int clicks)
     return result;
 }
 
-int runWindows(int argc, char **argv, int clicks, int showings, bool prepare)
+// How long a user takes at least to read the selector before clicking "Show".
+constexpr int kReadingMs = 500;
+
+int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce)
 {
+    // As the program starts.
+    returnLargeBlocksWhenFreed();
     Application app(argc, argv);
     PaintLog log;
     app.installEventFilter(&log);
@@ -243,19 +260,15 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool prepare)
         std::printf("error the window set could not be created\n");
         return 1;
     }
-    if (prepare)
-        windows.prepareAfterFirstFrame(fKelvo);
     fKelvo->show();
     if (!settle([&] { return log.last.contains(fKelvo); })) {
         std::printf("error the selector was never painted\n");
         return 1;
     }
-    // As start-up does, the circuit windows get ready while the selector is read.
-    if (prepare && !settle([&] { return windows.prepared(); })) {
-        std::printf("error the circuit windows were never prepared\n");
-        return 1;
+    if (!atOnce) {
+        const long long readUntil = nowNs() + kReadingMs * 1000000LL;
+        settle([&] { return nowNs() >= readUntil; });
     }
-    settle([] { return true; });
     std::printf("peak-rss-selector-kib %lld\n", peakResidentKiB());
 
     int failures = 0;
@@ -265,6 +278,7 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool prepare)
             continue;
         Form *window = entry.instance();
         const QByteArray name = window->metaObject()->className();
+        std::printf("widgets %s %lld\n", name.constData(), qlonglong(window->findChildren<QWidget *>().size()) + 1);
         // The encoders would warn about most input patterns; their Settings turn that off.
         if (auto *quiet = window->findChild<QAction *>(QStringLiteral("mSettingsNoWarnings")))
             if (!quiet->isChecked())
@@ -346,7 +360,7 @@ struct Options
     int showings = 11;
     QString output;
     bool quick = false;
-    bool unprepared = false; // --windows: "Show" at once, before the circuit windows are prepared
+    bool atOnce = false; // --windows: "Show" clicked as soon as the selector is up
 };
 
 QString platformName(const QString &platform)
@@ -356,13 +370,11 @@ QString platformName(const QString &platform)
 
 // Starts `program` on `platform` and returns its output; `started` is the clock just before.
 std::optional<QByteArray> runChild(const QString &program, const QStringList &args, const QString &platform,
-                                   bool benchExit, long long *started = nullptr, int timeoutMs = 60000)
+                                   long long *started = nullptr, int timeoutMs = 60000)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    if (benchExit)
-        env.insert(QStringLiteral("KELVARO_BENCH_EXIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     // The program reads ./img, as when it is started from the repository folder.
     p.setWorkingDirectory(QStringLiteral(KELVARO_SOURCE_DIR));
@@ -421,7 +433,7 @@ int runDriver(int argc, char **argv, const Options &o)
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QStringLiteral(KELVARO_BARE_PATH);
-    const QString kelvaro = QStringLiteral(KELVARO_APP_PATH);
+    const QString kelvaro = QStringLiteral(KELVARO_FIRSTFRAME_PATH);
     std::vector<Row> rows;
     int failures = 0;
 
@@ -436,9 +448,9 @@ int runDriver(int argc, char **argv, const Options &o)
         const QString where = platformName(platform);
         if (!platforms.contains(platform)) {
             rows.push_back({QStringLiteral("Start-up to first frame"), where, QStringLiteral("n/a"), QStringLiteral("n/a"),
-                            QStringLiteral("n/a"), QStringLiteral("≤ 1.5× bare"), std::nullopt});
+                            QStringLiteral("n/a"), QStringLiteral("≤ 1.4× bare"), std::nullopt});
             rows.push_back({QStringLiteral("Peak resident memory"), where, QStringLiteral("n/a"), QStringLiteral("n/a"),
-                            QStringLiteral("n/a"), QStringLiteral("≤ 1.5× bare"), std::nullopt});
+                            QStringLiteral("n/a"), QStringLiteral("≤ 1.4× bare"), std::nullopt});
             ++failures;
             continue;
         }
@@ -450,8 +462,8 @@ int runDriver(int argc, char **argv, const Options &o)
             for (int k = 0; k < 2; ++k) {
                 const bool isBare = (run + k) % 2 == 0;
                 long long t0 = 0;
-                const auto out = isBare ? runChild(bare, {QStringLiteral("--exit-after-first-frame")}, platform, false, &t0)
-                                        : runChild(kelvaro, {}, platform, true, &t0);
+                const auto out = isBare ? runChild(bare, {QStringLiteral("--exit-after-first-frame")}, platform, &t0)
+                                        : runChild(kelvaro, {}, platform, &t0);
                 const auto frame = out ? field(*out, "first-frame-ns") : std::nullopt;
                 if (!frame) {
                     ++failures;
@@ -467,13 +479,16 @@ int runDriver(int argc, char **argv, const Options &o)
         }
         const double a = median(appMs), b = median(bareMs);
         rows.push_back({QStringLiteral("Start-up to first frame, median of %1").arg(appMs.size()), where, ms(a), ms(b),
-                        times(a / b), QStringLiteral("≤ 1.5× bare"),
-                        std::isnan(a / b) ? std::nullopt : std::optional<bool>(a / b <= 1.5)});
+                        times(a / b), QStringLiteral("≤ 1.4× bare"),
+                        std::isnan(a / b) ? std::nullopt : std::optional<bool>(a / b <= 1.4)});
+        // "Show" bounds: a real display does more per frame than the offscreen platform.
+        const bool xvfb = platform == QLatin1String("xcb");
+        const double showBound = xvfb ? 30 : 20, atOnceBound = xvfb ? 45 : 30;
 
         // Show, click and memory, in one process of the program's own window set.
         const auto out = runChild(self, {QStringLiteral("--windows"), QStringLiteral("--clicks"), QString::number(o.clicks),
                                          QStringLiteral("--showings"), QString::number(o.showings)},
-                                  platform, false, nullptr, 300000);
+                                  platform, nullptr, 300000);
         if (!out) {
             ++failures;
         } else {
@@ -490,7 +505,14 @@ int runDriver(int argc, char **argv, const Options &o)
                     rows.push_back({QStringLiteral("\"Show\" to first frame (first showing; median of later ones)"),
                                     QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
                                     QStringLiteral("%1 (%2)").arg(ms(first), ms(later)), QString(), QString(),
-                                    QStringLiteral("≤ 30 ms"), first <= 30 && later <= 30});
+                                    QStringLiteral("≤ %1 ms").arg(showBound), first <= showBound && later <= showBound});
+                }
+                if (words.value(0) == "widgets") {
+                    const QByteArray name = words.value(1);
+                    const int count = int(field(line, "widgets " + name).value_or(-1));
+                    rows.push_back({QStringLiteral("QWidgets in the window"),
+                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where), QString::number(count),
+                                    QString(), QString(), QStringLiteral("< 20"), count >= 0 && count < 20});
                 }
                 if (words.value(0) == "click") {
                     const QByteArray name = words.value(1);
@@ -508,12 +530,11 @@ int runDriver(int argc, char **argv, const Options &o)
                                     std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= 3)});
                 }
             }
-            // "Show" clicked as soon as the selector is up, before the window set has prepared
-            // the circuit windows: what a user can meet at best by clicking at once.
-            if (const auto cold = runChild(self, {QStringLiteral("--windows"), QStringLiteral("--unprepared"),
+            // "Show" clicked as soon as the selector is up: what a user meets at worst.
+            if (const auto cold = runChild(self, {QStringLiteral("--windows"), QStringLiteral("--at-once"),
                                                   QStringLiteral("--clicks"), QStringLiteral("1"),
                                                   QStringLiteral("--showings"), QStringLiteral("1")},
-                                           platform, false, nullptr, 300000)) {
+                                           platform, nullptr, 300000)) {
                 for (const QByteArray &line : cold->split('\n')) {
                     const QList<QByteArray> words = line.simplified().split(' ');
                     if (words.value(0) != "show")
@@ -522,7 +543,8 @@ int runDriver(int argc, char **argv, const Options &o)
                     const double first = field(line, "show " + name, "first-ms").value_or(NAN);
                     rows.push_back({QStringLiteral("\"Show\" to first frame, clicked at once after start-up"),
                                     QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where), ms(first), QString(),
-                                    QString(), QStringLiteral("none (see the notes)"), std::nullopt, false});
+                                    QString(), QStringLiteral("≤ %1 ms").arg(atOnceBound),
+                                    std::isnan(first) ? std::nullopt : std::optional<bool>(first <= atOnceBound)});
                 }
             } else {
                 ++failures;
@@ -530,8 +552,8 @@ int runDriver(int argc, char **argv, const Options &o)
             const double rss = field(*out, "peak-rss-all-kib").value_or(NAN);
             const double bareKiB = median(bareRss);
             rows.push_back({QStringLiteral("Peak resident memory, every circuit window shown once"), where, mib(rss),
-                            mib(bareKiB), times(rss / bareKiB), QStringLiteral("≤ 1.5× bare"),
-                            std::isnan(rss / bareKiB) ? std::nullopt : std::optional<bool>(rss / bareKiB <= 1.5)});
+                            mib(bareKiB), times(rss / bareKiB), QStringLiteral("≤ 1.4× bare"),
+                            std::isnan(rss / bareKiB) ? std::nullopt : std::optional<bool>(rss / bareKiB <= 1.4)});
         }
     }
 
@@ -616,8 +638,8 @@ int main(int argc, char **argv)
             o.clicks = std::max(1, next().toInt());
         else if (a == "--showings")
             o.showings = std::max(1, next().toInt());
-        else if (a == "--unprepared")
-            o.unprepared = true;
+        else if (a == "--at-once")
+            o.atOnce = true;
         else if (a == "--output")
             o.output = QString::fromLocal8Bit(next());
         else {
@@ -626,7 +648,7 @@ int main(int argc, char **argv)
         }
     }
     switch (mode) {
-    case Windows: return runWindows(argc, argv, o.clicks, o.showings, !o.unprepared);
+    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce);
     case List: return runList(argc, argv);
     case Driver: break;
     }

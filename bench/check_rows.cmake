@@ -1,6 +1,6 @@
 # Runs the benchmark in its quick mode and checks that it printed every row with a figure and a
-# verdict: start-up and memory on both platforms, "Show" (also clicked at once, a figure without
-# a bound) and both click rows for every circuit window the program has. How fast anything was
+# verdict: start-up and memory on both platforms, "Show" (also clicked at once), both click rows
+# and the count of widgets for every circuit window the program has. How fast anything was
 # is not checked.
 if(XVFB_RUN)
     set(run ${XVFB_RUN} -a -s "-screen 0 1600x1000x24")
@@ -33,7 +33,8 @@ foreach(where Xvfb offscreen)
             "\\| \"Show\" to first frame[^|]* \\| ${window}, ${where} \\| ${number} ms \\(${number} ms\\) \\|[^\n]* ${verdict}"
             "\\| Click to repainted, median of 100 on [1-9][0-9]* targets \\| ${window}, ${where} \\| ${number} ms \\|[^\n]* ${verdict}"
             "\\| Click to repainted, 99th percentile of 100 \\| ${window}, ${where} \\| ${number} ms \\|[^\n]* ${verdict}"
-            "\\| \"Show\" to first frame, clicked at once after start-up \\| ${window}, ${where} \\| ${number} ms \\|[^\n]*\\| – \\|")
+            "\\| \"Show\" to first frame, clicked at once after start-up \\| ${window}, ${where} \\| ${number} ms \\|[^\n]* ${verdict}"
+            "\\| QWidgets in the window \\| ${window}, ${where} \\| [0-9]+ \\|[^\n]* ${verdict}")
     endforeach()
 endforeach()
 
