@@ -1,0 +1,157 @@
+// Each window draws its parts as items of one scene: one view covers the client area at 1:1,
+// the controls are the only widgets, every part is found by its name, what blocks a window
+// blocks its parts, and a screen reader reads every text part.
+#include "app/windowset.h"
+#include "platform/form.h"
+#include "platform/memo.h"
+#include "platform/part.h"
+#include "platform/sceneview.h"
+#include "platform/statictext.h"
+#include "support/dialogs.h"
+#include "support/parts.h"
+#include <QAccessible>
+#include <QAction>
+#include <QGraphicsScene>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+class TestScene : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowSet> m_windows;
+
+    static Form *window(const QString &name)
+    {
+        for (const WindowEntry &entry : windowEntries())
+            if (QLatin1String(entry.name) == name)
+                return entry.instance();
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_windows = std::make_unique<WindowSet>();
+        QVERIFY(m_windows->complete());
+    }
+    void cleanupTestCase() { m_windows.reset(); }
+
+    void everyWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const WindowEntry &entry : windowEntries())
+            QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
+    }
+
+    // The view lies under the controls at the client's top-left corner, shows the scene 1:1 and
+    // has neither frame nor scroll bars; only what the user operates is a widget.
+    void everyWindow()
+    {
+        QFETCH(QString, name);
+        Form *w = window(name);
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), name);
+        SceneView *view = w->view();
+        QCOMPARE(view->parentWidget(), w->client());
+        QCOMPARE(view->frameWidth(), 0);
+        QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(view->geometry(), w->client()->rect());
+        QCOMPARE(view->sceneRect(), QRectF(w->client()->rect()));
+        QCOMPARE(view->mapToScene(QPoint(0, 0)), QPointF(0, 0));
+        QCOMPARE(view->mapToScene(QPoint(100, 50)), QPointF(100, 50));
+        // A larger window shows more background; the drawing stays where it was.
+        w->resize(w->width() + 40, w->height() + 30);
+        QTRY_COMPARE(view->size(), w->client()->size());
+        QCOMPARE(view->mapToScene(QPoint(100, 50)), QPointF(100, 50));
+        w->hide();
+
+        const auto widgets = w->findChildren<QWidget *>();
+        QVERIFY2(widgets.size() + 1 < 20, qPrintable(QString::number(widgets.size() + 1)));
+        for (QWidget *c : widgets) {
+            const QString role = c->property("role").toString();
+            QVERIFY2(role.isEmpty() || role == QLatin1String("button") || role == QLatin1String("radio"),
+                     qPrintable(c->objectName() + QLatin1String(" is a widget: ") + role));
+        }
+        // Every part is one item of the scene, found by its name, with its role.
+        const std::vector<Part *> parts = drawnParts(w);
+        QVERIFY(!parts.empty());
+        QCOMPARE(qsizetype(parts.size()), view->scene()->items().size());
+        for (Part *p : parts) {
+            QVERIFY(!p->objectName().isEmpty());
+            QVERIFY(!p->property("role").toString().isEmpty());
+            QCOMPARE(w->component<Part>(p->objectName().toLatin1().constData())->objectName(), p->objectName());
+        }
+    }
+
+    // A screen reader finds each text part under the view, named by its caption as shown.
+    void screenReaderReadsTheTexts_data() { everyWindow_data(); }
+    void screenReaderReadsTheTexts()
+    {
+        QFETCH(QString, name);
+        Form *w = window(name);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(w->view());
+        QVERIFY(view);
+        QStringList read;
+        for (int i = 0; i < view->childCount(); ++i) {
+            QAccessibleInterface *child = view->child(i);
+            QVERIFY(child);
+            QCOMPARE(view->indexOfChild(child), i);
+            QCOMPARE(child->parent()->object(), w->view());
+            QCOMPARE(child->role(), QAccessible::StaticText);
+            QVERIFY(child->rect().isValid());
+            read << child->text(QAccessible::Name);
+        }
+        QStringList shown;
+        for (StaticText *t : drawnParts<StaticText>(w))
+            shown << QString(t->caption()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        for (const QString &text : shown)
+            QVERIFY2(read.contains(text), qPrintable(text));
+        const std::vector<Memo *> memos = drawnParts<Memo>(w);
+        for (Memo *m : memos)
+            QVERIFY(read.contains(m->lines().join(QLatin1Char('\n'))));
+        QCOMPARE(read.size(), qsizetype(shown.size() + memos.size()));
+        w->hide();
+    }
+
+    // While a modal dialog is up, a click on a window's part goes nowhere.
+    void modalDialogBlocksTheParts()
+    {
+        Form *w = window(QStringLiteral("fEnc42"));
+        QVERIFY(w);
+        const QString blade = QStringLiteral("shSwitch2a");
+        // Warnings would stop the second click below.
+        w->component<QAction>("mSettingsNoWarnings")->trigger();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect before = partGeometry(w, "shSwitch2a");
+        bool clickedWhileBlocked = false;
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Modal"), QStringLiteral("Modal"), QMessageBox::Ok);
+        QTimer::singleShot(0, &box, [&] {
+            QWindow *handle = w->windowHandle();
+            const QPoint at = partGeometry(w, "imSwitch2").center() + w->client()->mapTo(w, QPoint(0, 0));
+            QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+            clickedWhileBlocked = partGeometry(w, "shSwitch2a") != before;
+            box.accept();
+        });
+        box.exec();
+        QVERIFY(!clickedWhileBlocked);
+        QCOMPARE(partGeometry(w, blade.toLatin1().constData()), before);
+        // The same click, with nothing in the way, closes the switch.
+        const QPoint at = partGeometry(w, "imSwitch2").center() + w->client()->mapTo(w, QPoint(0, 0));
+        closingDialogs([&] { QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at); });
+        QVERIFY(partGeometry(w, blade.toLatin1().constData()) != before);
+        w->hide();
+    }
+};
+
+QTEST_MAIN(TestScene)
+#include "test_scene.moc"
