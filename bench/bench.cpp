@@ -15,6 +15,7 @@
 #include "app/kelvo.h"
 #include "app/program.h"
 #include "app/windowset.h"
+#include "firstpaint.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include "platform/picture.h"
@@ -60,17 +61,6 @@ long long nowNs()
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-long long peakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 double median(std::vector<double> v)
