@@ -1,10 +1,11 @@
 # Two commands do everything on a fresh Debian machine: `make run` and `make test`.
 BUILD    ?= build
-PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth
+PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth \
+            desktop-file-utils appstream binutils-mingw-w64-x86-64 xdotool imagemagick
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build setup bench clean sanitize
+.PHONY: run test build setup bench clean sanitize screenshots
 
 setup:
 	@missing=""; for p in $(PACKAGES); do \
@@ -48,6 +49,11 @@ bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target kelvaro_bench
 	xvfb-run -a -s "-screen 0 1600x1000x24" $(BENCH_BUILD)/bench/kelvaro_bench --output docs/performance.md
+
+# The README's pictures, docs/screenshot-<name>.png, from the real windows on an offscreen
+# screen large enough for the largest of them.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tools/screenshots/screen.json $(BUILD)/screenshots docs
 
 clean:
 	rm -rf $(BUILD)

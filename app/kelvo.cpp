@@ -195,8 +195,12 @@ QString SubscriptDescription(QString text)
 
 QStringList &DiagramFolders()
 {
-    static QStringList folders = {QCoreApplication::applicationDirPath() + QStringLiteral("/img"),
-                                  QStringLiteral(KELVARO_DATADIR "/img")};
+    // Relative to the program, so an installed tree works wherever it is unpacked or moved.
+    static QStringList folders = [] {
+        const QString bin = QCoreApplication::applicationDirPath();
+        return QStringList{bin + QStringLiteral("/img"),
+                           QDir::cleanPath(bin + QStringLiteral("/" KELVARO_DATADIR_FROM_BIN "/img"))};
+    }();
     return folders;
 }
 

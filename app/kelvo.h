@@ -40,7 +40,7 @@ inline constexpr const char *kDesignDiagram = ":/design/encoder_4to2.jpg";
 QString SubscriptDescription(QString text);
 
 // Folders searched, in order, for a picture that is not in ./img: the img folder beside the
-// program and the installed data folder.
+// program and the installed data folder as seen from the program (../share/kelvaro/img).
 QStringList &DiagramFolders();
 
 // The file a block diagram is read from: ./img/<name>.jpg when it is there, else the first of

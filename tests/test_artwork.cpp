@@ -234,7 +234,7 @@ void TestArtwork::windowsManifest()
 
     QXmlStreamReader xml(readAll(repoFile(QStringLiteral("app/kelvaro.manifest"))));
     QStringList os, controls;
-    QString level, dpiAware;
+    QString level, dpiAware, dpiAwareness;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -245,13 +245,17 @@ void TestArtwork::windowsManifest()
             controls << a.value("version").toString();
         else if (xml.name() == u"requestedExecutionLevel")
             level = a.value("level").toString();
-        else if (xml.name() == u"dpiAware")
+        else if (xml.name() == u"dpiAware" && xml.namespaceUri() == u"http://schemas.microsoft.com/SMI/2005/WindowsSettings")
             dpiAware = xml.readElementText();
+        else if (xml.name() == u"dpiAwareness" && xml.namespaceUri() == u"http://schemas.microsoft.com/SMI/2016/WindowsSettings")
+            dpiAwareness = xml.readElementText();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(controls, QStringList{"6.0.0.0"});
     QCOMPARE(level, QStringLiteral("asInvoker"));
-    QCOMPARE(dpiAware, QStringLiteral("false"));
+    // Per-monitor aware: Qt scales the windows crisply itself instead of Windows stretching bitmaps.
+    QCOMPARE(dpiAware, QStringLiteral("true/pm"));
+    QCOMPARE(dpiAwareness, QStringLiteral("PerMonitorV2"));
     QCOMPARE(os, QStringList({"{e2011457-1546-43c5-a5fe-008deee3d3f0}",    // Vista
                               "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",    // 7
                               "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",    // 8

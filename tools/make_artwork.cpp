@@ -446,7 +446,8 @@ void makeResourceFiles()
               "  </compatibility>\r\n"
               "  <application xmlns=\"urn:schemas-microsoft-com:asm.v3\">\r\n"
               "    <windowsSettings>\r\n"
-              "      <dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">false</dpiAware>\r\n"
+              "      <dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>\r\n"
+              "      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>\r\n"
               "    </windowsSettings>\r\n"
               "  </application>\r\n"
               "</assembly>\r\n");
