@@ -7,6 +7,7 @@
 #include "support/dialogs.h"
 #include "support/parts.h"
 #include <QApplication>
+#include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -153,6 +154,10 @@ private slots:
     void darkLedsShowTheirColours();
     void captionsAsRead_data();
     void captionsAsRead();
+    void placed_data();
+    void placed();
+    void window_data();
+    void window();
 };
 
 void TestPriorityDecoder::clickSequences_data()
@@ -334,6 +339,68 @@ void TestPriorityDecoder::captionsAsRead()
     QFETCH(QString, caption);
     const std::unique_ptr<CircuitWindow> w = make(window);
     QCOMPARE(w->caption(component.constData()), caption);
+}
+
+void TestPriorityDecoder::placed_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QRect>("geometry");
+    auto add = [](int window, std::initializer_list<std::pair<const char *, QRect>> parts) {
+        for (const auto &[name, rect] : parts)
+            QTest::addRow("%s %s", window == Enc42p ? "pri" : "dec", name) << window << QByteArray(name) << rect;
+    };
+    add(Enc42p, {{"shSwitch3a", {66, 96, 40, 6}}, {"shSwitch0b", {83, 450, 6, 15}}, {"imSwitch2", {63, 194, 46, 35}},
+                 {"stY1", {32, 298, 25, 54}}, {"shLedY3", {137, 92, 50, 50}}, {"shLedY0", {137, 462, 50, 50}},
+                 {"shLedA1", {704, 114, 50, 50}}, {"shLedA0", {704, 295, 50, 50}}, {"shLedV", {704, 530, 50, 50}},
+                 {"stA1", {779, 94, 25, 54}}, {"stA0", {779, 275, 25, 54}}, {"stV", {779, 510, 25, 54}},
+                 {"imGate1", {564, 101, 120, 80}}, {"imGate2", {564, 281, 120, 80}}, {"imGate3", {564, 505, 120, 100}},
+                 {"imGate4", {378, 304, 120, 80}}, {"imInv", {270, 290, 80, 65}},
+                 {"stTitle", {441, 5, 414, 30}}, {"stBoolean", {839, 453, 233, 98}}, {"stDetails", {9, 632, 1265, 72}},
+                 {"Memo1", {4, 725, 428, 31}}, {"btClose", {1193, 725, 94, 31}}});
+    add(Dec24, {{"shSwitch1a", {66, 89, 40, 6}}, {"shSwitch0a", {66, 214, 40, 6}}, {"shSwitchEa", {66, 465, 40, 6}},
+                {"shSwitchEb", {83, 450, 6, 15}}, {"imSwitchE", {63, 445, 46, 35}}, {"stE", {32, 419, 25, 54}},
+                {"shLedA1", {147, 85, 50, 50}}, {"shLedA0", {147, 211, 50, 50}}, {"shLedE", {147, 462, 50, 50}},
+                {"shLedY3", {585, 114, 50, 50}}, {"shLedY0", {585, 563, 50, 50}}, {"stY2", {660, 242, 25, 54}},
+                {"imGate1", {434, 89, 120, 100}}, {"imGate4", {434, 537, 120, 100}},
+                {"imInv2", {267, 169, 45, 55}}, {"imInv1", {322, 316, 45, 55}},
+                {"stTitle", {383, 5, 414, 30}}, {"stBoolean", {724, 453, 201, 115}}, {"stDetails", {9, 664, 1150, 52}},
+                {"Memo1", {4, 725, 428, 31}}, {"btClose", {1077, 725, 94, 31}}});
+}
+
+void TestPriorityDecoder::placed()
+{
+    QFETCH(int, window);
+    QFETCH(QByteArray, name);
+    QFETCH(QRect, geometry);
+    const std::unique_ptr<CircuitWindow> w = make(window);
+    QCOMPARE(partGeometry(w.get(), name.constData()), geometry);
+}
+
+void TestPriorityDecoder::window_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("priority encoder") << int(Enc42p) << "4-to-2 Priority Encoder" << QSize(1296, 760);
+    QTest::newRow("decoder") << int(Dec24) << "2-to-4 Decoder" << QSize(1180, 760);
+}
+
+void TestPriorityDecoder::window()
+{
+    QFETCH(int, window);
+    QFETCH(QString, caption);
+    QFETCH(QSize, client);
+    const std::unique_ptr<CircuitWindow> w = make(window);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->pos(), QPoint(125, 5));
+    whileShown(w.get(), [&] {
+        QCOMPARE(w->client()->size(), client);
+        // No Settings: no menu bar takes room above the drawing.
+        const QMenuBar *bar = w->findChild<QMenuBar *>();
+        QVERIFY(!bar || !bar->isVisible());
+        QCOMPARE(w->findChildren<QAction *>().size(), 0);
+    });
 }
 
 QTEST_MAIN(TestPriorityDecoder)
