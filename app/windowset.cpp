@@ -2,6 +2,8 @@
 #include "app/kelvo.h"
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_8to3.h"
+#include "circuits/encoder_4to2pri.h"
+#include "circuits/decoder_2to4.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include <QApplication>
@@ -41,6 +43,8 @@ const std::vector<WindowEntry> &windowEntries()
         window<TfKelvo, &fKelvo>(-1, "fKelvo"),
         window<TfEnc42, &fEnc42>(0, "fEnc42"),
         window<TfEnc83, &fEnc83>(1, "fEnc83"),
+        window<TfEnc42p, &fEnc42p>(2, "fEnc42p"),
+        window<TfDec24, &fDec24>(3, "fDec24"),
     };
     return entries;
 }

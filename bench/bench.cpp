@@ -283,12 +283,13 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce)
         for (int s = 0; s < showings; ++s) {
             std::optional<long long> painted;
             const quint64 mark = log.sequence;
-            // The first paint of the window itself starts the frame; the queued call runs
-            // once the whole frame is painted and flushed.
+            // The first paint of the drawing makes the frame; the timer's call runs once the
+            // whole frame is painted and flushed.
+            const QWidget *drawing = window->view()->viewport();
             QTimer poll;
             poll.setInterval(0);
             QObject::connect(&poll, &QTimer::timeout, [&] {
-                if (painted || log.last.value(window) <= mark)
+                if (painted || log.last.value(drawing) <= mark)
                     return;
                 poll.stop();
                 painted = nowNs();

@@ -352,12 +352,17 @@ private slots:
             Circuit &c = circuits[size_t(pick(int(circuits.size())))];
             // Choose the circuit on the selector as the user does, then Show.
             auto *rb = fKelvo->component<QRadioButton>(("rbCircuit" + QByteArray::number(c.index)).constData());
-            note(QStringLiteral("selector: choose circuit %1 and Show").arg(c.index));
+            // A showing takes two events at least, its Show and its closing: with one event
+            // left, the choice on the selector is the last one.
+            const bool last = m_event + 1 == total;
+            note(QStringLiteral("selector: choose circuit %1%2").arg(c.index).arg(last ? "" : " and Show"));
             QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(12, rb->height() / 2));
             if (fKelvo->circuit() != c.index || !rb->isChecked()) {
                 fail(QStringLiteral("the selector holds circuit %1").arg(fKelvo->circuit()));
                 break;
             }
+            if (last)
+                break;
             m_open = &c;
             // The session's events and its closing stay within the total.
             const int budget = std::max(0, std::min(total - m_event - 1, 1 + pick(60)));

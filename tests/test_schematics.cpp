@@ -3,6 +3,8 @@
 #include "support/fixtures.h"
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_8to3.h"
+#include "circuits/encoder_4to2pri.h"
+#include "circuits/decoder_2to4.h"
 #include "platform/shape.h"
 #include "platform/sceneview.h"
 #include "platform/statictext.h"
@@ -26,6 +28,8 @@ const std::vector<std::pair<const char *, Factory>> &windows()
     static const std::vector<std::pair<const char *, Factory>> all = {
         {"4-to-2 encoder", make<TfEnc42>()},
         {"8-to-3 encoder", make<TfEnc83>()},
+        {"4-to-2 priority encoder", make<TfEnc42p>()},
+        {"2-to-4 decoder", make<TfDec24>()},
     };
     return all;
 }

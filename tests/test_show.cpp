@@ -51,6 +51,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("4-to-2") << 0 << "4-to-2 Encoder";
         QTest::newRow("8-to-3") << 1 << "8-to-3 Encoder";
+        QTest::newRow("4-to-2 priority") << 2 << "4-to-2 Priority Encoder";
+        QTest::newRow("2-to-4 decoder") << 3 << "2-to-4 Decoder";
     }
 
     void showOpensTheCircuitsWindow()
@@ -92,12 +94,16 @@ private slots:
 
     void showWithoutAWindowDoesNothing()
     {
-        // The priority encoder has no window yet: "Show" opens nothing and the selector stays.
-        if (circuitWindow(2))
-            QSKIP("circuit 2 has a window now");
-        QWidget *seen = show(2, [](QWidget *) {});
+        // A circuit that has no window yet: "Show" opens nothing and the selector stays.
+        int missing = -1;
+        for (int circuit = 5; circuit >= 0; --circuit)
+            if (!circuitWindow(circuit))
+                missing = circuit;
+        if (missing < 0)
+            QSKIP("every circuit has a window now");
+        QWidget *seen = show(missing, [](QWidget *) {});
         QCOMPARE(seen, static_cast<QWidget *>(nullptr));
-        QCOMPARE(fKelvo->circuit(), 2);
+        QCOMPARE(fKelvo->circuit(), missing);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "support/circuitmodel.h"
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_8to3.h"
+#include "circuits/encoder_4to2pri.h"
+#include "circuits/decoder_2to4.h"
 #include "common/logic.h"
 #include "platform/shape.h"
 #include <memory>
@@ -54,6 +56,73 @@ CircuitModel plainEncoder(const char *className, int n, int m, EncoderLogic logi
     return model;
 }
 
+// LEDs of their own for a logic procedure's run, which no window shows.
+struct ScratchLeds
+{
+    explicit ScratchLeds(size_t n) : leds(n)
+    {
+        for (TLed &led : leds) {
+            shapes.push_back(std::make_unique<Shape>());
+            led.Shape = shapes.back().get();
+        }
+    }
+    std::vector<std::unique_ptr<Shape>> shapes;
+    std::vector<TLed> leds;
+};
+
+// The priority encoder: switched inputs Y0..Y3; outputs A0, A1, then V, which has its own LED.
+CircuitModel priorityEncoder()
+{
+    CircuitModel model;
+    model.className = QStringLiteral("TfEnc42p");
+    for (int i = 0; i < 4; ++i)
+        model.inputs.push_back({QStringLiteral("shLedY%1").arg(i), QStringLiteral("imSwitch%1").arg(i)});
+    model.outputLeds = {QStringLiteral("shLedA0"), QStringLiteral("shLedA1"), QStringLiteral("shLedV")};
+    model.opening.assign(4, false);
+    model.readInputs = [](const QWidget *w) { return vec(as<TfEnc42p>(w)->inputs()); };
+    model.readOutputs = [](const QWidget *w) {
+        std::vector<bool> out = vec(as<TfEnc42p>(w)->outputs());
+        out.push_back(as<TfEnc42p>(w)->valid());
+        return out;
+    };
+    model.logic = [](const std::vector<bool> &in) {
+        const std::array<bool, 4> inputs = {in[0], in[1], in[2], in[3]};
+        std::array<bool, 2> outputs{};
+        bool valid = false;
+        ScratchLeds leds(3);
+        PriorityEncoder4to2(inputs, outputs, std::span(leds.leds).first(2), valid, leds.leds[2]);
+        return std::vector<bool>{outputs[0], outputs[1], valid};
+    };
+    return model;
+}
+
+// The decoder: switched inputs A0, A1, then E, which has its own switch; outputs Y0..Y3.
+CircuitModel decoder()
+{
+    CircuitModel model;
+    model.className = QStringLiteral("TfDec24");
+    model.inputs = {{QStringLiteral("shLedA0"), QStringLiteral("imSwitch0")},
+                    {QStringLiteral("shLedA1"), QStringLiteral("imSwitch1")},
+                    {QStringLiteral("shLedE"), QStringLiteral("imSwitchE")}};
+    for (int j = 0; j < 4; ++j)
+        model.outputLeds.push_back(QStringLiteral("shLedY%1").arg(j));
+    model.opening.assign(3, false);
+    model.readInputs = [](const QWidget *w) {
+        std::vector<bool> in = vec(as<TfDec24>(w)->inputs());
+        in.push_back(as<TfDec24>(w)->enable());
+        return in;
+    };
+    model.readOutputs = [](const QWidget *w) { return vec(as<TfDec24>(w)->outputs()); };
+    model.logic = [](const std::vector<bool> &in) {
+        const std::array<bool, 2> address = {in[0], in[1]};
+        std::array<bool, 4> outputs{};
+        ScratchLeds leds(4);
+        Decoder2to4(in[2], address, outputs, leds.leds);
+        return vec(outputs);
+    };
+    return model;
+}
+
 } // namespace
 
 const std::vector<CircuitModel> &circuitModels()
@@ -62,6 +131,8 @@ const std::vector<CircuitModel> &circuitModels()
     static const std::vector<CircuitModel> models = {
         plainEncoder<TfEnc42>("TfEnc42", 4, 2, Encoder4to2),
         plainEncoder<TfEnc83>("TfEnc83", 8, 3, Encoder8to3),
+        priorityEncoder(),
+        decoder(),
     };
     return models;
 }
