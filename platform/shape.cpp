@@ -64,7 +64,7 @@ void Shape::paintEvent(QPaintEvent *)
 
 void Shape::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit mouseDown();
+    // A press with any mouse button is a mouse-down.
+    emit mouseDown();
     QWidget::mousePressEvent(event);
 }
