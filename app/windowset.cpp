@@ -2,6 +2,8 @@
 #include "app/kelvo.h"
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_8to3.h"
+#include "circuits/multiplexer_4x1.h"
+#include "circuits/demultiplexer_1x4.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include "platform/lazyicon.h"
@@ -75,6 +77,8 @@ const std::vector<WindowEntry> &windowEntries()
         window<TfKelvo, &fKelvo>(-1),
         window<TfEnc42, &fEnc42>(0),
         window<TfEnc83, &fEnc83>(1),
+        window<TfMult41, &fMult41>(4),
+        window<TfDemult14, &fDemult14>(5),
     };
     return entries;
 }

@@ -3,6 +3,8 @@
 #include "support/fixtures.h"
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_8to3.h"
+#include "circuits/multiplexer_4x1.h"
+#include "circuits/demultiplexer_1x4.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QtTest>
@@ -24,6 +26,8 @@ const std::vector<std::pair<const char *, Factory>> &windows()
     static const std::vector<std::pair<const char *, Factory>> all = {
         {"4-to-2 encoder", make<TfEnc42>()},
         {"8-to-3 encoder", make<TfEnc83>()},
+        {"4x1 multiplexer", make<TfMult41>()},
+        {"1x4 demultiplexer", make<TfDemult14>()},
     };
     return all;
 }

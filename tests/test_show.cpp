@@ -51,6 +51,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("4-to-2") << 0 << "4-to-2 Encoder";
         QTest::newRow("8-to-3") << 1 << "8-to-3 Encoder";
+        QTest::newRow("4x1") << 4 << "4x1 Multiplexer";
+        QTest::newRow("1x4") << 5 << "1x4 Demultiplexer";
     }
 
     void showOpensTheCircuitsWindow()
