@@ -4,6 +4,8 @@
 #include "circuits/encoder_8to3.h"
 #include "circuits/encoder_4to2pri.h"
 #include "circuits/decoder_2to4.h"
+#include "circuits/multiplexer_4x1.h"
+#include "circuits/demultiplexer_1x4.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include <QApplication>
@@ -45,6 +47,8 @@ const std::vector<WindowEntry> &windowEntries()
         window<TfEnc83, &fEnc83>(1, "fEnc83"),
         window<TfEnc42p, &fEnc42p>(2, "fEnc42p"),
         window<TfDec24, &fDec24>(3, "fDec24"),
+        window<TfMult41, &fMult41>(4, "fMult41"),
+        window<TfDemult14, &fDemult14>(5, "fDemult14"),
     };
     return entries;
 }

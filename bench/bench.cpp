@@ -285,7 +285,7 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce)
             const quint64 mark = log.sequence;
             // The first paint of the drawing makes the frame; the timer's call runs once the
             // whole frame is painted and flushed.
-            const QWidget *drawing = window->view()->viewport();
+            QWidget *drawing = window->view()->viewport();
             QTimer poll;
             poll.setInterval(0);
             QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -163,6 +163,13 @@ private:
                                  .arg(m.outputLeds[j], outputs[j] ? "dark" : "lit").arg(j).arg(int(outputs[j])));
         if (!problem.isEmpty())
             return broke(problem);
+        if (m.colors)
+            for (const auto &[name, color] : m.colors(inputs, c.settings)) {
+                const TColor shown = w->component<Shape>(name.toLatin1().constData())->brushColor();
+                if (shown != color)
+                    return broke(QStringLiteral("%1 has colour $%2, expected $%3")
+                                     .arg(name).arg(shown, 6, 16, QLatin1Char('0')).arg(color, 6, 16, QLatin1Char('0')));
+            }
         for (const ModelSetting &s : m.settings) {
             const QAction *item = w->component<QAction>(s.item.toLatin1().constData());
             const bool chosen = c.settings.at(s.item);
@@ -181,12 +188,14 @@ private:
         const bool viaSwitch = !line.target.isEmpty();
         const QByteArray whereName = (viaSwitch ? line.target : line.led).toLatin1();
         Part *where = c.window->component<Part>(whereName.constData());
-        // Anywhere inside the target counts; a data LED is pressed near its middle.
+        // Anywhere inside the target counts; a data LED is pressed near its middle, with any button.
         const QPoint at = viaSwitch ? QPoint(pick(where->width()), pick(where->height()))
                                     : QPoint(where->width() / 2 - 8 + pick(16), where->height() / 2 - 8 + pick(16));
-        note(QStringLiteral("%1: %2 %3 at (%4,%5), inputs %6")
+        static constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        const Qt::MouseButton button = viaSwitch ? Qt::LeftButton : kButtons[pick(3)];
+        note(QStringLiteral("%1: %2 %3 at (%4,%5) with button %6, inputs %7")
                  .arg(c.model->className, viaSwitch ? "click" : "press", where->objectName())
-                 .arg(at.x()).arg(at.y()).arg(levels(m_inputs)));
+                 .arg(at.x()).arg(at.y()).arg(int(button)).arg(levels(m_inputs)));
 
         const std::vector<bool> before = c.model->readOutputs(c.window);
         const bool state = !m_inputs[i];
@@ -206,7 +215,7 @@ private:
         if (viaSwitch)
             clickPart(c.window, whereName.constData(), Qt::LeftButton, at);
         else
-            pressPart(c.window, whereName.constData(), Qt::LeftButton, at);
+            pressPart(c.window, whereName.constData(), button, at);
         ++m_clicks;
 
         if (expectedWarning.isEmpty() != m_warnings.empty() || m_warnings.size() > 1)

@@ -5,6 +5,8 @@
 #include "circuits/encoder_8to3.h"
 #include "circuits/encoder_4to2pri.h"
 #include "circuits/decoder_2to4.h"
+#include "circuits/multiplexer_4x1.h"
+#include "circuits/demultiplexer_1x4.h"
 #include "platform/shape.h"
 #include "platform/sceneview.h"
 #include "platform/statictext.h"
@@ -30,6 +32,8 @@ const std::vector<std::pair<const char *, Factory>> &windows()
         {"8-to-3 encoder", make<TfEnc83>()},
         {"4-to-2 priority encoder", make<TfEnc42p>()},
         {"2-to-4 decoder", make<TfDec24>()},
+        {"4x1 multiplexer", make<TfMult41>()},
+        {"1x4 demultiplexer", make<TfDemult14>()},
     };
     return all;
 }

@@ -53,6 +53,8 @@ private slots:
         QTest::newRow("8-to-3") << 1 << "8-to-3 Encoder";
         QTest::newRow("4-to-2 priority") << 2 << "4-to-2 Priority Encoder";
         QTest::newRow("2-to-4 decoder") << 3 << "2-to-4 Decoder";
+        QTest::newRow("4x1") << 4 << "4x1 Multiplexer";
+        QTest::newRow("1x4") << 5 << "1x4 Demultiplexer";
     }
 
     void showOpensTheCircuitsWindow()

@@ -3,6 +3,8 @@
 #include "circuits/encoder_8to3.h"
 #include "circuits/encoder_4to2pri.h"
 #include "circuits/decoder_2to4.h"
+#include "circuits/multiplexer_4x1.h"
+#include "circuits/demultiplexer_1x4.h"
 #include "common/logic.h"
 #include "platform/shape.h"
 #include <memory>
@@ -56,10 +58,10 @@ CircuitModel plainEncoder(const char *className, int n, int m, EncoderLogic logi
     return model;
 }
 
-// LEDs of their own for a logic procedure's run, which no window shows.
-struct ScratchLeds
+// LEDs of their own for a logic procedure that no window shows.
+struct OwnLeds
 {
-    explicit ScratchLeds(size_t n) : leds(n)
+    explicit OwnLeds(size_t n) : leds(n)
     {
         for (TLed &led : leds) {
             shapes.push_back(std::make_unique<Shape>());
@@ -89,7 +91,7 @@ CircuitModel priorityEncoder()
         const std::array<bool, 4> inputs = {in[0], in[1], in[2], in[3]};
         std::array<bool, 2> outputs{};
         bool valid = false;
-        ScratchLeds leds(3);
+        OwnLeds leds(3);
         PriorityEncoder4to2(inputs, outputs, std::span(leds.leds).first(2), valid, leds.leds[2]);
         return std::vector<bool>{outputs[0], outputs[1], valid};
     };
@@ -116,9 +118,108 @@ CircuitModel decoder()
     model.logic = [](const std::vector<bool> &in) {
         const std::array<bool, 2> address = {in[0], in[1]};
         std::array<bool, 4> outputs{};
-        ScratchLeds leds(4);
+        OwnLeds leds(4);
         Decoder2to4(in[2], address, outputs, leds.leds);
         return vec(outputs);
+    };
+    return model;
+}
+
+constexpr TColor kSelectLedColor = 0x2FFFAD;
+const QString kColored = QStringLiteral("mSettingsColored");
+
+// The two select lines S0 and S1 come first in both windows' inputs.
+std::vector<ModelInput> selectInputs()
+{
+    return {{QStringLiteral("shLedS0"), QStringLiteral("imSwitch0")}, {QStringLiteral("shLedS1"), QStringLiteral("imSwitch1")}};
+}
+
+int selectedBy(const std::vector<bool> &in) { return 2 * in[1] + in[0]; }
+
+// Inputs S0, S1, I0..I3 (the data lines pressed on their LEDs); outputs the four AND gates and Y.
+CircuitModel multiplexer()
+{
+    CircuitModel model;
+    model.className = QStringLiteral("TfMult41");
+    model.inputs = selectInputs();
+    for (int k = 0; k < 4; ++k)
+        model.inputs.push_back({QStringLiteral("shLedI%1").arg(k), QString(), true});
+    for (int k = 0; k < 4; ++k)
+        model.outputLeds.push_back(QStringLiteral("shLedY%1").arg(k));
+    model.outputLeds.push_back(QStringLiteral("shLedY"));
+    model.settings = {{kColored, [](const QWidget *w) { return as<TfMult41>(w)->colored(); }}};
+    model.opening.assign(6, false);
+    model.readInputs = [](const QWidget *w) {
+        std::vector<bool> in = vec(as<TfMult41>(w)->selects()), data = vec(as<TfMult41>(w)->inputs());
+        in.insert(in.end(), data.begin(), data.end());
+        return in;
+    };
+    model.readOutputs = [](const QWidget *w) {
+        std::vector<bool> out;
+        for (const TLed &led : as<TfMult41>(w)->andLeds())
+            out.push_back(led.Lit);
+        out.push_back(as<TfMult41>(w)->output());
+        return out;
+    };
+    model.logic = [](const std::vector<bool> &in) {
+        const bool selects[2] = {in[0], in[1]}, data[4] = {in[2], in[3], in[4], in[5]};
+        OwnLeds gates(5);
+        int selected = -1;
+        bool output = false;
+        Multiplexer4x1(selects, data, selected, output, std::span(gates.leds).first(4), gates.leds[4]);
+        std::vector<bool> out;
+        for (size_t k = 0; k < 4; ++k)
+            out.push_back(gates.leds[k].Lit);
+        out.push_back(output);
+        return out;
+    };
+    model.colors = [](const std::vector<bool> &in, const std::map<QString, bool> &settings) {
+        const bool colored = settings.at(kColored);
+        std::map<QString, TColor> c;
+        for (size_t k = 0; k < 4; ++k) {
+            c[QStringLiteral("shLedI%1").arg(k)] = colored ? InputColors[k] : clLime;
+            c[QStringLiteral("shLedY%1").arg(k)] = colored ? InputColors[k] : 0xB0FFFF;
+        }
+        c[QStringLiteral("shLedY")] = colored ? InputColors[size_t(selectedBy(in))] : clYellow;
+        c[QStringLiteral("shLedS0")] = c[QStringLiteral("shLedS1")] = kSelectLedColor;
+        return c;
+    };
+    return model;
+}
+
+// Inputs S0, S1 and the data switch I; outputs Y0..Y3.
+CircuitModel demultiplexer()
+{
+    CircuitModel model;
+    model.className = QStringLiteral("TfDemult14");
+    model.inputs = selectInputs();
+    model.inputs.push_back({QStringLiteral("shLedI"), QStringLiteral("imSwitchI")});
+    for (int k = 0; k < 4; ++k)
+        model.outputLeds.push_back(QStringLiteral("shLedY%1").arg(k));
+    model.settings = {{kColored, [](const QWidget *w) { return as<TfDemult14>(w)->colored(); }}};
+    model.opening.assign(3, false);
+    model.readInputs = [](const QWidget *w) {
+        std::vector<bool> in = vec(as<TfDemult14>(w)->selects());
+        in.push_back(as<TfDemult14>(w)->input());
+        return in;
+    };
+    model.readOutputs = [](const QWidget *w) { return vec(as<TfDemult14>(w)->outputs()); };
+    model.logic = [](const std::vector<bool> &in) {
+        const bool selects[2] = {in[0], in[1]};
+        bool outputs[4] = {};
+        OwnLeds leds(4);
+        int selected = -1;
+        Demultiplexer1x4(selects, in[2], selected, outputs, leds.leds);
+        return std::vector<bool>(std::begin(outputs), std::end(outputs));
+    };
+    model.colors = [](const std::vector<bool> &in, const std::map<QString, bool> &settings) {
+        const bool colored = settings.at(kColored);
+        std::map<QString, TColor> c;
+        for (size_t k = 0; k < 4; ++k)
+            c[QStringLiteral("shLedY%1").arg(k)] = colored ? InputColors[k] : clYellow;
+        c[QStringLiteral("shLedI")] = colored ? InputColors[size_t(selectedBy(in))] : clLime;
+        c[QStringLiteral("shLedS0")] = c[QStringLiteral("shLedS1")] = kSelectLedColor;
+        return c;
     };
     return model;
 }
@@ -133,6 +234,8 @@ const std::vector<CircuitModel> &circuitModels()
         plainEncoder<TfEnc83>("TfEnc83", 8, 3, Encoder8to3),
         priorityEncoder(),
         decoder(),
+        multiplexer(),
+        demultiplexer(),
     };
     return models;
 }

@@ -2,8 +2,10 @@
 // What a test needs to know of each circuit window to drive it and to check it from outside:
 // its click targets and LEDs, its settings, its opening pattern, and what its outputs must be
 // for given input levels, computed with the kit's own logic procedures. One entry per window.
+#include "platform/colors.h"
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QWidget;
@@ -36,6 +38,9 @@ struct CircuitModel
     std::function<std::vector<bool>(const QWidget *)> readOutputs;
     // The outputs the circuit's logic procedure gives for these input levels.
     std::function<std::vector<bool>(const std::vector<bool> &)> logic;
+    // The colour every recoloured LED must show, by LED name, for these input levels and the
+    // settings chosen (by item); empty for a window whose colours never change.
+    std::function<std::map<QString, TColor>(const std::vector<bool> &, const std::map<QString, bool> &)> colors;
 };
 
 // Every circuit window's model.

@@ -11,6 +11,7 @@ namespace {
 
 QPoint within(QSize size, QPoint at) { return at == QPoint(-1, -1) ? QPoint(size.width() / 2, size.height() / 2) : at; }
 
+// A widget gets a press alone when asked for one; a drawn part always gets the release too.
 enum class Mouse { Click, Press };
 
 void use(Form *window, const char *name, Qt::MouseButton button, QPoint at, Mouse how)
@@ -26,7 +27,10 @@ void use(Form *window, const char *name, Qt::MouseButton button, QPoint at, Mous
     auto *part = qobject_cast<Part *>(o);
     QWidget *viewport = window->view()->viewport();
     const QPoint p = window->view()->mapFromScene(part->mapToScene(QPointF(within(part->size(), at))));
-    how == Mouse::Click ? QTest::mouseClick(viewport, button, {}, p) : QTest::mousePress(viewport, button, {}, p);
+    // A part that acts on the press still gets the release that a hand always makes after it,
+    // which ends its hold on the mouse.
+    QTest::mousePress(viewport, button, {}, p);
+    QTest::mouseRelease(viewport, button, {}, p);
 }
 
 } // namespace

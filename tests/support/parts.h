@@ -36,7 +36,8 @@ QObject *partAt(const Form *window, QPoint clientPos);
 
 // A press and release of `button` at `at` within the part (its centre when `at` is left out).
 void clickPart(Form *window, const char *name, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
-// A press alone.
+// A press: for a widget alone; for a drawn part (which acts on the press) with the release
+// that a hand makes after it.
 void pressPart(Form *window, const char *name, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
 
 // What the window shows of a part, as the user sees it: the client area cut to the part.
