@@ -36,6 +36,13 @@ const Shot kShots[] = {
     {-1, "selector", {}},
     {0, "encoder_4to2", {"mSettingsSwitchesOff", "imSwitch2"}},
     {1, "encoder_8to3", {"mSettingsSwitchesOff", "imSwitch5"}},
+    {2, "encoder_4to2pri", {"imSwitch2", "imSwitch1"}},
+    {3, "decoder_2to4", {"imSwitchE", "imSwitch1"}},
+    // The plain look first: the coloured mode stays chosen for the rest of the run.
+    {4, "multiplexer_4x1", {"imSwitch1", "shLedI2", "shLedI0"}},
+    {4, "multiplexer_4x1-colored", {"mSettingsColored", "imSwitch1", "shLedI2", "shLedI0"}},
+    {5, "demultiplexer_1x4", {"imSwitchI", "imSwitch0"}},
+    {5, "demultiplexer_1x4-colored", {"mSettingsColored", "imSwitchI", "imSwitch0"}},
 };
 
 // A click as the user makes it: a menu item is chosen, any other part is clicked with the mouse.
