@@ -89,8 +89,10 @@ void TestStartupCost::startupLoadsOneImageReader()
     QVERIFY(QTest::qWaitForWindowExposed(fKelvo));
     fKelvo->repaint();
     QVERIFY(!fKelvo->component<Picture>("imBlockDiagram")->isEmpty());
-    // Only the JPEG reader: guessing a format loads every image plugin there is.
-    QCOMPARE(mappedImagePlugins(), QStringList{QStringLiteral("libqjpeg.so")});
+    // At most the JPEG reader (the picture files are decoded without a plugin; the design-time
+    // picture needs one): guessing a format loads every image plugin there is.
+    const QStringList plugins = mappedImagePlugins();
+    QVERIFY2(plugins.isEmpty() || plugins == QStringList{QStringLiteral("libqjpeg.so")}, qPrintable(plugins.join(u' ')));
     // The circuit windows are not polished (their texts measured, their fonts loaded) until they
     // are first shown.
     QCoreApplication::processEvents();
