@@ -261,7 +261,7 @@ struct Damaged
 };
 
 // Damaged copies of one good JPEG, all drawn from `rng`.
-std::vector<Damaged> damagedCopies(const QString &name, const QByteArray &good, QRandomGenerator &rng)
+std::vector<Damaged> damagedCopies(const QString &name, const QByteArray &good, bool progressive, QRandomGenerator &rng)
 {
     std::vector<Damaged> out;
     const QByteArray eoi("\xFF\xD9", 2);
@@ -273,8 +273,10 @@ std::vector<Damaged> damagedCopies(const QString &name, const QByteArray &good, 
     for (int i = 0; i < 40; ++i) {
         const int cut = i < 20 ? 1 + (size - 3) * i / 20 : 1 + int(rng.bounded(size - 3));
         out.push_back({QStringLiteral("%1 cut at %2").arg(name).arg(cut), good.left(cut), Damaged::Refused});
+        // A progressive picture cut between two scans is whole, only coarser: no decoder can
+        // tell, so only a single-scan picture must be refused then.
         out.push_back({QStringLiteral("%1 cut at %2, end marker added").arg(name).arg(cut), good.left(cut) + eoi,
-                       Damaged::Refused});
+                       progressive ? Damaged::Either : Damaged::Refused});
     }
     // Bytes changed: anywhere, and within the headers, where the parser reads them.
     for (int i = 0; i < 160; ++i) {
@@ -513,6 +515,7 @@ private slots:
         QRandomGenerator rng(seed());
         const QString path = at(QStringLiteral("damaged.jpg"));
         int tried = 0, accepted = 0;
+        qint64 slowest = 0, largest = 0;
         for (const char *name : kDiagrams) {
             const QByteArray good = diagram(name);
             const QImage picture = readPictureBytes(good, QStringLiteral("good.jpg"));
@@ -523,7 +526,7 @@ private slots:
             };
             for (const auto &[baseName, base] : bases) {
                 const QImage whole = readPictureBytes(base, QStringLiteral("base.jpg"));
-                for (const Damaged &d : damagedCopies(baseName, base, rng)) {
+                for (const Damaged &d : damagedCopies(baseName, base, baseName.contains(QStringLiteral("progressive")), rng)) {
                     QVERIFY(writeFile(path, d.bytes));
                     const Outcome out = readMeasured(m_watchdog, path);
                     const QString what = QStringLiteral("%1 (seed %2)").arg(d.what).arg(seed());
@@ -537,10 +540,13 @@ private slots:
                     }
                     ++tried;
                     accepted += out.error.isEmpty();
+                    slowest = qMax(slowest, out.ms);
+                    largest = qMax(largest, out.addedKiB);
                 }
             }
         }
-        qInfo("%d damaged pictures tried: %d shown, %d refused", tried, accepted, tried - accepted);
+        qInfo("%d damaged pictures tried: %d shown, %d refused; slowest %lld ms, largest added peak %lld kB", tried,
+              accepted, tried - accepted, slowest, largest);
         QVERIFY(tried > 5000);
     }
 
