@@ -1,20 +1,23 @@
 # Two commands do everything on a fresh Debian machine: `make run` and `make test`.
 BUILD    ?= build
-PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth \
+PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev libturbojpeg0-dev pkgconf fonts-dejavu-core fonts-liberation2 xvfb xauth \
             desktop-file-utils appstream binutils-mingw-w64-x86-64 xdotool imagemagick
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build setup bench clean sanitize screenshots
+.PHONY: run test build setup bench clean sanitize screenshots fuzz fuzz-setup
 
-setup:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs whichever of the packages given are missing.
+install_missing = @missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -q && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q $$missing; \
 	fi
+
+setup:
+	$(call install_missing,$(PACKAGES))
 
 $(BUILD)/CMakeCache.txt: | setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -54,6 +57,31 @@ bench: setup
 # screen large enough for the largest of them.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tools/screenshots/screen.json $(BUILD)/screenshots docs
+
+# The picture reader under libFuzzer for FUZZ_TIME seconds, built apart with clang. It starts from
+# the diagrams and the corpus of inputs that once failed; whatever it finds failing now is added
+# to that corpus (tests/corpus/pictures, which `make test` reads again) and fails the run.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_TIME     ?= 60
+FUZZ_CORPUS   := tests/corpus/pictures
+
+fuzz-setup: setup
+	$(call install_missing,$(FUZZ_PACKAGES))
+
+fuzz: fuzz-setup
+	cmake -S tests/fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/found
+	cp img/*.jpg $(FUZZ_CORPUS)/* $(FUZZ_BUILD)/corpus/
+	@status=0; $(FUZZ_BUILD)/fuzz_pictures -max_total_time=$(FUZZ_TIME) -timeout=2 -malloc_limit_mb=64 \
+	  -max_len=65536 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/found/ $(FUZZ_BUILD)/corpus || status=$$?; \
+	for f in $(FUZZ_BUILD)/found/*; do \
+	  [ -f "$$f" ] || continue; \
+	  cp "$$f" $(FUZZ_CORPUS)/fuzz-$$(basename "$$f").jpg && rm "$$f"; \
+	  echo "Added to the corpus: $(FUZZ_CORPUS)/fuzz-$$(basename "$$f").jpg"; status=1; \
+	done; \
+	exit $$status
 
 clean:
 	rm -rf $(BUILD)

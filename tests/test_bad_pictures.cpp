@@ -93,7 +93,7 @@ private slots:
 
         QTest::newRow("missing") << "missing" << 3 << "does not exist";
         QTest::newRow("empty") << "empty" << 1 << "empty";
-        QTest::newRow("truncated JPEG") << "truncated" << 4 << "incomplete|truncated";
+        QTest::newRow("truncated JPEG") << "truncated" << 4 << "Premature end of JPEG file";
         QTest::newRow("PNG named .jpg") << "png" << 5 << "not a JPEG";
         QTest::newRow("text named .jpg") << "text" << 3 << "not a JPEG";
         QTest::newRow("folder") << "folder" << 1 << "folder";
@@ -150,7 +150,7 @@ private slots:
         QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
         QVERIFY(peakBefore > 0);
         // A decoded 40000 x 30000 picture would take gigabytes; the reader must refuse long before.
-        QVERIFY2(peakAfter - peakBefore < 48 * 1024,
+        QVERIFY2(peakAfter - peakBefore < 32 * 1024,
                  qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(peakAfter - peakBefore)));
 
         QCOMPARE(dialogs.size(), size_t(1));
