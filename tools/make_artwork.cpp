@@ -79,27 +79,28 @@ QString svg(int w, int h, const QString &body)
 }
 
 // AND: flat back at x 25, straight top and bottom, a half-round front ending at the output lead.
-QString andGate(int w, int h, const QList<double> &inputs)
+// The leads lie where the windows' wires meet them, which may be half a pixel off the body's middle.
+QString andGate(int w, int h, const QList<double> &inputs, double output)
 {
     const double top = 5, bottom = h - 5, r = (bottom - top) / 2, cy = h / 2.0;
     const double front = w - 20, cx = front - r;
     QString s;
     for (double y : inputs)
         s += lead(0, y, 30, y);
-    s += lead(front - 2, cy, w, cy);
+    s += lead(front - 2, output, w, output);
     s += QStringLiteral("  <path d=\"M 25 %1 H %2 A %3 %3 0 0 1 %2 %4 H 25 Z\" %5/>\n")
              .arg(top).arg(cx).arg(r).arg(bottom).arg(QLatin1String(bodyStyle));
     return svg(w, h, s);
 }
 
 // OR: a curved back at x 20, two arcs meeting in a point at the output lead.
-QString orGate(int w, int h, const QList<double> &inputs)
+QString orGate(int w, int h, const QList<double> &inputs, double output)
 {
     const double top = 5, bottom = h - 5, cy = h / 2.0, tip = w - 22;
     QString s;
     for (double y : inputs)
         s += lead(0, y, 38, y);
-    s += lead(tip - 2, cy, w, cy);
+    s += lead(tip - 2, output, w, output);
     s += QStringLiteral("  <path d=\"M 20 %1 Q %2 %1 %3 %4 Q %2 %5 20 %5 Q 50 %4 20 %1 Z\" %6/>\n")
              .arg(top).arg(tip - 30).arg(tip).arg(cy).arg(bottom).arg(QLatin1String(bodyStyle));
     return svg(w, h, s);
@@ -129,10 +130,10 @@ QString inverterRight()
 void makeGates()
 {
     const QList<QPair<QString, QString>> gates = {
-        {"or2", orGate(120, 80, {17, 62})},
-        {"and2", andGate(120, 80, {17, 62})},
-        {"and3", andGate(120, 100, {20, 50, 80})},
-        {"or4", orGate(120, 100, {20, 40, 60, 80})},
+        {"or2", orGate(120, 80, {17, 62}, 40)},
+        {"and2", andGate(120, 80, {17, 62}, 40)},
+        {"and3", andGate(120, 100, {21.5, 50.5, 80.5}, 50.5)},
+        {"or4", orGate(120, 100, {20.5, 40.5, 59.5, 79.5}, 49.5)},
         {"inverter_down", inverterDown()},
         {"inverter_right", inverterRight()},
     };
