@@ -9,6 +9,10 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 Form::Form(const FormProperties &properties, const design::Table &table, QWidget *parent)
     : QMainWindow(parent)
@@ -43,6 +47,21 @@ Form::Form(const FormProperties &properties, const design::Table &table, QWidget
     // first shown (see setVisible()).
     resize(m_clientSize);
     move(properties.left, properties.top);
+
+    // Menus open from the keyboard without a mnemonic in their captions.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+        if (bar && !bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().constFirst());
+    });
+}
+
+int Form::menuHeight() const
+{
+    // There is a menu bar only when the window's table or code made one.
+    const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    return bar ? bar->sizeHint().height() : 0;
 }
 
 void Form::prepareFirstShowing()
@@ -54,16 +73,66 @@ void Form::prepareFirstShowing()
     for (QGraphicsItem *item : m_view->scene()->items())
         if (auto *text = qobject_cast<StaticText *>(item->toGraphicsObject()))
             text->fitText();
-    // There is a menu bar only when the window's table or code made one.
-    const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-    const int menuHeight = bar ? bar->sizeHint().height() : 0;
-    resize(m_clientSize.width(), m_clientSize.height() + menuHeight);
+    resize(m_clientSize.width(), m_clientSize.height() + menuHeight());
+}
+
+void Form::fitToScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The frame is known once the window has been on the screen; before, allow for a title bar.
+    QMargins frame(4, 32, 4, 4);
+    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        frame = windowHandle()->frameMargins();
+    const int menu = menuHeight();
+    const qreal sx = qreal(available.width() - frame.left() - frame.right()) / m_clientSize.width();
+    const qreal sy = qreal(available.height() - frame.top() - frame.bottom() - menu) / m_clientSize.height();
+    // Never larger than designed, and never so small that nothing can be read.
+    applyScale(std::clamp(std::min(sx, sy), 0.25, 1.0));
+
+    // Where the window sticks out, it moves in, with its title bar on the screen.
+    const QSize outer = size().grownBy(frame);
+    const QPoint at = pos();
+    const int x = std::max(available.left(), std::min(at.x(), available.right() + 1 - outer.width()));
+    const int y = std::max(available.top(), std::min(at.y(), available.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != at)
+        move(x, y);
+}
+
+void Form::applyScale(qreal scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    m_view->setTransform(QTransform::fromScale(scale, scale));
+    // A picture drawn smaller is smoothed, not thinned out.
+    m_view->setRenderHint(QPainter::SmoothPixmapTransform, scale != 1);
+    // The controls shrink with the drawing: their designed rectangles and fonts, scaled.
+    auto scaled = [scale](int v) { return int(std::lround(v * scale)); };
+    for (QWidget *w : m_client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == m_view)
+            continue;
+        if (!w->property("designedGeometry").isValid()) {
+            w->setProperty("designedGeometry", w->geometry());
+            w->setProperty("designedFontPx", w->font().pixelSize());
+        }
+        const QRect r = w->property("designedGeometry").toRect();
+        w->setGeometry(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
+        QFont f = w->font();
+        f.setPixelSize(std::max(1, scaled(w->property("designedFontPx").toInt())));
+        w->setFont(f);
+    }
+    resize(scaled(m_clientSize.width()), scaled(m_clientSize.height()) + menuHeight());
 }
 
 void Form::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         prepareFirstShowing();
+        fitToScreen();
+    }
     QMainWindow::setVisible(visible);
 }
 
