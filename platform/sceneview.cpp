@@ -171,8 +171,9 @@ SceneView::SceneView(QGraphicsScene *scene, QWidget *parent) : QGraphicsView(sce
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The drawing is part of the window's background: the mouse gives it no focus, and where the
     // window is larger than the drawing it shows the window's colour. Tab reaches it when it has
-    // parts for the keyboard (see showEvent()).
-    setFocusPolicy(Qt::NoFocus);
+    // parts for the keyboard (see showEvent()); until then it is a tab stop, so that a window
+    // can give it its place in the tab order.
+    setFocusPolicy(Qt::TabFocus);
     setBackgroundRole(QPalette::Window);
     viewport()->setBackgroundRole(QPalette::Window);
 }

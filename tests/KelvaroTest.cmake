@@ -19,6 +19,11 @@ function(kelvaro_add_test source)
         target_link_libraries(${name} PRIVATE kelvaro_testsupport)
     endif()
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    # A test that listens to what screen readers are told turns the platform's accessibility on,
+    # which only Qt's platform interface can do.
+    if(TARGET Qt6::GuiPrivate)
+        target_link_libraries(${name} PRIVATE Qt6::GuiPrivate)
+    endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     if(name MATCHES "_display$")
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS display)
