@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
@@ -111,6 +112,7 @@ void Form::applyScale(qreal scale)
     m_view->setRenderHint(QPainter::SmoothPixmapTransform, scale != 1);
     // The controls shrink with the drawing: their designed rectangles and fonts, scaled.
     auto scaled = [scale](int v) { return int(std::lround(v * scale)); };
+    const int clientWidth = scaled(m_clientSize.width());
     for (QWidget *w : m_client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (w == m_view)
             continue;
@@ -118,13 +120,18 @@ void Form::applyScale(qreal scale)
             w->setProperty("designedGeometry", w->geometry());
             w->setProperty("designedFontPx", w->font().pixelSize());
         }
-        const QRect r = w->property("designedGeometry").toRect();
-        w->setGeometry(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
+        // The font rounds down, so that a caption still fits its smaller control; what the style
+        // does not scale (a radio button's mark) may still need a little more width.
         QFont f = w->font();
-        f.setPixelSize(std::max(1, scaled(w->property("designedFontPx").toInt())));
+        f.setPixelSize(std::max(1, int(w->property("designedFontPx").toInt() * scale)));
         w->setFont(f);
+        const QRect r = w->property("designedGeometry").toRect();
+        const QRect box(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
+        const int width = scale == 1 || !qobject_cast<QRadioButton *>(w) ? box.width()
+                                     : std::max(box.width(), std::min(w->sizeHint().width(), clientWidth - box.x()));
+        w->setGeometry(box.x(), box.y(), width, box.height());
     }
-    resize(scaled(m_clientSize.width()), scaled(m_clientSize.height()) + menuHeight());
+    resize(clientWidth, scaled(m_clientSize.height()) + menuHeight());
 }
 
 void Form::setVisible(bool visible)

@@ -5,12 +5,11 @@
 // it is one stop of the window's tab chain that walks its own chain of parts (the switches, the
 // LEDs the user presses, texts marked as tab stops) from top to bottom, Space acting on the part
 // as a click does. Hovering over a switch, an LED or a gate shows what it says.
+#include "platform/part.h"
 #include "platform/readout.h"
 #include <QGraphicsView>
 #include <QPointer>
 #include <vector>
-
-class Part;
 
 class SceneView : public QGraphicsView
 {
