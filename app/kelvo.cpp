@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +77,16 @@ const std::array<const char *, 6> DiagramNames = {
     "encoder_4to2", "encoder_8to3", "", "decoder_2to4", "multiplexer_4x1", "demultiplexer_1x4",
 };
 
+const std::array<const char *, 6> DiagramTexts = {
+    "Block diagram of the 4-to-2 encoder: inputs Y\u2083, Y\u2082, Y\u2081, Y\u2080; outputs A\u2081, A\u2080",
+    "Block diagram of the 8-to-3 encoder: inputs Y\u2087, Y\u2086, Y\u2085, Y\u2084, Y\u2083, Y\u2082, Y\u2081, Y\u2080; "
+    "outputs A\u2082, A\u2081, A\u2080",
+    "No block diagram for the 4-to-2 priority encoder: inputs Y\u2083, Y\u2082, Y\u2081, Y\u2080; outputs A\u2081, A\u2080, V",
+    "Block diagram of the 2-to-4 decoder: inputs A\u2081, A\u2080, E; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080",
+    "Block diagram of the 4x1 multiplexer: data inputs I\u2083, I\u2082, I\u2081, I\u2080; selection lines S\u2081, S\u2080; output Y",
+    "Block diagram of the 1x4 demultiplexer: input I; selection lines S\u2081, S\u2080; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080",
+};
+
 namespace {
 
 using namespace design;
@@ -101,7 +113,7 @@ const Table kTable = {
     radio("rbCircuit4", 415, 146, 145, 27, " 4x1 multiplexer"),
     radio("rbCircuit5", 820, 146, 164, 27, " 1x4 demultiplexer"),
     named(panel(8, 200, 560, 255), "Shape1"),
-    text("stDetails", 15, 205, 550, 255, "stDetails", 15, Plain, clBlue),
+    text("stDetails", 15, 205, 550, 255, "stDetails", 15, TabStop, clBlue),
     picture("imBlockDiagram", 584, 200, 435, 255, kDesignDiagram),
     button("btShow", 925, 472, 94, 31, "Show"),
 };
@@ -142,12 +154,14 @@ TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(kProperties), kTable, paren
     connect(component<QAction>("mFileExit"), &QAction::triggered, this, reported([this] { mFileExitClick(); }));
     connect(component<QAction>("mHelpAbout"), &QAction::triggered, this, reported([this] { mHelpAboutClick(); }));
 
-    // Keyboard order: the top row's first two, the bottom row, then the priority encoder.
-    // The static texts take no focus, so they have no place in the chain.
+    // Keyboard order: the top row's first two, the bottom row, then the priority encoder, the
+    // description (a stop of the drawing's own chain, to be read) and Show.
     const char *const order[] = {"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4",
-                                 "rbCircuit5", "rbCircuit2", "btShow"};
+                                 "rbCircuit5", "rbCircuit2", "view", "btShow"};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(component<QWidget>(order[i - 1]), component<QWidget>(order[i]));
+    for (const char *name : kRadioNames)
+        component<QRadioButton>(name)->installEventFilter(this);
 
     runReported([this] { FormCreate(); });
 }
@@ -166,8 +180,31 @@ void TfKelvo::rbCircuitChange(int Number)
 
 void TfKelvo::btShowClick()
 {
-    if (Form *window = circuitWindow(Circuit))
+    if (Form *window = circuitWindow(Circuit)) {
+        QPointer<QWidget> last = focusWidget();
         window->showModal();
+        // The keyboard carries on where it was.
+        activateWindow();
+        if (last)
+            last->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TfKelvo::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *rb = qobject_cast<QRadioButton *>(watched);
+    if (rb && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runReported([this, rb] {
+                // Choosing the button runs its change handler first.
+                rb->setChecked(true);
+                btShowClick();
+            });
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void TfKelvo::mFileExitClick()
@@ -248,6 +285,7 @@ void ShowCircuitInfo(int Index)
         }
     }
 
+    diagram->setAlternativeText(name.isEmpty() || !diagram->isEmpty() ? QString::fromUtf8(DiagramTexts[size_t(Index)]) : QString());
     details->setCaption(SubscriptDescription(details->caption()));
 
     if (failure)

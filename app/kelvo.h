@@ -21,6 +21,10 @@ public:
     void mFileExitClick();
     void mHelpAboutClick();
 
+protected:
+    // Enter on a radio button shows its circuit, as "Show" does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     int Circuit = 0;
 };
@@ -32,6 +36,10 @@ extern const std::array<std::array<const char *, 3>, 6> Descriptions;
 
 // The base names of the block-diagram pictures in img/, one per circuit; empty: no picture.
 extern const std::array<const char *, 6> DiagramNames;
+
+// What each block diagram shows, in words, for those who cannot see it; the priority encoder's
+// entry says what would be drawn, as it has no picture.
+extern const std::array<const char *, 6> DiagramTexts;
 
 // The design-time block diagram that the window carries as its own: circuit 0's.
 inline constexpr const char *kDesignDiagram = ":/design/encoder_4to2.jpg";

@@ -100,6 +100,12 @@ const Table &look()
     return table;
 }
 
+// What each gate computes: its output line and its input lines.
+const GateTable kGates = {
+    {"imGate1", "A1", {"Y3", "Y2"}},
+    {"imGate2", "A0", {"Y3", "Y1"}},
+};
+
 } // namespace
 
 TfEnc42::TfEnc42(QWidget *parent)
@@ -110,6 +116,7 @@ TfEnc42::TfEnc42(QWidget *parent)
         bindSwitchClick(QByteArray::number(p).constData(), [this, p] { imSwitchClick(p); });
     bindSetting("mSettingsSwitchesOff", SwitchesOff);
     bindSetting("mSettingsNoWarnings", NoWarnings);
+    describeGates(kGates);
 }
 
 void TfEnc42::FormCreate()

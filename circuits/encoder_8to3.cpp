@@ -149,6 +149,13 @@ const Table &look()
     return table;
 }
 
+// What each gate computes: its output line and its input lines.
+const GateTable kGates = {
+    {"imGate1", "A2", {"Y7", "Y6", "Y5", "Y4"}},
+    {"imGate2", "A1", {"Y7", "Y6", "Y3", "Y2"}},
+    {"imGate3", "A0", {"Y7", "Y5", "Y3", "Y1"}},
+};
+
 } // namespace
 
 TfEnc83::TfEnc83(QWidget *parent)
@@ -159,6 +166,7 @@ TfEnc83::TfEnc83(QWidget *parent)
         bindSwitchClick(QByteArray::number(p).constData(), [this, p] { imSwitchClick(p); });
     bindSetting("mSettingsSwitchesOff", SwitchesOff);
     bindSetting("mSettingsNoWarnings", NoWarnings);
+    describeGates(kGates);
 }
 
 void TfEnc83::FormCreate()

@@ -5,7 +5,9 @@
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QAction>
+#include "platform/sceneview.h"
 #include <QPushButton>
+#include <QShortcut>
 
 void ResetLines(std::span<TSwitch> Switches, std::span<TLed> Leds, std::span<bool> Levels, int high)
 {
@@ -29,6 +31,7 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
 {
     initGateArtwork();
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, reported([this] { btCloseClick(); }));
 }
 
 QString CircuitWindow::caption(const char *name) const
@@ -92,4 +95,9 @@ void CircuitWindow::bindSwitchClick(const char *id, std::function<void()> handle
 {
     connect(component<Picture>(("imSwitch" + QByteArray(id)).constData()), &Picture::clicked, this,
             reported(std::move(handler)));
+}
+
+void CircuitWindow::describeGates(const design::GateTable &gates)
+{
+    view()->setGates(gates);
 }

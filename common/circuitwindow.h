@@ -1,7 +1,7 @@
 #pragma once
 // What every circuit window does besides its own circuit: subscript relabelling, binding the
 // switch and LED records to their shapes, Settings items that toggle a flag, the reset at each
-// showing, and Close.
+// showing, and Close (also Escape).
 #include "common/switchled.h"
 #include "platform/form.h"
 #include <QString>
@@ -46,4 +46,7 @@ protected:
 
     // Connects the click target imSwitch<id> to a handler.
     void bindSwitchClick(const char *id, std::function<void()> handler);
+
+    // Says what each gate computes, for tooltips and screen readers.
+    void describeGates(const design::GateTable &gates);
 };

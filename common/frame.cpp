@@ -39,7 +39,7 @@ void appendSwitchedLine(Table &table, const SwitchedLine &line)
     table.push_back(lineName(line.nameName, 32 + dx, y - 66, line.nameCaption));
     table.push_back(design::blade(keep("shSwitch" + id + "a"), 66 + dx, y - 20));
     table.push_back(design::knob(keep("shSwitch" + id + "b"), 83 + dx, y - 35));
-    table.push_back(design::target(keep("imSwitch" + id), 63 + dx, y - 40));
+    table.push_back(design::target(keep("imSwitch" + id), 63 + dx, y - 40, line.nameName));
 }
 
 } // namespace frame

@@ -121,6 +121,8 @@ Part *makePart(const QWidget *client, const Item &item, const QString &caption)
     case Kind::ClickTarget: {
         auto *p = new Picture;
         p->setCursor(Qt::PointingHandCursor);
+        if (!caption.isEmpty())
+            p->setProperty("line", caption);
         return p;
     }
     case Kind::Picture: {
@@ -230,9 +232,21 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
         // A label grows to its text, as the platform's labels size themselves.
         if (item.kind == Kind::Label)
             static_cast<StaticText *>(part)->setAutoSize(true);
+        part->setTabStop(item.style & TabStop);
         scene->addItem(part);
-        if (item.kind == Kind::Text || item.kind == Kind::Label || item.kind == Kind::Memo)
+        switch (item.kind) {
+        case Kind::Text: case Kind::Label: case Kind::Memo: case Kind::Led:
+        case Kind::ClickTarget: case Kind::Gate: case Kind::Picture:
             view->addAccessiblePart(part);
+            break;
+        case Kind::Blade:
+            // A switch is closed while its blade is below its designed top.
+            part->setProperty("designedTop", item.y);
+            view->watchPart(part);
+            break;
+        default:
+            break;
+        }
         keep(name, part);
     }
     return built;

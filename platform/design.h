@@ -48,6 +48,7 @@ enum Style : unsigned {
     NoWrap = 1u << 4,    // a static text that does not wrap at word boundaries
     Checked = 1u << 5,   // radio button checked, menu item checked
     Checkable = 1u << 6, // a menu item with a check mark
+    TabStop = 1u << 7,   // a text the keyboard reaches, to be read
 };
 
 inline constexpr TColor kDefaultColor = 0xFFFFFFFFu;
@@ -84,7 +85,8 @@ inline Item gate(const char *name, GateKind kind, int x, int y)
     const QSize s = gateSymbol(kind).size;
     return {Kind::Gate, name, x, y, s.width(), s.height(), nullptr, 0, Plain, kDefaultColor, kind};
 }
-inline Item target(const char *name, int x, int y) { return {Kind::ClickTarget, name, x, y, 46, 35}; }
+// A click target over a switch; `line` names the text that names the switch's line ("stY3").
+inline Item target(const char *name, int x, int y, const char *line = nullptr) { return {Kind::ClickTarget, name, x, y, 46, 35, line}; }
 inline Item picture(const char *name, int x, int y, int w, int h, const char *resource = nullptr) { return {Kind::Picture, name, x, y, w, h, resource}; }
 inline Item text(const char *name, int x, int y, int w, int h, const char *caption, int fontPx = 0,
                  unsigned style = Plain, TColor color = kDefaultColor)
@@ -101,6 +103,17 @@ inline Item button(const char *name, int x, int y, int w, int h, const char *cap
 inline Item radio(const char *name, int x, int y, int w, int h, const char *caption, unsigned style = Plain) { return {Kind::Radio, name, x, y, w, h, caption, 0, style}; }
 inline Item menu(const char *name, const char *caption) { return {Kind::Menu, name, 0, 0, 0, 0, caption}; }
 inline Item menuItem(const char *name, const char *caption, unsigned style = Plain) { return {Kind::MenuItem, name, 0, 0, 0, 0, caption, 0, style}; }
+
+// What a gate computes, for those who ask: the gate, its output line and its input lines, by
+// their signal names ("A1", "Y3"; a negated line as the Boolean texts write it, "Â0"). Levels are
+// read from the LEDs (shLed<name>), from the switch of the line, or from the gate that drives it.
+struct GateSignals
+{
+    const char *gate;
+    const char *output;
+    std::vector<const char *> inputs;
+};
+using GateTable = std::vector<GateSignals>;
 
 // The role of a built component, kept as its "role" property: "panel", "wire", "dot", ...
 const char *roleName(Kind kind);

@@ -8,7 +8,12 @@
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 Form::Form(const FormProperties &properties, const design::Table &table, QWidget *parent)
     : QMainWindow(parent)
@@ -43,6 +48,21 @@ Form::Form(const FormProperties &properties, const design::Table &table, QWidget
     // first shown (see setVisible()).
     resize(m_clientSize);
     move(properties.left, properties.top);
+
+    // Menus open from the keyboard without a mnemonic in their captions.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+        if (bar && !bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().constFirst());
+    });
+}
+
+int Form::menuHeight() const
+{
+    // There is a menu bar only when the window's table or code made one.
+    const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    return bar ? bar->sizeHint().height() : 0;
 }
 
 void Form::prepareFirstShowing()
@@ -54,16 +74,72 @@ void Form::prepareFirstShowing()
     for (QGraphicsItem *item : m_view->scene()->items())
         if (auto *text = qobject_cast<StaticText *>(item->toGraphicsObject()))
             text->fitText();
-    // There is a menu bar only when the window's table or code made one.
-    const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-    const int menuHeight = bar ? bar->sizeHint().height() : 0;
-    resize(m_clientSize.width(), m_clientSize.height() + menuHeight);
+    resize(m_clientSize.width(), m_clientSize.height() + menuHeight());
+}
+
+void Form::fitToScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The frame is known once the window has been on the screen; before, allow for a title bar.
+    QMargins frame(4, 32, 4, 4);
+    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        frame = windowHandle()->frameMargins();
+    const int menu = menuHeight();
+    const qreal sx = qreal(available.width() - frame.left() - frame.right()) / m_clientSize.width();
+    const qreal sy = qreal(available.height() - frame.top() - frame.bottom() - menu) / m_clientSize.height();
+    // Never larger than designed, and never so small that nothing can be read.
+    applyScale(std::clamp(std::min(sx, sy), 0.25, 1.0));
+
+    // Where the window sticks out, it moves in, with its title bar on the screen.
+    const QSize outer = size().grownBy(frame);
+    const QPoint at = pos();
+    const int x = std::max(available.left(), std::min(at.x(), available.right() + 1 - outer.width()));
+    const int y = std::max(available.top(), std::min(at.y(), available.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != at)
+        move(x, y);
+}
+
+void Form::applyScale(qreal scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    m_view->setTransform(QTransform::fromScale(scale, scale));
+    // A picture drawn smaller is smoothed, not thinned out.
+    m_view->setRenderHint(QPainter::SmoothPixmapTransform, scale != 1);
+    // The controls shrink with the drawing: their designed rectangles and fonts, scaled.
+    auto scaled = [scale](int v) { return int(std::lround(v * scale)); };
+    const int clientWidth = scaled(m_clientSize.width());
+    for (QWidget *w : m_client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == m_view)
+            continue;
+        if (!w->property("designedGeometry").isValid()) {
+            w->setProperty("designedGeometry", w->geometry());
+            w->setProperty("designedFontPx", w->font().pixelSize());
+        }
+        // The font rounds down, so that a caption still fits its smaller control; what the style
+        // does not scale (a radio button's mark) may still need a little more width.
+        QFont f = w->font();
+        f.setPixelSize(std::max(1, int(w->property("designedFontPx").toInt() * scale)));
+        w->setFont(f);
+        const QRect r = w->property("designedGeometry").toRect();
+        const QRect box(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
+        const int width = scale == 1 || !qobject_cast<QRadioButton *>(w) ? box.width()
+                                     : std::max(box.width(), std::min(w->sizeHint().width(), clientWidth - box.x()));
+        w->setGeometry(box.x(), box.y(), width, box.height());
+    }
+    resize(clientWidth, scaled(m_clientSize.height()) + menuHeight());
 }
 
 void Form::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         prepareFirstShowing();
+        fitToScreen();
+    }
     QMainWindow::setVisible(visible);
 }
 

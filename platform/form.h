@@ -1,7 +1,8 @@
 #pragma once
 // A window with design data: caption, position, client size, title-bar buttons and a table of
 // components. Shown either as the main window or modally with its own event loop; closing a
-// modal showing hides the window, and the same object is shown again next time.
+// modal showing hides the window, and the same object is shown again next time. A window larger
+// than its screen is scaled down as a whole, controls included, until it fits; F10 opens its menus.
 #include "platform/design.h"
 #include <QMainWindow>
 
@@ -39,6 +40,9 @@ public:
     // The view that shows the window's drawn parts.
     SceneView *view() const { return m_view; }
 
+    // How much the client area is scaled to fit the screen: 1 where the window fits.
+    qreal scale() const { return m_scale; }
+
 protected:
     // Runs at each showing; a window resets itself here.
     virtual void formActivate() {}
@@ -46,10 +50,14 @@ protected:
 
 private:
     void prepareFirstShowing();
+    void fitToScreen();
+    void applyScale(qreal scale);
+    int menuHeight() const;
 
     QWidget *m_client = nullptr;
     design::Components m_components;
     QSize m_clientSize;
+    qreal m_scale = 1;
     SceneView *m_view = nullptr;
     bool m_shownOnce = false;
     QEventLoop *m_loop = nullptr;

@@ -26,10 +26,24 @@ public:
 
     QRectF boundingRect() const override { return QRectF(0, 0, m_size.width(), m_size.height()); }
 
+    QString role() const { return m_role; }
+
     // What a screen reader reads for the part; empty for a part it passes over.
     virtual QString accessibleText() const { return {}; }
 
+    // Whether the part is a stop of its window's keyboard chain: a part that reacts to the
+    // mouse does, and so does a text marked as a tab stop.
+    virtual bool takesKeyboard() const { return m_tabStop; }
+    void setTabStop(bool tabStop) { m_tabStop = tabStop; }
+    // What Space does on the part: the same signal the mouse gives.
+    virtual void activate() {}
+
+signals:
+    // Its look has changed in a way that tells the state of a switch or an LED.
+    void looksChanged();
+
 private:
     QString m_role;
+    bool m_tabStop = false;
     QSize m_size;
 };

@@ -3,6 +3,7 @@
 #include "platform/picturefile.h"
 #include <QHash>
 #include <QGraphicsSceneMouseEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -106,4 +107,14 @@ void Picture::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     event->accept();
     if (click)
         runReported([this] { emit clicked(); });
+}
+
+bool Picture::takesKeyboard() const
+{
+    return Part::takesKeyboard() || isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked));
+}
+
+void Picture::activate()
+{
+    runReported([this] { emit clicked(); });
 }

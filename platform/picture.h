@@ -32,6 +32,13 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
+    // What the picture shows, in words, for those who cannot see it.
+    void setAlternativeText(const QString &text) { m_alternative = text; }
+    QString accessibleText() const override { return m_alternative; }
+
+    bool takesKeyboard() const override;
+    void activate() override;
+
 signals:
     // A press and a release of the left button inside the area.
     void clicked();
@@ -45,6 +52,7 @@ private:
     mutable QImage m_image;
     mutable QString m_pendingImage; // a resource not decoded yet
     bool m_pressed = false;
+    QString m_alternative;
 };
 
 // A vector resource rendered once per size and device pixel ratio, then reused.

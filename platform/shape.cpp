@@ -1,6 +1,7 @@
 #include "platform/shape.h"
 #include "platform/errorreport.h"
 #include <QGraphicsSceneMouseEvent>
+#include <QMetaMethod>
 #include <QPainter>
 
 Shape::Shape(QGraphicsItem *parent) : Part(parent) {}
@@ -27,6 +28,15 @@ void Shape::setBrushStyle(Qt::BrushStyle style)
         return;
     m_brushStyle = style;
     update();
+    emit looksChanged();
+}
+
+void Shape::setTop(int top)
+{
+    if (top == y())
+        return;
+    setPos(pos().x(), top);
+    emit looksChanged();
 }
 
 void Shape::setPenWidth(int width)
@@ -68,5 +78,16 @@ void Shape::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 void Shape::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     event->accept();
+    runReported([this] { emit mouseDown(); });
+}
+
+bool Shape::takesKeyboard() const
+{
+    // An LED the window listens to is one the user presses.
+    return Part::takesKeyboard() || isSignalConnected(QMetaMethod::fromSignal(&Shape::mouseDown));
+}
+
+void Shape::activate()
+{
     runReported([this] { emit mouseDown(); });
 }

@@ -25,10 +25,13 @@ public:
     void setPenWidth(int width);
 
     // Moves the shape vertically; left, width and height stay.
-    void setTop(int top) { setPos(pos().x(), top); }
+    void setTop(int top);
     int top() const { return y(); }
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+    bool takesKeyboard() const override;
+    void activate() override;
 
 signals:
     // A press of any mouse button on the shape (only shapes that take the mouse get one).

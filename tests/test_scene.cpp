@@ -90,7 +90,8 @@ private slots:
         }
     }
 
-    // A screen reader finds each text part under the view, named by its caption as shown.
+    // A screen reader finds each text part under the view, named by its caption as shown, and
+    // a child for each switch, LED and picture besides.
     void screenReaderReadsTheTexts_data() { everyWindow_data(); }
     void screenReaderReadsTheTexts()
     {
@@ -101,15 +102,24 @@ private slots:
         QAccessibleInterface *view = QAccessible::queryAccessibleInterface(w->view());
         QVERIFY(view);
         QStringList read;
+        int others = 0;
         for (int i = 0; i < view->childCount(); ++i) {
             QAccessibleInterface *child = view->child(i);
             QVERIFY(child);
             QCOMPARE(view->indexOfChild(child), i);
             QCOMPARE(child->parent()->object(), w->view());
-            QCOMPARE(child->role(), QAccessible::StaticText);
             QVERIFY(child->rect().isValid());
-            read << child->text(QAccessible::Name);
+            // Besides the texts, the switches, LEDs and pictures are read (checked elsewhere).
+            if (child->role() == QAccessible::StaticText)
+                read << child->text(QAccessible::Name);
+            else
+                ++others;
         }
+        int switchesLedsPictures = 0;
+        for (Part *p : drawnParts(w))
+            if (QStringList{"target", "led", "gate", "picture"}.contains(p->property("role").toString()))
+                ++switchesLedsPictures;
+        QCOMPARE(others, switchesLedsPictures);
         QStringList shown;
         for (StaticText *t : drawnParts<StaticText>(w))
             shown << QString(t->caption()).replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -332,8 +332,9 @@ private slots:
 
     void tabOrder()
     {
+        // The view stands for the description, a stop of the drawing's own chain.
         const QStringList focusable = {"rbCircuit0", "rbCircuit1", "rbCircuit2", "rbCircuit3",
-                                       "rbCircuit4", "rbCircuit5", "btShow"};
+                                       "rbCircuit4", "rbCircuit5", "view", "btShow"};
         QStringList order;
         QWidget *first = radio(0);
         QWidget *w = first;
@@ -343,7 +344,7 @@ private slots:
             w = w->nextInFocusChain();
         } while (w != first && order.size() < 20);
         QCOMPARE(order, QStringList({"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4",
-                                     "rbCircuit5", "rbCircuit2", "btShow"}));
+                                     "rbCircuit5", "rbCircuit2", "view", "btShow"}));
     }
 };
 

@@ -1,0 +1,182 @@
+#include "platform/readout.h"
+#include "platform/gates.h"
+#include "platform/part.h"
+#include "platform/shape.h"
+#include "platform/statictext.h"
+#include <QGraphicsScene>
+
+namespace {
+
+const QString kSwitchPrefix = QStringLiteral("imSwitch");
+const QString kLedPrefix = QStringLiteral("shLed");
+
+QString levelText(std::optional<bool> level) { return level ? QString::number(int(*level)) : QStringLiteral("?"); }
+
+// A negated signal is written with a circumflex over its letter: "Â0" is not A0.
+std::optional<QString> negatedBase(const QString &signal)
+{
+    if (signal.isEmpty())
+        return std::nullopt;
+    const QString first = signal.left(1).normalized(QString::NormalizationForm_D);
+    if (first.size() == 2 && first.at(1) == QChar(0x0302))
+        return first.left(1) + signal.mid(1);
+    return std::nullopt;
+}
+
+} // namespace
+
+QString Readout::shown(const QString &signal)
+{
+    QString s = signal;
+    for (QChar &c : s)
+        if (c >= u'0' && c <= u'9')
+            c = QChar(0x2080 + (c.unicode() - u'0'));
+    return s;
+}
+
+Part *Readout::part(const QString &name) const
+{
+    if (m_parts.isEmpty())
+        for (QGraphicsItem *item : m_scene->items())
+            if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()))
+                m_parts.insert(p->objectName(), p);
+    return m_parts.value(name);
+}
+
+bool Readout::isSwitch(const Part *p) const { return p && p->role() == QLatin1String("target"); }
+bool Readout::isLed(const Part *p) const { return p && p->role() == QLatin1String("led"); }
+bool Readout::isGate(const Part *p) const { return p && p->role() == QLatin1String("gate"); }
+
+bool Readout::isOn(const Part *p) const
+{
+    if (isLed(p))
+        return static_cast<const Shape *>(p)->brushStyle() == Qt::SolidPattern;
+    if (isSwitch(p)) {
+        const Part *blade = part(QStringLiteral("shSwitch") + p->objectName().mid(kSwitchPrefix.size()) + QLatin1Char('a'));
+        return blade && blade->y() > blade->property("designedTop").toInt();
+    }
+    return false;
+}
+
+Part *Readout::switchOfBlade(const Part *blade) const
+{
+    QString id = blade->objectName().mid(QStringLiteral("shSwitch").size());
+    id.chop(1);
+    return part(kSwitchPrefix + id);
+}
+
+QString Readout::signalOf(const Part *p) const
+{
+    if (isLed(p))
+        return shown(p->objectName().mid(kLedPrefix.size()));
+    // A switch is named after its line, as the line's name text shows it.
+    const QString line = p->property("line").toString();
+    if (auto *text = qobject_cast<StaticText *>(part(line)))
+        return text->text().trimmed();
+    return shown(p->objectName().mid(kSwitchPrefix.size()));
+}
+
+const design::GateSignals *Readout::gateEntry(const QString &gate) const
+{
+    for (const design::GateSignals &g : m_gates)
+        if (gate == QLatin1String(g.gate))
+            return &g;
+    return nullptr;
+}
+
+std::optional<bool> Readout::evaluate(const design::GateSignals &entry, int depth) const
+{
+    const Part *gate = part(QLatin1String(entry.gate));
+    const GateSymbol *symbol = gate ? gateSymbolByName(gate->property("gate").toString()) : nullptr;
+    if (!symbol || entry.inputs.empty())
+        return std::nullopt;
+    std::vector<bool> in;
+    for (const char *input : entry.inputs) {
+        const std::optional<bool> l = level(QString::fromUtf8(input), depth + 1);
+        if (!l)
+            return std::nullopt;
+        in.push_back(*l);
+    }
+    switch (symbol->function) {
+    case GateFunction::Or: return std::find(in.begin(), in.end(), true) != in.end();
+    case GateFunction::And: return std::find(in.begin(), in.end(), false) == in.end();
+    case GateFunction::Not: return !in.front();
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> Readout::level(const QString &signal, int depth) const
+{
+    if (depth > 16)
+        return std::nullopt;
+    if (const Part *led = part(kLedPrefix + signal); isLed(led))
+        return isOn(led);
+    for (const design::GateSignals &g : m_gates)
+        if (signal == QString::fromUtf8(g.output))
+            return evaluate(g, depth);
+    if (const std::optional<QString> base = negatedBase(signal)) {
+        const std::optional<bool> l = level(*base, depth + 1);
+        return l ? std::optional<bool>(!*l) : std::nullopt;
+    }
+    const QString name = shown(signal);
+    for (QGraphicsItem *item : m_scene->items())
+        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()); isSwitch(p) && signalOf(p) == name)
+            return isOn(p);
+    return std::nullopt;
+}
+
+QString Readout::gateFunction(const Part *gate) const
+{
+    const design::GateSignals *entry = gateEntry(gate->objectName());
+    const GateSymbol *symbol = gateSymbolByName(gate->property("gate").toString());
+    if (!entry || !symbol)
+        return {};
+    QStringList names, values;
+    for (const char *input : entry->inputs) {
+        names << shown(QString::fromUtf8(input));
+        values << levelText(level(QString::fromUtf8(input)));
+    }
+    const QString output = shown(QString::fromUtf8(entry->output));
+    const QString result = levelText(evaluate(*entry, 0));
+    if (symbol->function == GateFunction::Not)
+        return QStringLiteral("%1 = NOT %2 = NOT %3 = %4").arg(output, names.value(0), values.value(0), result);
+    const QString op = symbol->function == GateFunction::Or ? QStringLiteral(" + ") : QStringLiteral(" \u2022 ");
+    return QStringLiteral("%1 = %2 = %3 = %4").arg(output, names.join(op), values.join(op), result);
+}
+
+static QString gateKindName(const Part *gate)
+{
+    const GateSymbol *symbol = gateSymbolByName(gate->property("gate").toString());
+    if (!symbol)
+        return QStringLiteral("Gate");
+    switch (symbol->function) {
+    case GateFunction::Or: return QStringLiteral("OR gate");
+    case GateFunction::And: return QStringLiteral("AND gate");
+    case GateFunction::Not: return QStringLiteral("Inverter");
+    }
+    return QStringLiteral("Gate");
+}
+
+QString Readout::name(const Part *p) const
+{
+    if (isSwitch(p))
+        return QStringLiteral("Switch %1, %2").arg(signalOf(p), isOn(p) ? QStringLiteral("closed") : QStringLiteral("open"));
+    if (isLed(p))
+        return QStringLiteral("LED %1, %2").arg(signalOf(p), isOn(p) ? QStringLiteral("lit") : QStringLiteral("dark"));
+    if (isGate(p)) {
+        const QString function = gateFunction(p);
+        return function.isEmpty() ? gateKindName(p) : gateKindName(p) + QStringLiteral(", ") + function;
+    }
+    return p->accessibleText();
+}
+
+QString Readout::toolTip(const Part *p) const
+{
+    if (isSwitch(p) || isLed(p))
+        return QStringLiteral("%1: %2 = %3").arg(name(p), signalOf(p), QString::number(int(isOn(p))));
+    if (isGate(p)) {
+        const QString function = gateFunction(p);
+        return function.isEmpty() ? gateKindName(p) : function;
+    }
+    return {};
+}

@@ -1,0 +1,297 @@
+// Every window is usable with the keyboard alone: Tab walks the switches and the LEDs the user
+// presses from the top of the drawing down, then the controls; Space acts as a click; Escape
+// closes a circuit window, F10 opens the menus, and the selector shows a circuit on Enter.
+#include "app/kelvo.h"
+#include "app/windowset.h"
+#include "circuits/encoder_4to2.h"
+#include "platform/form.h"
+#include "platform/part.h"
+#include "platform/sceneview.h"
+#include "platform/shape.h"
+#include "platform/statictext.h"
+#include "support/dialogs.h"
+#include "support/fixtures.h"
+#include "support/parts.h"
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+Form *windowNamed(const QString &name)
+{
+    for (const WindowEntry &entry : windowEntries())
+        if (QLatin1String(entry.name) == name)
+            return entry.instance();
+    return nullptr;
+}
+
+// What has the keyboard: a part of the drawing, or a control.
+QString keyboardAt(Form *w)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == w->view() && w->view()->currentPart())
+        return w->view()->currentPart()->objectName();
+    return focus ? focus->objectName() : QString();
+}
+
+void press(Form *w, int key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(w->windowHandle(), Qt::Key(key), modifiers);
+}
+
+bool showActive(Form *w)
+{
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+// Runs `whileOpen` once `show` has shown `w` modally; the showing ends at the latest afterwards.
+void whileShownModally(Form *w, const std::function<void()> &show, const std::function<void()> &whileOpen)
+{
+    bool done = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done || !w->isVisible() || QApplication::activeModalWidget() != w)
+            return;
+        done = true;
+        whileOpen();
+        w->close();
+    });
+    poll.start();
+    show();
+    poll.stop();
+    QVERIFY(done);
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowSet> m_windows;
+
+private slots:
+    void initTestCase()
+    {
+        m_windows = std::make_unique<WindowSet>();
+        QVERIFY(m_windows->complete());
+    }
+    void cleanupTestCase() { m_windows.reset(); }
+    // A window a failed test left open would change the next test's modal showing.
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+    }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("fEnc42") << "fEnc42" << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
+        QTest::newRow("fEnc83") << "fEnc83" << QStringList{"imSwitch7", "imSwitch6", "imSwitch5", "imSwitch4", "imSwitch3",
+                                                           "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
+        // A data LED the user presses is a stop of its own, between the switches above and below it.
+        QTest::newRow("gated") << "gated" << QStringList{"imSwitchS", "shLedD", "btClose"};
+    }
+
+    // From the Close button, Tab goes round every switch from the top down and back to Close;
+    // Shift+Tab goes the other way.
+    void tabOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        std::unique_ptr<GatedWindow> gated;
+        Form *w = windowNamed(window);
+        if (window == QLatin1String("gated"))
+            w = (gated = std::make_unique<GatedWindow>()).get();
+        QVERIFY(showActive(w));
+        QVERIFY(!w->view()->showsFocusMark());
+        w->component<QWidget>("btClose")->setFocus();
+
+        QStringList forward;
+        for (int i = 0; i < order.size(); ++i) {
+            press(w, Qt::Key_Tab);
+            forward << keyboardAt(w);
+        }
+        QCOMPARE(forward, order);
+
+        QStringList back;
+        QStringList expectedBack;
+        for (int i = order.size() - 2; i >= 0; --i)
+            expectedBack << order[i];
+        expectedBack << order.back();
+        for (int i = 0; i < order.size(); ++i) {
+            press(w, Qt::Key_Backtab, Qt::ShiftModifier);
+            back << keyboardAt(w);
+        }
+        QCOMPARE(back, expectedBack);
+        w->hide();
+    }
+
+    // Space on a switch runs exactly what a click runs: the same levels, the same blades and LEDs,
+    // the same warning.
+    void spaceActsAsClick()
+    {
+        TfEnc42 byKey, byMouse;
+        QVERIFY(showActive(&byMouse));
+        const auto clicked = closingDialogs([&] {
+            clickPart(&byMouse, "imSwitch2");
+            clickPart(&byMouse, "imSwitch1");
+        });
+        QVERIFY(showActive(&byKey));
+        byKey.component<QWidget>("btClose")->setFocus();
+        press(&byKey, Qt::Key_Tab); // Y3
+        press(&byKey, Qt::Key_Tab); // Y2
+        const auto keyed = closingDialogs([&] {
+            press(&byKey, Qt::Key_Space);
+            press(&byKey, Qt::Key_Tab); // Y1
+            press(&byKey, Qt::Key_Space);
+        });
+        QCOMPARE(byKey.view()->currentPart()->objectName(), QStringLiteral("imSwitch1"));
+
+        QCOMPARE(keyed.size(), size_t(1)); // two lines High
+        QCOMPARE(keyed.size(), clicked.size());
+        QCOMPARE(keyed[0].title, clicked[0].title);
+        QCOMPARE(keyed[0].text, clicked[0].text);
+        QCOMPARE(byKey.inputs(), byMouse.inputs());
+        QCOMPARE(byKey.outputs(), byMouse.outputs());
+        QCOMPARE(byKey.inputs(), (std::array<bool, 4>{false, true, true, false}));
+        for (const char *part : {"shSwitch1a", "shSwitch2a", "shSwitch1b", "shSwitch2b"})
+            QCOMPARE(partGeometry(&byKey, part), partGeometry(&byMouse, part));
+        for (const char *led : {"shLedY1", "shLedY2", "shLedA0", "shLedA1"})
+            QCOMPARE(byKey.component<Shape>(led)->brushStyle(), byMouse.component<Shape>(led)->brushStyle());
+    }
+
+    // Space on a pressable LED gives the press the mouse gives.
+    void spacePressesDataLed()
+    {
+        GatedWindow w;
+        QString at;
+        Qt::BrushStyle d = Qt::NoBrush, q = Qt::NoBrush;
+        whileShownModally(&w, [&] { w.showModal(); }, [&] {
+            w.component<QWidget>("btClose")->setFocus();
+            press(&w, Qt::Key_Tab);
+            press(&w, Qt::Key_Tab);
+            at = keyboardAt(&w);
+            press(&w, Qt::Key_Space);
+            d = w.component<Shape>("shLedD")->brushStyle();
+            q = w.component<Shape>("shLedQ")->brushStyle();
+        });
+        QCOMPARE(at, QStringLiteral("shLedD"));
+        QCOMPARE(d, Qt::SolidPattern);
+        QCOMPARE(q, Qt::SolidPattern); // D and not S
+    }
+
+    // The focus mark appears only once the keyboard is used, and it only adds a dotted frame
+    // around the switch: nothing of the drawing moves or changes colour.
+    void focusMarkOnlyFrames()
+    {
+        Form *w = windowNamed(QStringLiteral("fEnc42"));
+        QVERIFY(showActive(w));
+        const QImage before = w->client()->grab().toImage();
+        w->component<QWidget>("btClose")->setFocus();
+        QCOMPARE(w->client()->grab().toImage(), before);
+        press(w, Qt::Key_Tab);
+        QVERIFY(w->view()->showsFocusMark());
+        const QImage after = w->client()->grab().toImage();
+        const QRect target = partGeometry(w, "imSwitch3");
+        const QRect band = target.adjusted(-4, -4, 4, 4);
+        int changed = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ++changed;
+                    QVERIFY2(band.contains(x, y) && !target.contains(x, y),
+                             qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
+                }
+        QVERIFY(changed > target.width());
+        // Away from the drawing, the mark goes.
+        press(w, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!w->view()->showsFocusMark());
+        const QImage away = w->client()->grab().toImage();
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                QCOMPARE(away.pixel(x, y), before.pixel(x, y));
+        w->hide();
+    }
+
+    // Escape ends a modal showing as Close does; F10 opens the first menu, whose captions stay.
+    void escapeAndMenus()
+    {
+        Form *w = windowNamed(QStringLiteral("fEnc42"));
+        bool menuOpened = false;
+        whileShownModally(w, [w] { w->showModal(); }, [&] {
+            press(w, Qt::Key_F10);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            menuOpened = menu && menu->objectName() == QLatin1String("mSettings");
+            if (menu)
+                menu->close();
+            press(w, Qt::Key_Escape);
+        });
+        QVERIFY(menuOpened);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->component<QMenu>("mSettings")->title(), QStringLiteral("Settings"));
+        QCOMPARE(w->component<QAction>("mSettingsNoWarnings")->text(), QStringLiteral("Do not display warning messages"));
+    }
+
+    // The selector's chain: the radio buttons in rows, the description (readable, not editable),
+    // Show; Enter on a radio button shows its circuit, and the keyboard is back on that button
+    // when the circuit window closes.
+    void selector()
+    {
+        Form *s = fKelvo;
+        QVERIFY(showActive(s));
+        s->component<QWidget>("rbCircuit0")->setFocus();
+        QStringList order;
+        for (int i = 0; i < 3; ++i) {
+            press(s, Qt::Key_Tab);
+            order << keyboardAt(s);
+        }
+        // The radio buttons are one stop, at the checked one; the arrow keys move between them.
+        QCOMPARE(order, QStringList({"stDetails", "btShow", "rbCircuit0"}));
+        QVERIFY(s->view()->showsFocusMark() == false);
+        press(s, Qt::Key_Right);
+        QCOMPARE(keyboardAt(s), QStringLiteral("rbCircuit1"));
+        QCOMPARE(fKelvo->circuit(), 1);
+        // The description is read, not edited: keys leave it as it is.
+        press(s, Qt::Key_Tab);
+        QCOMPARE(keyboardAt(s), QStringLiteral("stDetails"));
+        const QString details = s->component<StaticText>("stDetails")->caption();
+        press(s, Qt::Key_Space);
+        press(s, Qt::Key_X);
+        QCOMPARE(s->component<StaticText>("stDetails")->caption(), details);
+        QVERIFY(s->view()->showsFocusMark());
+
+        s->component<QWidget>("rbCircuit1")->setFocus();
+        Form *circuit = windowNamed(QStringLiteral("fEnc83"));
+        bool shown = false;
+        whileShownModally(circuit, [s] { press(s, Qt::Key_Return); }, [&] {
+            shown = true;
+            press(circuit, Qt::Key_Escape);
+        });
+        QVERIFY(shown);
+        QCOMPARE(fKelvo->circuit(), 1);
+        QVERIFY(s->component<QRadioButton>("rbCircuit1")->isChecked());
+        QTRY_COMPARE(QApplication::focusWidget(), s->component<QWidget>("rbCircuit1"));
+
+        // Show, from the keyboard, comes back to Show.
+        s->component<QWidget>("btShow")->setFocus();
+        whileShownModally(circuit, [s] { press(s, Qt::Key_Space); }, [&] { press(circuit, Qt::Key_Escape); });
+        QTRY_COMPARE(QApplication::focusWidget(), s->component<QWidget>("btShow"));
+        s->hide();
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"

@@ -1,0 +1,194 @@
+// What a screen reader and a tooltip say about a window's drawing: every switch and LED by its
+// line's name and its state in words, every gate with its Boolean function and the current
+// levels, the selector's block diagram in words; a change of state is announced.
+#include "app/kelvo.h"
+#include "app/windowset.h"
+#include "circuits/encoder_4to2.h"
+#include "platform/form.h"
+#include "platform/part.h"
+#include "platform/sceneview.h"
+#include "support/fixtures.h"
+#include "support/parts.h"
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+#include <memory>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+struct Announced
+{
+    QAccessible::Event type;
+    QString part;
+    bool checkedChanged;
+};
+std::vector<Announced> g_announced;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    const bool checked = event->type() == QAccessible::StateChanged
+                      && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked;
+    g_announced.push_back({event->type(), event->object() ? event->object()->objectName() : QString(), checked});
+}
+
+bool announced(QAccessible::Event type, const QString &part, bool checked = false)
+{
+    for (const Announced &a : g_announced)
+        if (a.type == type && a.part == part && a.checkedChanged == checked)
+            return true;
+    return false;
+}
+
+QAccessibleInterface *readerChild(Form *w, const char *name)
+{
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(w->view());
+    for (int i = 0; i < view->childCount(); ++i)
+        if (view->child(i)->object()->objectName() == QLatin1String(name))
+            return view->child(i);
+    return nullptr;
+}
+
+QString read(Form *w, const char *name)
+{
+    QAccessibleInterface *child = readerChild(w, name);
+    return child ? child->text(QAccessible::Name) : QStringLiteral("(not read)");
+}
+
+QString toolTipAt(Form *w, const char *name)
+{
+    QWidget *viewport = w->view()->viewport();
+    const QPoint at = w->view()->mapFromScene(partGeometry(w, name).center());
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Runs `f` while `w` is shown modally, after its reset.
+void whileShown(Form *w, const std::function<void()> &f)
+{
+    QTimer::singleShot(0, w, [w, f] {
+        f();
+        w->close();
+    });
+    w->showModal();
+}
+
+} // namespace
+
+class TestReadout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(recordEvent);
+        // As if a screen reader were listening.
+        QPlatformAccessibility *accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(accessibility);
+        accessibility->setActive(true);
+    }
+    void init() { g_announced.clear(); }
+
+    // The 4-to-2 encoder after its reset (Y0 alone closed), then with Y3 closed.
+    void encoder()
+    {
+        TfEnc42 w;
+        w.component<QAction>("mSettingsNoWarnings")->trigger();
+        whileShown(&w, [&] {
+            QCOMPARE(read(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, open"));
+            QCOMPARE(read(&w, "imSwitch0"), QStringLiteral("Switch Y\u2080, closed"));
+            QCOMPARE(read(&w, "shLedY0"), QStringLiteral("LED Y\u2080, lit"));
+            QCOMPARE(read(&w, "shLedA1"), QStringLiteral("LED A\u2081, dark"));
+            QCOMPARE(read(&w, "imGate1"), QStringLiteral("OR gate, A\u2081 = Y\u2083 + Y\u2082 = 0 + 0 = 0"));
+            QAccessibleInterface *y3 = readerChild(&w, "imSwitch3");
+            QCOMPARE(y3->role(), QAccessible::Button);
+            QVERIFY(y3->state().checkable && !y3->state().checked && y3->state().focusable);
+            QCOMPARE(readerChild(&w, "shLedA1")->role(), QAccessible::Indicator);
+            QCOMPARE(readerChild(&w, "imGate1")->role(), QAccessible::Graphic);
+            QCOMPARE(toolTipAt(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, open: Y\u2083 = 0"));
+
+            g_announced.clear();
+            clickPart(&w, "imSwitch3");
+            QVERIFY(announced(QAccessible::StateChanged, "imSwitch3", true));
+            QVERIFY(announced(QAccessible::NameChanged, "imSwitch3"));
+            QVERIFY(announced(QAccessible::StateChanged, "shLedY3", true));
+            QVERIFY(announced(QAccessible::StateChanged, "shLedA1", true));
+            QVERIFY(announced(QAccessible::NameChanged, "imGate1"));
+            QVERIFY(!announced(QAccessible::StateChanged, "shLedY2", true));
+            QVERIFY(y3->state().checked);
+            QCOMPARE(read(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, closed"));
+            QCOMPARE(read(&w, "shLedA1"), QStringLiteral("LED A\u2081, lit"));
+            QCOMPARE(read(&w, "imGate2"), QStringLiteral("OR gate, A\u2080 = Y\u2083 + Y\u2081 = 1 + 0 = 1"));
+
+            QCOMPARE(toolTipAt(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, closed: Y\u2083 = 1"));
+            QCOMPARE(toolTipAt(&w, "shLedA0"), QStringLiteral("LED A\u2080, lit: A\u2080 = 1"));
+            QCOMPARE(toolTipAt(&w, "imGate1"), QStringLiteral("A\u2081 = Y\u2083 + Y\u2082 = 1 + 0 = 1"));
+            // Texts have no tooltip of their own.
+            QCOMPARE(w.view()->toolTipPartAt(w.view()->mapFromScene(partGeometry(&w, "stBoolean").center())), nullptr);
+
+            // A screen reader toggles the switch as a click does.
+            QAccessibleActionInterface *action = y3->actionInterface();
+            QVERIFY(action);
+            action->doAction(QAccessibleActionInterface::toggleAction());
+            QCOMPARE(w.inputs()[3], false);
+            QCOMPARE(read(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, open"));
+        });
+    }
+
+    // Inverters, AND gates and an LED the user presses: a negated line's level is read from its
+    // line, and the pressable LED is a toggle of its own.
+    void gated()
+    {
+        GatedWindow w;
+        w.view()->setGates({{"imGate1", "\u015C", {"S"}}, {"imGate2", "Q", {"D", "\u015C"}}});
+        whileShown(&w, [&] {
+            QCOMPARE(read(&w, "imGate1"), QStringLiteral("Inverter, \u015C = NOT S = NOT 0 = 1"));
+            QCOMPARE(read(&w, "imGate2"), QStringLiteral("AND gate, Q = D \u2022 \u015C = 0 \u2022 1 = 0"));
+            QAccessibleInterface *d = readerChild(&w, "shLedD");
+            QCOMPARE(d->role(), QAccessible::Button);
+            QCOMPARE(d->text(QAccessible::Name), QStringLiteral("LED D, dark"));
+            clickPart(&w, "shLedD");
+            QCOMPARE(read(&w, "imGate2"), QStringLiteral("AND gate, Q = D \u2022 \u015C = 1 \u2022 1 = 1"));
+            clickPart(&w, "imSwitchS");
+            QCOMPARE(toolTipAt(&w, "imGate2"), QStringLiteral("Q = D \u2022 \u015C = 1 \u2022 0 = 0"));
+            QCOMPARE(read(&w, "shLedQ"), QStringLiteral("LED Q, dark"));
+        });
+    }
+
+    // The block diagram says what it shows, for the circuit chosen.
+    void blockDiagram()
+    {
+        WindowSet windows;
+        QVERIFY(windows.complete());
+        fKelvo->show();
+        QAccessibleInterface *diagram = readerChild(fKelvo, "imBlockDiagram");
+        QVERIFY(diagram);
+        QCOMPARE(diagram->role(), QAccessible::Graphic);
+        QCOMPARE(diagram->text(QAccessible::Name),
+                 QStringLiteral("Block diagram of the 4-to-2 encoder: inputs Y\u2083, Y\u2082, Y\u2081, Y\u2080; outputs A\u2081, A\u2080"));
+        QStringList names;
+        for (int c : {1, 2, 3, 4, 5, 0}) {
+            fKelvo->component<QRadioButton>(QByteArray("rbCircuit" + QByteArray::number(c)).constData())->click();
+            names << diagram->text(QAccessible::Name);
+        }
+        QCOMPARE(names.back(), QString::fromUtf8(DiagramTexts[0]));
+        QCOMPARE(names[2], QStringLiteral("Block diagram of the 2-to-4 decoder: inputs A\u2081, A\u2080, E; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080"));
+        QVERIFY(names[1].startsWith(QStringLiteral("No block diagram for the 4-to-2 priority encoder")));
+        names.removeDuplicates();
+        QCOMPARE(names.size(), 6);
+        fKelvo->hide();
+    }
+};
+
+QTEST_MAIN(TestReadout)
+#include "test_readout.moc"
