@@ -160,6 +160,16 @@ const Table &look()
     return table;
 }
 
+// What each gate computes: its output line and its input lines.
+const GateTable kGates = {
+    {"imInv2", "\u00C20", {"A0"}},
+    {"imInv1", "\u00C21", {"A1"}},
+    {"imGate1", "Y3", {"E", "A1", "A0"}},
+    {"imGate2", "Y2", {"E", "A1", "\u00C20"}},
+    {"imGate3", "Y1", {"E", "\u00C21", "A0"}},
+    {"imGate4", "Y0", {"E", "\u00C21", "\u00C20"}},
+};
+
 } // namespace
 
 TfDec24::TfDec24(QWidget *parent)
@@ -169,6 +179,7 @@ TfDec24::TfDec24(QWidget *parent)
     for (int p = 0; p < 2; ++p)
         bindSwitchClick(QByteArray::number(p).constData(), [this, p] { imSwitchClick(p); });
     bindSwitchClick("E", [this] { imSwitchEClick(); });
+    describeGates(kGates);
 }
 
 void TfDec24::FormCreate()

@@ -157,6 +157,16 @@ const Table &look()
     return table;
 }
 
+// What each gate computes: its output line and its input lines.
+const GateTable kGates = {
+    {"imInv2", "\u015C0", {"S0"}},
+    {"imInv1", "\u015C1", {"S1"}},
+    {"imGate1", "Y3", {"S1", "S0", "I"}},
+    {"imGate2", "Y2", {"S1", "\u015C0", "I"}},
+    {"imGate3", "Y1", {"\u015C1", "S0", "I"}},
+    {"imGate4", "Y0", {"\u015C1", "\u015C0", "I"}},
+};
+
 } // namespace
 
 TfDemult14::TfDemult14(QWidget *parent)
@@ -167,6 +177,7 @@ TfDemult14::TfDemult14(QWidget *parent)
         bindSwitchClick(QByteArray::number(p).constData(), [this, p] { imSwitchClick(p); });
     bindSwitchClick("I", [this] { imSwitchIClick(); });
     bindSetting("mSettingsColored", Colored, [this] { mSettingsColoredClick(); });
+    describeGates(kGates);
 }
 
 void TfDemult14::FormCreate()

@@ -152,6 +152,15 @@ const Table &look()
     return table;
 }
 
+// What each gate computes: its output line and its input lines.
+const GateTable kGates = {
+    {"imInv", "\u01762", {"Y2"}},
+    {"imGate4", "(\u01762 \u2022 Y1)", {"\u01762", "Y1"}},
+    {"imGate1", "A1", {"Y3", "Y2"}},
+    {"imGate2", "A0", {"Y3", "(\u01762 \u2022 Y1)"}},
+    {"imGate3", "V", {"Y3", "Y2", "Y1", "Y0"}},
+};
+
 } // namespace
 
 TfEnc42p::TfEnc42p(QWidget *parent)
@@ -160,6 +169,7 @@ TfEnc42p::TfEnc42p(QWidget *parent)
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 4; ++p)
         bindSwitchClick(QByteArray::number(p).constData(), [this, p] { imSwitchClick(p); });
+    describeGates(kGates);
 }
 
 void TfEnc42p::FormCreate()

@@ -168,6 +168,17 @@ const Table &look()
     return table;
 }
 
+// What each gate computes: its output line and its input lines.
+const GateTable kGates = {
+    {"imInv2", "\u015C0", {"S0"}},
+    {"imInv1", "\u015C1", {"S1"}},
+    {"imGate1", "Y3", {"S1", "S0", "I3"}},
+    {"imGate2", "Y2", {"S1", "\u015C0", "I2"}},
+    {"imGate3", "Y1", {"\u015C1", "S0", "I1"}},
+    {"imGate4", "Y0", {"\u015C1", "\u015C0", "I0"}},
+    {"imGate5", "Y", {"Y3", "Y2", "Y1", "Y0"}},
+};
+
 } // namespace
 
 TfMult41::TfMult41(QWidget *parent)
@@ -180,6 +191,7 @@ TfMult41::TfMult41(QWidget *parent)
     for (int k = 0; k < 4; ++k)
         connect(InputLeds[size_t(k)].Shape, &Shape::mouseDown, this, reported([this, k] { shLedIMouseDown(k); }));
     bindSetting("mSettingsColored", Colored, [this] { mSettingsColoredClick(); });
+    describeGates(kGates);
 }
 
 void TfMult41::FormCreate()

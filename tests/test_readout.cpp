@@ -7,7 +7,10 @@
 #include "platform/form.h"
 #include "platform/part.h"
 #include "platform/sceneview.h"
+#include "platform/shape.h"
+#include "support/circuitmodel.h"
 #include "support/fixtures.h"
+#include "support/netlist.h"
 #include "support/parts.h"
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -38,6 +41,14 @@ void recordEvent(QAccessibleEvent *event)
     const bool checked = event->type() == QAccessible::StateChanged
                       && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked;
     g_announced.push_back({event->type(), event->object() ? event->object()->objectName() : QString(), checked});
+}
+
+bool drawnPartNamed(const Form *w, const QString &name)
+{
+    for (Part *p : drawnParts(w))
+        if (p->objectName() == name)
+            return true;
+    return false;
 }
 
 bool announced(QAccessible::Event type, const QString &part, bool checked = false)
@@ -187,6 +198,65 @@ private slots:
         names.removeDuplicates();
         QCOMPARE(names.size(), 6);
         fKelvo->hide();
+    }
+    void gatesReadWhatTheirLedsShow_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const WindowEntry &entry : windowEntries())
+            if (entry.circuit >= 0)
+                QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
+    }
+
+    // For every input combination of every circuit window, each gate that drives an LED reads
+    // the level that LED shows: the gate tables name the lines the drawing really feeds.
+    void gatesReadWhatTheirLedsShow()
+    {
+        QFETCH(QString, window);
+        WindowSet windows;
+        Form *w = nullptr;
+        for (const WindowEntry &entry : windowEntries())
+            if (QLatin1String(entry.name) == window)
+                w = entry.instance();
+        QVERIFY(w);
+        const CircuitModel *model = modelFor(w);
+        QVERIFY(model);
+        if (!model->noWarningsSetting.isEmpty())
+            w->component<QAction>(model->noWarningsSetting.toLatin1().constData())->trigger();
+        auto lit = [&](const QString &led) { return netlist::isLit(w->component<Shape>(led.toLatin1().constData())); };
+        int checked = 0;
+        QStringList wrong;
+        whileShown(w, [&] {
+            const size_t n = model->inputs.size();
+            for (unsigned combination = 0; combination < (1u << n); ++combination) {
+                const unsigned want = combination ^ (combination >> 1);
+                for (size_t k = 0; k < n; ++k) {
+                    const ModelInput &in = model->inputs[k];
+                    if (lit(in.led) == bool(want & (1u << k)))
+                        continue;
+                    if (in.target.isEmpty())
+                        pressPart(w, in.led.toLatin1().constData());
+                    else
+                        clickPart(w, in.target.toLatin1().constData());
+                }
+                for (Part *gate : drawnParts(w)) {
+                    if (gate->property("role").toString() != QLatin1String("gate"))
+                        continue;
+                    // "OR gate, A₁ = Y₃ + Y₂ = 1 + 0 = 1": the output's name, and the result last.
+                    const QString text = read(w, gate->objectName().toLatin1().constData());
+                    const int comma = text.indexOf(QLatin1String(", ")), equals = text.indexOf(QLatin1String(" = "));
+                    if (comma < 0 || equals < comma)
+                        continue;
+                    const QString led = QStringLiteral("shLed") + netlist::plainName(text.mid(comma + 2, equals - comma - 2));
+                    if (!drawnPartNamed(w, led))
+                        continue;
+                    ++checked;
+                    if (text.right(1) != (lit(led) ? QLatin1String("1") : QLatin1String("0")))
+                        wrong << text + QStringLiteral(" while ") + led + (lit(led) ? " is lit" : " is dark");
+                }
+            }
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 5).join(QLatin1Char('\n'))));
+        QVERIFY(checked > 0);
     }
 };
 
