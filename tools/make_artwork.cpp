@@ -133,7 +133,7 @@ void makeGates()
         {"or2", orGate(120, 80, {17, 62}, 40)},
         {"and2", andGate(120, 80, {17, 62}, 40)},
         {"and3", andGate(120, 100, {21.5, 50.5, 80.5}, 50.5)},
-        {"or4", orGate(120, 100, {20.5, 40.5, 59.5, 79.5}, 49.5)},
+        {"or4", orGate(120, 100, {20.5, 40.5, 59.5, 80.5}, 49.5)},
         {"inverter_down", inverterDown()},
         {"inverter_right", inverterRight()},
     };
