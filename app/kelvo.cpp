@@ -1,5 +1,4 @@
 #include "app/kelvo.h"
-#include "app/windowset.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
 #include "platform/message.h"
@@ -180,7 +179,7 @@ void TfKelvo::rbCircuitChange(int Number)
 
 void TfKelvo::btShowClick()
 {
-    if (Form *window = circuitWindow(Circuit)) {
+    if (Form *window = m_circuitWindows ? m_circuitWindows(Circuit) : nullptr) {
         QPointer<QWidget> last = focusWidget();
         window->showModal();
         // The keyboard carries on where it was.

@@ -21,12 +21,18 @@ public:
     void mFileExitClick();
     void mHelpAboutClick();
 
+    // How "Show" finds the window of a circuit (nullptr: none). The window set, which knows
+    // every window, tells the selector once it has made them all.
+    using CircuitWindowLookup = Form *(*)(int circuit);
+    void setCircuitWindows(CircuitWindowLookup lookup) { m_circuitWindows = lookup; }
+
 protected:
     // Enter on a radio button shows its circuit, as "Show" does.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int Circuit = 0;
+    CircuitWindowLookup m_circuitWindows = nullptr;
 };
 
 extern TfKelvo *fKelvo;

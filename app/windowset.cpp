@@ -86,9 +86,11 @@ WindowSet::WindowSet()
         const bool carryOn = runReported([&] { entry.create()->setObjectName(QLatin1String(entry.name)); });
         if (!carryOn || endRequested()) {
             m_complete = false;
-            return;
+            break;
         }
     }
+    if (fKelvo)
+        fKelvo->setCircuitWindows(&circuitWindow);
 }
 
 WindowSet::~WindowSet()
