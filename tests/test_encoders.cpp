@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include "support/parts.h"
+#include "support/showing.h"
 #include <QtTest>
 #include <memory>
 
@@ -143,34 +144,6 @@ void clickSwitch(CircuitWindow *w, int p, int n)
     clickPart(w, target->objectName().toLatin1().constData(), Qt::LeftButton, at);
 }
 
-// Shows the window modally, as the selector does, runs body while it is up, then closes it.
-// A dialog that nobody expected is closed after a while, and fails the test instead of hanging it.
-void whileShown(CircuitWindow *w, const std::function<void()> &body, bool closeButton = false)
-{
-    bool ran = false, stuck = false;
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        stuck = true;
-        guard.setInterval(100);
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != w)
-            modal->close();
-        else
-            w->close();
-    });
-    guard.start(10000);
-    QTimer::singleShot(0, w, [&] {
-        ran = true;
-        body();
-        if (closeButton)
-            QTest::mouseClick(w->component<QPushButton>("btClose"), Qt::LeftButton);
-        else
-            w->close();
-    });
-    w->showModal();
-    QVERIFY(ran);
-    QVERIFY2(!stuck, "a dialog or the window did not close");
-    QVERIFY(!w->isVisible());
-}
 
 QAction *item(CircuitWindow *w, const char *name) { return w->component<QAction>(name); }
 

@@ -8,6 +8,7 @@
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include "support/parts.h"
+#include "support/showing.h"
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -85,30 +86,6 @@ void play(CircuitWindow *w, const QStringList &events)
     }
 }
 
-// Shows the window modally, as the selector does, runs body while it is up, then closes it with
-// the Close button or the close box. A window left open fails the test instead of hanging it.
-void whileShown(CircuitWindow *w, const std::function<void()> &body, bool closeButton = false)
-{
-    bool ran = false, stuck = false;
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        stuck = true;
-        w->close();
-    });
-    guard.start(10000);
-    QTimer::singleShot(0, w, [&] {
-        ran = true;
-        body();
-        if (closeButton)
-            QTest::mouseClick(w->component<QPushButton>("btClose"), Qt::LeftButton);
-        else
-            w->close();
-    });
-    w->showModal();
-    QVERIFY(ran);
-    QVERIFY(!stuck);
-    QVERIFY(!w->isVisible());
-}
 
 // The multiplexer's whole visible and stored state, checked against what the events should give.
 void compareMultiplexer(const TfMult41 &m, const QString &selects, const QString &data, const QString &gates,

@@ -6,6 +6,7 @@
 #include "platform/shape.h"
 #include "support/dialogs.h"
 #include "support/parts.h"
+#include "support/showing.h"
 #include <QApplication>
 #include <QMenuBar>
 #include <QTimer>
@@ -114,31 +115,6 @@ void clickSwitch(CircuitWindow *w, const QString &id, int n)
     clickPart(w, ("imSwitch" + id.toLatin1()).constData(), Qt::LeftButton, kPoints[size_t(n) % std::size(kPoints)]);
 }
 
-// Shows the window modally, as the selector does, runs body while it is up, then closes it.
-// A dialog or window left open fails the test instead of hanging it.
-void whileShown(CircuitWindow *w, const std::function<void()> &body)
-{
-    bool ran = false, stuck = false;
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        stuck = true;
-        guard.setInterval(100);
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != w)
-            modal->close();
-        else
-            w->close();
-    });
-    guard.start(10000);
-    QTimer::singleShot(0, w, [&] {
-        ran = true;
-        body();
-        w->close();
-    });
-    w->showModal();
-    QVERIFY(ran);
-    QVERIFY2(!stuck, "a dialog or the window did not close");
-    QVERIFY(!w->isVisible());
-}
 
 } // namespace
 

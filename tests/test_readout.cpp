@@ -12,6 +12,7 @@
 #include "support/fixtures.h"
 #include "support/netlist.h"
 #include "support/parts.h"
+#include "support/showing.h"
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
@@ -83,15 +84,6 @@ QString toolTipAt(Form *w, const char *name)
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-// Runs `f` while `w` is shown modally, after its reset.
-void whileShown(Form *w, const std::function<void()> &f)
-{
-    QTimer::singleShot(0, w, [w, f] {
-        f();
-        w->close();
-    });
-    w->showModal();
-}
 
 } // namespace
 
