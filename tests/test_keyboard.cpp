@@ -101,6 +101,11 @@ private slots:
         QTest::newRow("fEnc42") << "fEnc42" << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
         QTest::newRow("fEnc83") << "fEnc83" << QStringList{"imSwitch7", "imSwitch6", "imSwitch5", "imSwitch4", "imSwitch3",
                                                            "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
+        QTest::newRow("fEnc42p") << "fEnc42p" << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
+        QTest::newRow("fDec24") << "fDec24" << QStringList{"imSwitch1", "imSwitch0", "imSwitchE", "btClose"};
+        QTest::newRow("fMult41") << "fMult41" << QStringList{"imSwitch1", "shLedI3", "imSwitch0", "shLedI2", "shLedI1",
+                                                             "shLedI0", "btClose"};
+        QTest::newRow("fDemult14") << "fDemult14" << QStringList{"imSwitch1", "imSwitch0", "imSwitchI", "btClose"};
         // A data LED the user presses is a stop of its own, between the switches above and below it.
         QTest::newRow("gated") << "gated" << QStringList{"imSwitchS", "shLedD", "btClose"};
     }
