@@ -20,7 +20,6 @@ public:
     QFont font() const { return m_font; }
     void setFont(const QFont &font);
     void setColors(const QColor &text, const QColor &background);
-    QColor textColor() const { return m_text; }
 
     QString accessibleText() const override { return lines().join(QLatin1Char('\n')); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
