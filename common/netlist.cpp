@@ -1,0 +1,650 @@
+#include "common/netlist.h"
+#include "platform/form.h"
+#include "platform/gates.h"
+#include "platform/picture.h"
+#include "platform/sceneview.h"
+#include "platform/shape.h"
+#include "platform/statictext.h"
+#include <QGraphicsScene>
+#include <QLineF>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <set>
+
+namespace netlist {
+
+namespace {
+
+// How far apart two drawn things may be and still meet, in pixels. Bars are 3 px thick, so a
+// point within half a bar of a centre line is on it.
+constexpr double kTouch = 1.5;     // a bar end on another bar or a contact
+constexpr double kEndZone = 3.0;   // a meeting this close to a bar's end is at that end
+constexpr double kDotReach = 4.5;  // a dot's centre this close to a meeting covers it
+constexpr double kPinReach = 4.0;  // a wire end this close to a pin centre meets it
+constexpr double kLedReach = 2.0;  // beyond the LED's radius
+constexpr double kNameReach = 6.0; // a wire end this close to a line name runs on to it
+constexpr double kRailLabelReach = 14.0;
+
+QRectF grown(const QRectF &r, double by) { return r.adjusted(-by, -by, by, by); }
+
+QString at(QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+
+// What a part is and which gate it draws: read here alone, so the rest reads plain records.
+QString role(const Part *p) { return p->role(); }
+const GateSymbol *gateOf(const Part *p) { return gateSymbolByName(p->property("gate").toString()); }
+
+bool near(QPointF a, QPointF b, double reach)
+{
+    return std::abs(a.x() - b.x()) <= reach && std::abs(a.y() - b.y()) <= reach;
+}
+
+class Sets
+{
+public:
+    explicit Sets(size_t n) : m_parent(n) { std::iota(m_parent.begin(), m_parent.end(), 0); }
+    int find(int i)
+    {
+        while (m_parent[size_t(i)] != i)
+            i = m_parent[size_t(i)] = m_parent[size_t(m_parent[size_t(i)])];
+        return i;
+    }
+    void join(int a, int b) { m_parent[size_t(find(a))] = find(b); }
+
+private:
+    std::vector<int> m_parent;
+};
+
+// Whether p, on the bar's centre line, lies at one of its ends.
+bool atEnd(const Bar &bar, QPointF p)
+{
+    const double s = bar.horizontal ? p.x() : p.y();
+    const double lo = bar.horizontal ? bar.rect.left() : bar.rect.top();
+    const double hi = bar.horizontal ? bar.rect.right() : bar.rect.bottom();
+    return std::min(std::abs(s - lo), std::abs(s - hi)) <= kEndZone;
+}
+
+bool isLineName(const Text &t) { return t.caption.startsWith(QLatin1String("\r\n")); }
+
+QString gateLabel(const Netlist &n, const Gate &g)
+{
+    const Drawing::Gate &d = n.drawing.gates[size_t(g.drawing)];
+    return QStringLiteral("%1 (%2)").arg(d.name, QLatin1String(d.symbol->name));
+}
+
+
+} // namespace
+
+QPointF Bar::end(int which) const
+{
+    const QPointF c = rect.center();
+    if (horizontal)
+        return {which == 0 ? rect.left() : rect.right(), c.y()};
+    return {c.x(), which == 0 ? rect.top() : rect.bottom()};
+}
+
+QString plainName(const QString &caption)
+{
+    QString s = caption.trimmed();
+    for (int d = 0; d <= 9; ++d)
+        s.replace(QChar(0x2080 + d), QChar('0' + d));
+    return s;
+}
+
+bool isLit(const Shape *shape) { return shape->brushStyle() == Qt::SolidPattern; }
+
+Drawing extract(const QWidget *window)
+{
+    Drawing d;
+    d.window = QString::fromLatin1(window->metaObject()->className());
+    const auto *form = qobject_cast<const Form *>(window);
+    if (!form)
+        return d;
+    d.form = form;
+    d.client = form->client();
+    for (QGraphicsItem *item : form->view()->scene()->items(Qt::AscendingOrder)) {
+        auto *w = qobject_cast<Part *>(item->toGraphicsObject());
+        if (!w || !w->isVisible())
+            continue; // a hidden part is not drawn
+        const QString r = role(w);
+        const QRectF rect(w->geometry());
+        const QString name = w->objectName();
+        if (r == QLatin1String("wire")) {
+            d.wires.push_back({name, rect, rect.height() <= 3, qobject_cast<Shape *>(w)});
+        } else if (r == QLatin1String("dot")) {
+            d.dots.push_back({name, rect, qobject_cast<Shape *>(w)});
+        } else if (r == QLatin1String("contact")) {
+            d.contacts.push_back({name, rect, qobject_cast<Shape *>(w)});
+        } else if (r == QLatin1String("bubble")) {
+            d.bubbles.push_back({name, rect, qobject_cast<Shape *>(w)});
+        } else if (r == QLatin1String("led")) {
+            d.leds.push_back({{name, rect, qobject_cast<Shape *>(w)}, qobject_cast<Shape *>(w)});
+        } else if (r == QLatin1String("gate")) {
+            d.gates.push_back({name, rect, gateOf(w)});
+        } else if (r == QLatin1String("blade")) {
+            d.blades.push_back({name, rect, w});
+        } else if (r == QLatin1String("target")) {
+            d.targets.push_back({name, rect, qobject_cast<Picture *>(w)});
+        } else if (r == QLatin1String("text") || r == QLatin1String("label")) {
+            if (auto *t = qobject_cast<StaticText *>(w))
+                d.texts.push_back({name, rect, t->caption(), w});
+        } else if (r == QLatin1String("panel")) {
+            d.panels.push_back({rect, w});
+        }
+    }
+    return d;
+}
+
+QString Netlist::ledName(int led) const
+{
+    QString name = drawing.leds[size_t(led)].disc.name;
+    if (name.startsWith(QLatin1String("shLed")))
+        name.remove(0, 5);
+    return name;
+}
+
+QString Netlist::describe(int node) const
+{
+    const Node &n = nodes[size_t(node)];
+    switch (n.kind) {
+    case Node::Wire: return drawing.wires[size_t(n.index)].name;
+    case Node::Contact: return QStringLiteral("contact ") + drawing.contacts[size_t(n.index)].name;
+    case Node::Led: return QStringLiteral("LED ") + drawing.leds[size_t(n.index)].disc.name;
+    case Node::GateInput:
+        return QStringLiteral("input %1 of %2").arg(n.pin + 1).arg(gateLabel(*this, gates[size_t(n.index)]));
+    case Node::GateOutput: return QStringLiteral("output of ") + gateLabel(*this, gates[size_t(n.index)]);
+    }
+    return {};
+}
+
+Netlist connect(const Drawing &drawing)
+{
+    Netlist n;
+    n.drawing = drawing;
+    const Drawing &d = n.drawing;
+    QStringList &faults = n.faults;
+
+    for (size_t i = 0; i < d.wires.size(); ++i)
+        n.nodes.push_back({Node::Wire, int(i)});
+    const int firstContact = int(n.nodes.size());
+    for (size_t i = 0; i < d.contacts.size(); ++i)
+        n.nodes.push_back({Node::Contact, int(i)});
+    const int firstLed = int(n.nodes.size());
+    for (size_t i = 0; i < d.leds.size(); ++i) {
+        n.ledNodes.push_back(int(n.nodes.size()));
+        n.nodes.push_back({Node::Led, int(i)});
+    }
+    for (size_t g = 0; g < d.gates.size(); ++g) {
+        Gate gate;
+        gate.drawing = int(g);
+        if (!d.gates[g].symbol) {
+            faults << QStringLiteral("Gate picture %1 names no known gate.").arg(d.gates[g].name);
+            n.gates.push_back(gate);
+            continue;
+        }
+        for (size_t p = 0; p < d.gates[g].symbol->inputs.size(); ++p) {
+            gate.inputs.push_back(int(n.nodes.size()));
+            n.nodes.push_back({Node::GateInput, int(g), int(p)});
+        }
+        gate.output = int(n.nodes.size());
+        n.nodes.push_back({Node::GateOutput, int(g)});
+        n.gates.push_back(gate);
+    }
+
+    for (const Bar &b : d.wires)
+        if (b.rect.width() != 3 && b.rect.height() != 3)
+            faults << QStringLiteral("Wire %1 at %2 is %3 x %4, not a 3 px bar.")
+                          .arg(b.name, at(b.rect.topLeft())).arg(b.rect.width()).arg(b.rect.height());
+
+    Sets sets(n.nodes.size());
+
+    // Bars with bars: bends and overlaps join; a bar ending on another joins only under a dot.
+    std::vector<bool> dotUsed(d.dots.size(), false);
+    auto dotAt = [&](QPointF p) {
+        for (size_t k = 0; k < d.dots.size(); ++k)
+            if (near(d.dots[k].centre(), p, kDotReach))
+                return int(k);
+        return -1;
+    };
+    for (size_t i = 0; i < d.wires.size(); ++i) {
+        for (size_t j = i + 1; j < d.wires.size(); ++j) {
+            const Bar &a = d.wires[i], &b = d.wires[j];
+            if (!grown(a.rect, 1).intersects(b.rect))
+                continue;
+            if (a.horizontal == b.horizontal) {
+                const double off = a.horizontal ? a.rect.center().y() - b.rect.center().y()
+                                                : a.rect.center().x() - b.rect.center().x();
+                if (std::abs(off) <= 1)
+                    sets.join(int(i), int(j)); // one line drawn in pieces
+                continue;
+            }
+            const Bar &h = a.horizontal ? a : b, &v = a.horizontal ? b : a;
+            const QPointF p(v.rect.center().x(), h.rect.center().y());
+            const bool hEnd = atEnd(h, p), vEnd = atEnd(v, p);
+            if (hEnd && vEnd) {
+                sets.join(int(i), int(j)); // a bend
+                continue;
+            }
+            const int dot = dotAt(p);
+            if (dot >= 0) {
+                dotUsed[size_t(dot)] = true;
+                sets.join(int(i), int(j));
+            } else if (hEnd || vEnd) {
+                const Bar &stem = hEnd ? h : v, &other = hEnd ? v : h;
+                faults << QStringLiteral("%1 ends on %2 at %3 with no junction dot.").arg(stem.name, other.name, at(p));
+            }
+            // Neither end, no dot: a crossing, not connected.
+        }
+    }
+    for (size_t k = 0; k < d.dots.size(); ++k)
+        if (!dotUsed[k])
+            faults << QStringLiteral("Junction dot %1 at %2 sits on no branching.")
+                          .arg(d.dots[k].name, at(d.dots[k].rect.topLeft()));
+
+    // Bar ends on contacts, LEDs, gate pins and line names; every end must lead somewhere.
+    std::map<int, std::vector<int>> pinWires; // pin node -> wires that end on it
+    for (size_t i = 0; i < d.wires.size(); ++i) {
+        const Bar &a = d.wires[i];
+        for (size_t l = 0; l < d.leds.size(); ++l)
+            if (grown(a.rect, kLedReach).contains(d.leds[l].disc.centre()))
+                sets.join(int(i), firstLed + int(l)); // the line runs under the LED
+        for (int e = 0; e < 2; ++e) {
+            const QPointF p = a.end(e);
+            bool leads = false;
+            for (size_t j = 0; j < d.wires.size(); ++j)
+                if (j != i && grown(d.wires[j].rect, kTouch).contains(p))
+                    leads = true;
+            for (size_t c = 0; c < d.contacts.size(); ++c)
+                if (grown(d.contacts[c].rect, kTouch).contains(p)) {
+                    sets.join(int(i), firstContact + int(c));
+                    leads = true;
+                }
+            for (size_t l = 0; l < d.leds.size(); ++l) {
+                const QPointF c = d.leds[l].disc.centre();
+                if (std::hypot(p.x() - c.x(), p.y() - c.y()) <= d.leds[l].disc.rect.width() / 2 + kLedReach) {
+                    sets.join(int(i), firstLed + int(l));
+                    leads = true;
+                }
+            }
+            for (const Gate &g : n.gates) {
+                const Drawing::Gate &dg = d.gates[size_t(g.drawing)];
+                if (!dg.symbol)
+                    continue;
+                for (size_t k = 0; k < g.inputs.size(); ++k)
+                    if (near(p, dg.rect.topLeft() + dg.symbol->inputs[k], kPinReach)) {
+                        pinWires[g.inputs[k]].push_back(int(i));
+                        leads = true;
+                    }
+                if (near(p, dg.rect.topLeft() + dg.symbol->output, kPinReach)) {
+                    pinWires[g.output].push_back(int(i));
+                    leads = true;
+                }
+            }
+            for (const Text &t : d.texts) {
+                if (t.caption == QLatin1String("+Vs") && grown(t.rect, kRailLabelReach).contains(p))
+                    leads = true;
+                if (isLineName(t) && grown(t.rect, kNameReach).contains(p))
+                    leads = true;
+            }
+            if (!leads)
+                faults << QStringLiteral("%1 ends at %2 and leads nowhere.").arg(a.name, at(p));
+        }
+    }
+
+    // A pin takes one net: before the pins join their wires, see how many nets reach each.
+    for (const Gate &g : n.gates) {
+        std::vector<int> pins = g.inputs;
+        if (g.output >= 0)
+            pins.push_back(g.output);
+        for (int pin : pins) {
+            const std::vector<int> &wires = pinWires[pin];
+            std::set<int> nets;
+            for (int w : wires)
+                nets.insert(sets.find(w));
+            if (wires.empty())
+                faults << QStringLiteral("No wire meets %1.").arg(n.describe(pin));
+            else if (nets.size() > 1) {
+                QStringList names;
+                for (int w : wires)
+                    names << d.wires[size_t(w)].name;
+                faults << QStringLiteral("%1 is driven by %2 nets (%3).")
+                              .arg(n.describe(pin)).arg(nets.size()).arg(names.join(QStringLiteral(", ")));
+            }
+            for (int w : wires)
+                sets.join(w, pin);
+        }
+    }
+
+    // The supply rail: the vertical bar that ends just above the "+Vs" label.
+    for (const Text &t : d.texts) {
+        if (t.caption != QLatin1String("+Vs"))
+            continue;
+        for (size_t i = 0; i < d.wires.size(); ++i)
+            if (!d.wires[i].horizontal && grown(t.rect, kRailLabelReach).contains(d.wires[i].end(1)))
+                n.rail = int(i);
+    }
+    if (n.rail < 0)
+        faults << QStringLiteral("No supply rail ends above a \"+Vs\" label.");
+
+    // Switches: a blade over two contacts, with a click target over it.
+    for (size_t b = 0; b < d.blades.size(); ++b) {
+        const QRectF blade = d.blades[b].rect;
+        Switch s;
+        s.name = d.blades[b].name;
+        s.blade = int(b);
+        std::vector<int> under;
+        for (size_t c = 0; c < d.contacts.size(); ++c) {
+            const QPointF cc = d.contacts[c].centre();
+            if (cc.x() >= blade.left() - 8 && cc.x() <= blade.right() + 8 && cc.y() >= blade.top() - 4
+                && cc.y() <= blade.top() + 30)
+                under.push_back(int(c));
+        }
+        if (under.size() != 2) {
+            faults << QStringLiteral("Switch blade %1 lies over %2 contacts, not 2.").arg(s.name).arg(under.size());
+            continue;
+        }
+        std::sort(under.begin(), under.end(), [&](int x, int y) {
+            return d.contacts[size_t(x)].centre().x() < d.contacts[size_t(y)].centre().x();
+        });
+        s.left = firstContact + under[0];
+        s.right = firstContact + under[1];
+        for (size_t t = 0; t < d.targets.size(); ++t)
+            if (d.targets[t].rect.contains(blade.center()))
+                s.target = int(t);
+        if (s.target < 0)
+            faults << QStringLiteral("No click target lies over switch %1.").arg(s.name);
+        n.switches.push_back(s);
+    }
+
+    // Static nets, numbered.
+    std::map<int, int> number;
+    n.net.resize(n.nodes.size());
+    for (size_t i = 0; i < n.nodes.size(); ++i) {
+        const int root = sets.find(int(i));
+        auto it = number.try_emplace(root, int(number.size())).first;
+        n.net[i] = it->second;
+    }
+    n.netCount = int(number.size());
+
+    // With every switch closed: which nets something could drive.
+    Sets reach(size_t(n.netCount));
+    for (const Switch &s : n.switches)
+        reach.join(n.net[size_t(s.left)], n.net[size_t(s.right)]);
+    std::set<int> driven, gateDriven;
+    if (n.rail >= 0)
+        driven.insert(reach.find(n.net[size_t(n.rail)]));
+    std::map<int, std::vector<int>> outputsOnNet;
+    for (size_t g = 0; g < n.gates.size(); ++g)
+        if (n.gates[g].output >= 0) {
+            const int r = reach.find(n.net[size_t(n.gates[g].output)]);
+            driven.insert(r);
+            gateDriven.insert(r);
+            outputsOnNet[n.net[size_t(n.gates[g].output)]].push_back(int(g));
+        }
+    for (const auto &[net, gs] : outputsOnNet)
+        if (gs.size() > 1) {
+            QStringList names;
+            for (int g : gs)
+                names << gateLabel(n, n.gates[size_t(g)]);
+            faults << QStringLiteral("Gate outputs drive each other: %1.").arg(names.join(QStringLiteral(", ")));
+        }
+    // A data input is an LED on a line that no switch feeds and nothing else drives.
+    std::set<int> switched;
+    for (const Switch &s : n.switches)
+        switched.insert(reach.find(n.net[size_t(s.right)]));
+    for (size_t l = 0; l < d.leds.size(); ++l) {
+        const int r = reach.find(n.net[size_t(n.ledNodes[l])]);
+        n.ledIsSource.push_back(!driven.count(r) && !switched.count(r));
+    }
+    std::set<int> sourceNets;
+    for (size_t l = 0; l < d.leds.size(); ++l)
+        if (n.ledIsSource[l])
+            sourceNets.insert(reach.find(n.net[size_t(n.ledNodes[l])]));
+    for (const Gate &g : n.gates)
+        for (int pin : g.inputs) {
+            const int r = reach.find(n.net[size_t(pin)]);
+            if (!pinWires[pin].empty() && !driven.count(r) && !sourceNets.count(r))
+                faults << QStringLiteral("Nothing drives %1: its net reaches no rail, switch, data LED or gate output.")
+                              .arg(n.describe(pin));
+        }
+
+    // The line each switch makes: the nearest LED it feeds.
+    for (Switch &s : n.switches) {
+        const QPointF from = d.contacts[size_t(n.nodes[size_t(s.right)].index)].centre();
+        double best = 1e9;
+        for (size_t l = 0; l < d.leds.size(); ++l) {
+            const double far = QLineF(from, d.leds[l].disc.centre()).length();
+            if (n.net[size_t(n.ledNodes[l])] == n.net[size_t(s.right)] && far < best) {
+                best = far;
+                s.line = n.ledName(int(l));
+            }
+        }
+        if (s.line.isEmpty())
+            s.line = s.name;
+    }
+
+    // Inversion bubbles sit on inverter outputs, and every inverter has one.
+    std::vector<bool> hasBubble(d.gates.size(), false);
+    for (const Disc &bubble : d.bubbles) {
+        bool on = false;
+        for (size_t g = 0; g < d.gates.size(); ++g) {
+            const Drawing::Gate &dg = d.gates[g];
+            if (!dg.symbol || dg.symbol->function != GateFunction::Not || !grown(dg.rect, 2).contains(bubble.rect))
+                continue;
+            const QPointF c = bubble.centre();
+            const QPointF in = dg.rect.topLeft() + dg.symbol->inputs[0], out = dg.rect.topLeft() + dg.symbol->output;
+            if (QLineF(c, out).length() < QLineF(c, in).length()) {
+                on = true;
+                hasBubble[g] = true;
+            }
+        }
+        if (!on)
+            faults << QStringLiteral("Inversion bubble %1 at %2 is on no inverter's output.").arg(bubble.name, at(bubble.rect.topLeft()));
+    }
+    for (size_t g = 0; g < d.gates.size(); ++g)
+        if (d.gates[g].symbol && d.gates[g].symbol->function == GateFunction::Not && !hasBubble[g])
+            faults << QStringLiteral("Inverter %1 has no inversion bubble.").arg(d.gates[g].name);
+    return n;
+}
+
+bool isClosed(const Netlist &n, const Switch &s)
+{
+    // Read the blade where it is drawn now: closed, it lies on both contacts.
+    const QRectF r = grown(QRectF(n.drawing.blades[size_t(s.blade)].part->geometry()), 1);
+    return r.intersects(n.drawing.contacts[size_t(n.nodes[size_t(s.left)].index)].rect)
+        && r.intersects(n.drawing.contacts[size_t(n.nodes[size_t(s.right)].index)].rect);
+}
+
+Levels evaluate(const Netlist &n, QStringList *faults)
+{
+    Levels lv;
+    Sets live(size_t(n.netCount));
+    for (const Switch &s : n.switches)
+        if (isClosed(n, s))
+            live.join(n.net[size_t(s.left)], n.net[size_t(s.right)]);
+    lv.netOf.resize(size_t(n.netCount));
+    for (int i = 0; i < n.netCount; ++i)
+        lv.netOf[size_t(i)] = live.find(i);
+    lv.level.assign(size_t(n.netCount), -1);
+
+    std::vector<int> gateOn(size_t(n.netCount), -1), sourceOn(size_t(n.netCount), -1);
+    for (size_t g = 0; g < n.gates.size(); ++g)
+        if (n.gates[g].output >= 0)
+            gateOn[size_t(lv.netOf[size_t(n.net[size_t(n.gates[g].output)])])] = int(g);
+    for (size_t l = 0; l < n.ledIsSource.size(); ++l)
+        if (n.ledIsSource[l])
+            sourceOn[size_t(lv.netOf[size_t(n.net[size_t(n.ledNodes[l])])])] = int(l);
+    const int railNet = n.rail >= 0 ? lv.netOf[size_t(n.net[size_t(n.rail)])] : -1;
+
+    std::vector<bool> visiting(size_t(n.netCount), false);
+    std::function<int(int)> level = [&](int net) -> int {
+        if (lv.level[size_t(net)] >= 0)
+            return lv.level[size_t(net)];
+        if (visiting[size_t(net)]) {
+            if (faults)
+                faults->append(QStringLiteral("The gates form a loop."));
+            return 0;
+        }
+        visiting[size_t(net)] = true;
+        int v = 0; // a line that nothing drives is Low, as an open switch leaves it
+        if (net == railNet) {
+            v = 1;
+        } else if (gateOn[size_t(net)] >= 0) {
+            const Gate &g = n.gates[size_t(gateOn[size_t(net)])];
+            const GateFunction f = n.drawing.gates[size_t(g.drawing)].symbol->function;
+            v = f == GateFunction::And ? 1 : 0;
+            for (int pin : g.inputs) {
+                const int in = level(lv.netOf[size_t(n.net[size_t(pin)])]);
+                if (f == GateFunction::And)
+                    v &= in;
+                else
+                    v |= in;
+            }
+            if (f == GateFunction::Not)
+                v = !v;
+        } else if (sourceOn[size_t(net)] >= 0) {
+            v = isLit(n.drawing.leds[size_t(sourceOn[size_t(net)])].shape);
+        }
+        visiting[size_t(net)] = false;
+        lv.level[size_t(net)] = static_cast<signed char>(v);
+        return v;
+    };
+    for (int i = 0; i < n.netCount; ++i)
+        level(lv.netOf[size_t(i)]);
+    return lv;
+}
+
+QString traceLed(const Netlist &n, const Levels &lv, int led)
+{
+    const int net = lv.netOf[size_t(n.net[size_t(n.ledNodes[size_t(led)])])];
+    for (const Gate &g : n.gates) {
+        if (g.output < 0 || lv.netOf[size_t(n.net[size_t(g.output)])] != net)
+            continue;
+        QStringList ins;
+        for (size_t k = 0; k < g.inputs.size(); ++k) {
+            QStringList from;
+            for (size_t w = 0; w < n.drawing.wires.size(); ++w)
+                if (n.net[w] == n.net[size_t(g.inputs[k])])
+                    from << n.drawing.wires[w].name;
+            ins << QStringLiteral("input %1 = %2 (%3)").arg(k + 1).arg(lv.of(n, g.inputs[k]))
+                       .arg(from.isEmpty() ? QStringLiteral("no wire") : from.join(QStringLiteral(", ")));
+        }
+        return QStringLiteral("%1 gives %2 from %3").arg(gateLabel(n, g)).arg(lv.of(n, g.output))
+            .arg(ins.join(QStringLiteral("; ")));
+    }
+    if (n.rail >= 0 && lv.netOf[size_t(n.net[size_t(n.rail)])] == net)
+        return QStringLiteral("the line is joined to the supply rail");
+    QStringList wires;
+    for (size_t w = 0; w < n.drawing.wires.size(); ++w)
+        if (lv.netOf[size_t(n.net[w])] == net)
+            wires << n.drawing.wires[w].name;
+    return QStringLiteral("nothing drives its line (%1)")
+        .arg(wires.isEmpty() ? QStringLiteral("no wire") : wires.join(QStringLiteral(", ")));
+}
+
+std::vector<QString> netNames(const Netlist &n, const design::GateTable &gates)
+{
+    std::vector<QString> names(size_t(n.netCount));
+    for (const Gate &g : n.gates) {
+        if (g.output < 0)
+            continue;
+        const QString &gate = n.drawing.gates[size_t(g.drawing)].name;
+        for (const design::GateSignals &entry : gates)
+            if (gate == QLatin1String(entry.gate))
+                names[size_t(n.net[size_t(g.output)])] = QString::fromUtf8(entry.output);
+    }
+    // An LED names its line, also where a gate drives it.
+    for (size_t l = 0; l < n.ledNodes.size(); ++l)
+        names[size_t(n.net[size_t(n.ledNodes[l])])] = n.ledName(int(l));
+    auto fill = [&](int node, const QString &name) {
+        QString &s = names[size_t(n.net[size_t(node)])];
+        if (s.isEmpty())
+            s = name;
+    };
+    for (const Switch &s : n.switches)
+        fill(s.right, s.line);
+    if (n.rail >= 0)
+        fill(n.rail, QStringLiteral("+Vs"));
+    for (size_t i = 0; i < n.nodes.size(); ++i)
+        fill(int(i), n.describe(int(i)));
+    return names;
+}
+
+std::map<QString, bool> inputLevels(const Netlist &n, const Levels &levels)
+{
+    std::map<QString, bool> inputs;
+    for (const Switch &s : n.switches)
+        inputs[s.line] = levels.of(n, s.right) == 1;
+    for (size_t l = 0; l < n.ledIsSource.size(); ++l)
+        if (n.ledIsSource[l])
+            inputs[n.ledName(int(l))] = isLit(n.drawing.leds[l].shape);
+    return inputs;
+}
+
+TruthTable readTruthTable(const Drawing &d)
+{
+    TruthTable table;
+    // Column headers: named labels in the header row.
+    for (const Text &t : d.texts)
+        if (t.name.startsWith(QLatin1String("la")) && std::abs(t.rect.top() - 138) <= 3)
+            table.columns.push_back({plainName(t.caption), t.caption.trimmed(), t.rect});
+    if (table.columns.empty())
+        return table;
+
+    // The panel that holds the headers holds the table.
+    for (const Drawing::Panel &p : d.panels)
+        if (p.rect.contains(table.columns.front().rect.center()))
+            table.panel = p.rect;
+    for (const Text &t : d.texts)
+        if (table.panel.contains(t.rect.center())) {
+            table.firstPart = t.part;
+            break;
+        }
+
+    // Cells: rows by their top, columns by the nearest header.
+    std::map<int, TruthTable::Row> rows;
+    for (const Text &t : d.texts) {
+        if (t.rect.top() < 170 || !table.panel.contains(t.rect.center()) || t.caption.isEmpty())
+            continue;
+        const int top = int(t.rect.top());
+        int row = top;
+        for (const auto &[r, cells] : rows)
+            if (std::abs(r - top) <= 3)
+                row = r;
+        size_t col = 0;
+        for (size_t c = 1; c < table.columns.size(); ++c)
+            if (std::abs(table.columns[c].rect.center().x() - t.rect.center().x())
+                < std::abs(table.columns[col].rect.center().x() - t.rect.center().x()))
+                col = c;
+        TruthTable::Row &r = rows[row];
+        if (r.cells.count(col))
+            table.faults << QStringLiteral("%1: two cells under %2 in the row at top %3.").arg(d.window, table.columns[col].name).arg(row);
+        r.top = row;
+        r.cells[col] = plainName(t.caption);
+        r.rect = r.rect.isNull() ? t.rect : r.rect.united(t.rect);
+    }
+    for (auto &[top, row] : rows)
+        table.rows.push_back(std::move(row));
+    return table;
+}
+
+int presentRow(const TruthTable &table, const std::map<QString, bool> &inputs)
+{
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        const TruthTable::Row &row = table.rows[r];
+        bool fits = row.cells.size() == table.columns.size();
+        for (size_t c = 0; fits && c < table.columns.size(); ++c) {
+            const auto in = inputs.find(table.columns[c].name);
+            if (in == inputs.end())
+                continue; // an output column
+            const QString &v = row.cells.at(c);
+            fits = v == QLatin1String("X") || v == (in->second ? QLatin1String("1") : QLatin1String("0"));
+        }
+        if (fits)
+            return int(r);
+    }
+    return -1;
+}
+
+} // namespace netlist

@@ -1,0 +1,171 @@
+#pragma once
+// The circuit a window draws, read back from its live scene: wires, dots, contacts, LEDs and gate
+// pins joined into nets by the drawing conventions (bends and dotted branches connect, bare
+// crossings do not), and evaluated from the switches and data LEDs as they are drawn now. The
+// truth table is read back from its cells the same way. Faults in the drawing are readable strings.
+#include "platform/design.h"
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+class QWidget;
+class Form;
+class Part;
+class Shape;
+class Picture;
+struct GateSymbol;
+
+namespace netlist {
+
+// One wire bar as drawn: 3 px thick, horizontal or vertical.
+struct Bar
+{
+    QString name;
+    QRectF rect;
+    bool horizontal = true;
+    Shape *shape = nullptr;
+    QPointF end(int which) const; // 0: left or top end, 1: right or bottom end, on the centre line
+};
+
+// A circle drawn on the schematic: junction dot, contact dot, LED or inversion bubble.
+struct Disc
+{
+    QString name;
+    QRectF rect;
+    Shape *shape = nullptr;
+    QPointF centre() const { return rect.center(); }
+};
+
+struct Text
+{
+    QString name;
+    QRectF rect;
+    QString caption; // exactly as written, CR LF included
+    Part *part = nullptr;
+};
+
+// Everything the window draws that matters to the circuit, read from its scene.
+struct Drawing
+{
+    QString window; // the window's class name
+    std::vector<Bar> wires;
+    std::vector<Disc> dots, contacts, bubbles;
+    struct Led { Disc disc; Shape *shape = nullptr; };
+    std::vector<Led> leds;
+    struct Gate { QString name; QRectF rect; const GateSymbol *symbol = nullptr; };
+    std::vector<Gate> gates;
+    struct Blade { QString name; QRectF rect; Part *part = nullptr; };
+    std::vector<Blade> blades;
+    struct Target { QString name; QRectF rect; Picture *picture = nullptr; };
+    std::vector<Target> targets;
+    std::vector<Text> texts; // static texts and labels
+    struct Panel { QRectF rect; Part *part = nullptr; };
+    std::vector<Panel> panels;
+    const Form *form = nullptr;
+    QWidget *client = nullptr;
+};
+
+// What a node of the netlist is: a wire bar, a contact dot, an LED (which passes its line
+// through) or one pin of a gate.
+struct Node
+{
+    enum Kind { Wire, Contact, Led, GateInput, GateOutput } kind;
+    int index;     // into the drawing's list of that kind
+    int pin = 0;   // gate pins: which input
+};
+
+struct Switch
+{
+    QString name;     // the blade's name
+    int blade = -1;   // into Drawing::blades
+    int left = -1, right = -1; // contact nodes
+    int target = -1;  // the click target that lies over it, into Drawing::targets
+    QString line;     // the name of the line it switches ("Y3"), from the LED it feeds
+};
+
+struct Gate
+{
+    int drawing = -1;         // into Drawing::gates
+    std::vector<int> inputs;  // pin nodes, top to bottom
+    int output = -1;
+};
+
+// The circuit as drawn: nodes joined into nets by the drawing conventions.
+struct Netlist
+{
+    Drawing drawing;
+    std::vector<Node> nodes;
+    std::vector<int> net;        // node -> net (switches open)
+    int netCount = 0;
+    int rail = -1;               // the node of the supply rail
+    std::vector<Switch> switches;
+    std::vector<Gate> gates;
+    std::vector<int> ledNodes;   // per drawing LED
+    std::vector<bool> ledIsSource; // a data input: no rail, switch or gate can reach its net
+    QStringList faults;          // drawing faults found while connecting
+
+    QString describe(int node) const;
+    QString ledName(int led) const; // "A1" for shLedA1
+};
+
+// The levels of one evaluation.
+struct Levels
+{
+    std::vector<int> netOf; // static net -> live net (closed switches joined)
+    std::vector<signed char> level; // live net -> 0, 1 (-1 while unknown)
+    int of(const Netlist &n, int node) const { return level[size_t(netOf[size_t(n.net[size_t(node)])])]; }
+    int ofNet(int net) const { return level[size_t(netOf[size_t(net)])]; }
+};
+
+Drawing extract(const QWidget *window);
+Netlist connect(const Drawing &drawing);
+
+// Whether a switch is closed, as its blade is drawn now.
+bool isClosed(const Netlist &netlist, const Switch &s);
+bool isLit(const Shape *shape);
+
+// Drives the rail High, each switch from its closed state as drawn, and each data-input LED
+// from its lit state, and passes the levels through the gates.
+Levels evaluate(const Netlist &netlist, QStringList *faults = nullptr);
+
+// Where the drawing's level of an LED comes from, for a mismatch report.
+QString traceLed(const Netlist &netlist, const Levels &levels, int led);
+
+// The name of every static net, as plain as the design data writes it: the line of its LED or
+// switch ("Y3"), the output a gate table gives its gate ("Ŷ2"), "+Vs" for the rail; a net that
+// none of these names keeps its first wire's name.
+std::vector<QString> netNames(const Netlist &netlist, const design::GateTable &gates);
+
+// The levels of the inputs the user sets, by line name: switched lines and data LEDs.
+std::map<QString, bool> inputLevels(const Netlist &netlist, const Levels &levels);
+
+// A truth table as drawn: the column headers of its header row and the rows of cells below them.
+struct TruthTable
+{
+    struct Column { QString name; QString caption; QRectF rect; }; // name plain ("Y3"), caption as shown
+    struct Row
+    {
+        int top = 0;
+        std::map<size_t, QString> cells; // by column, plain
+        QRectF rect;                     // around its cells
+    };
+    std::vector<Column> columns;
+    std::vector<Row> rows; // from the top down
+    QRectF panel;          // the panel that holds the table
+    const Part *firstPart = nullptr; // the table's part drawn first
+    QStringList faults;    // cells that share a place
+};
+
+TruthTable readTruthTable(const Drawing &drawing);
+
+// The row the inputs select: every input column's cell is "X" or the input's level, and the row
+// has a cell under every column. -1 where no row fits.
+int presentRow(const TruthTable &table, const std::map<QString, bool> &inputs);
+
+// A signal name with subscript digits made plain and the leading line break dropped: "\r\nY₃" -> "Y3".
+QString plainName(const QString &caption);
+
+} // namespace netlist
