@@ -32,6 +32,7 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     initGateArtwork();
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, reported([this] { btCloseClick(); }));
+    m_signals = new SignalView(this);
 }
 
 QString CircuitWindow::caption(const char *name) const
@@ -100,4 +101,5 @@ void CircuitWindow::bindSwitchClick(const char *id, std::function<void()> handle
 void CircuitWindow::describeGates(const design::GateTable &gates)
 {
     view()->setGates(gates);
+    m_signals->setGates(gates);
 }

@@ -2,6 +2,7 @@
 // What every circuit window does besides its own circuit: subscript relabelling, binding the
 // switch and LED records to their shapes, Settings items that toggle a flag, the reset at each
 // showing, and Close (also Escape).
+#include "common/signalview.h"
 #include "common/switchled.h"
 #include "platform/form.h"
 #include <QString>
@@ -26,6 +27,9 @@ public:
 
     void btCloseClick() { close(); }
 
+    // The signal levels and the present row, shown on request.
+    SignalView *signalView() const { return m_signals; }
+
 protected:
     void setCaption(const char *name, const QString &caption);
 
@@ -49,4 +53,7 @@ protected:
 
     // Says what each gate computes, for tooltips and screen readers.
     void describeGates(const design::GateTable &gates);
+
+private:
+    SignalView *m_signals;
 };

@@ -1,0 +1,330 @@
+#include "common/signalview.h"
+#include "platform/errorreport.h"
+#include "platform/form.h"
+#include "platform/readout.h"
+#include "platform/sceneview.h"
+#include "platform/shape.h"
+#include <QAccessible>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QGraphicsScene>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <cmath>
+
+namespace {
+
+constexpr double kHoverReach = 3.0;
+
+QString high(bool on) { return on ? QStringLiteral("High") : QStringLiteral("Low"); }
+
+} // namespace
+
+// The band behind the present row; it also tells a screen reader which row is marked.
+class RowBand : public Part
+{
+public:
+    void setText(const QString &text) { m_text = text; }
+    void setMarked(bool marked)
+    {
+        if (m_marked != marked) {
+            m_marked = marked;
+            update();
+        }
+    }
+    QString accessibleText() const override { return m_text; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        if (m_marked)
+            painter->fillRect(boundingRect(), toQColor(kRowBandColor));
+    }
+
+private:
+    QString m_text;
+    bool m_marked = false;
+};
+
+SignalSettings &SignalSettings::instance()
+{
+    static SignalSettings settings;
+    return settings;
+}
+
+void SignalSettings::setLevelsShown(bool on)
+{
+    if (m_levels == on)
+        return;
+    m_levels = on;
+    emit changed();
+}
+
+void SignalSettings::setRowMarked(bool on)
+{
+    if (m_row == on)
+        return;
+    m_row = on;
+    emit changed();
+}
+
+SignalView::SignalView(Form *window) : QObject(window), m_window(window)
+{
+    m_levelsAction = std::make_unique<QAction>(QStringLiteral("Show signal levels on wires"));
+    m_levelsAction->setObjectName(QStringLiteral("mViewSignalLevels"));
+    m_levelsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_rowAction = std::make_unique<QAction>(QStringLiteral("Mark the present row of the truth table"));
+    m_rowAction->setObjectName(QStringLiteral("mViewTruthRow"));
+    m_rowAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    SignalSettings &settings = SignalSettings::instance();
+    for (QAction *a : {levelsAction(), rowAction()}) {
+        a->setCheckable(true);
+        window->addAction(a);
+    }
+    connect(levelsAction(), &QAction::toggled, this, reported([this] { SignalSettings::instance().setLevelsShown(m_levelsAction->isChecked()); }));
+    connect(rowAction(), &QAction::toggled, this, reported([this] { SignalSettings::instance().setRowMarked(m_rowAction->isChecked()); }));
+    connect(&settings, &SignalSettings::changed, this, reported([this] { follow(); }));
+
+    for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)})
+        connect(new QShortcut(key, window), &QShortcut::activated, this, reported([this] { openMenuAtFocus(); }));
+    window->installEventFilter(this);
+    window->view()->viewport()->installEventFilter(this);
+    follow();
+}
+
+SignalView::~SignalView() = default;
+
+void SignalView::setGates(const design::GateTable &gates)
+{
+    m_gates = gates;
+    if (m_built)
+        m_names = netlist::netNames(m_netlist, m_gates);
+}
+
+void SignalView::follow()
+{
+    const SignalSettings &settings = SignalSettings::instance();
+    for (auto [action, on] : {std::pair{levelsAction(), settings.levelsShown()}, std::pair{rowAction(), settings.rowMarked()}}) {
+        const QSignalBlocker block(action);
+        action->setChecked(on);
+    }
+    // A hidden window catches up when it is shown.
+    if (m_window->isVisible())
+        show(settings.levelsShown(), settings.rowMarked());
+}
+
+void SignalView::openMenu(QPoint globalPos)
+{
+    if (!m_menu) {
+        m_menu = std::make_unique<QMenu>();
+        m_menu->setObjectName(QStringLiteral("signalMenu"));
+        m_menu->setFont(m_window->font());
+        m_menu->addAction(levelsAction());
+        m_menu->addAction(rowAction());
+    }
+    m_menu->popup(globalPos);
+}
+
+void SignalView::openMenuAtFocus()
+{
+    // Beside what has the keyboard: the current part of the drawing, or the focused control.
+    const SceneView *view = m_window->view();
+    QWidget *focus = m_window->focusWidget();
+    QPoint at = m_window->mapToGlobal(m_window->rect().center());
+    if (focus == view && view->currentPart())
+        at = view->screenRect(view->currentPart()).center();
+    else if (focus && focus->isVisible())
+        at = focus->mapToGlobal(focus->rect().center());
+    openMenu(at);
+}
+
+const Part *SignalView::band() const { return m_band; }
+
+void SignalView::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    m_netlist = netlist::connect(netlist::extract(m_window));
+    m_names = netlist::netNames(m_netlist, m_gates);
+    const netlist::Drawing &d = m_netlist.drawing;
+
+    // What is recoloured, with the net each belongs to: a dot takes the net of a wire it joins.
+    for (size_t w = 0; w < d.wires.size(); ++w)
+        m_painted.push_back({d.wires[w].shape, d.wires[w].shape->brushColor(), m_netlist.net[w], false});
+    for (const netlist::Disc &dot : d.dots)
+        for (size_t w = 0; w < d.wires.size(); ++w)
+            if (d.wires[w].rect.adjusted(-1.5, -1.5, 1.5, 1.5).contains(dot.centre())) {
+                m_painted.push_back({dot.shape, dot.shape->brushColor(), m_netlist.net[w], true});
+                break;
+            }
+    for (size_t i = 0; i < m_netlist.nodes.size(); ++i)
+        if (m_netlist.nodes[i].kind == netlist::Node::Contact) {
+            Shape *s = d.contacts[size_t(m_netlist.nodes[i].index)].shape;
+            m_painted.push_back({s, s->brushColor(), m_netlist.net[i], true});
+        }
+
+    m_table = netlist::readTruthTable(d);
+    if (!m_table.columns.empty()) {
+        m_band = new RowBand;
+        m_band->setObjectName(QStringLiteral("truthTableRow"));
+        m_band->setVisible(false);
+        m_window->view()->scene()->addItem(m_band);
+        // Over the table's panel, under its texts.
+        if (m_table.firstPart)
+            m_band->stackBefore(m_table.firstPart);
+        m_window->view()->addAccessiblePart(m_band);
+        if (QAccessible::isActive()) {
+            QAccessibleEvent created(m_band.data(), QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&created);
+        }
+    }
+
+    // The levels follow every change of a switch or an LED.
+    for (const netlist::Drawing::Blade &b : d.blades)
+        connect(b.part, &Part::looksChanged, this, &SignalView::refresh);
+    for (const netlist::Drawing::Led &led : d.leds)
+        connect(led.shape, &Part::looksChanged, this, &SignalView::refresh);
+}
+
+void SignalView::show(bool levels, bool row)
+{
+    if (levels == m_levels && row == m_row)
+        return;
+    if (levels || row)
+        build();
+    m_levels = levels;
+    m_row = row;
+    refresh();
+}
+
+void SignalView::refresh()
+{
+    if (!m_built)
+        return;
+    if (m_levels || m_row)
+        m_now = netlist::evaluate(m_netlist);
+    recolour();
+    moveBand();
+}
+
+void SignalView::recolour()
+{
+    for (const Painted &p : m_painted)
+        p.shape->setBrushColor(m_levels && m_now.ofNet(p.net) == 1 ? kHighColor : p.color);
+}
+
+void SignalView::moveBand()
+{
+    if (!m_band)
+        return;
+    m_band->setVisible(m_row);
+    if (!m_row) {
+        m_marked = -1;
+        return;
+    }
+    const int marked = netlist::presentRow(m_table, netlist::inputLevels(m_netlist, m_now));
+    const QRectF panel = m_table.panel;
+    QString text;
+    if (marked >= 0) {
+        const netlist::TruthTable::Row &row = m_table.rows[size_t(marked)];
+        const QRectF r = row.rect;
+        m_band->setGeometry(QRect(int(panel.left()) + 3, int(r.top()) - 4, int(panel.width()) - 6, int(r.height()) + 8));
+        QStringList cells;
+        for (size_t c = 0; c < m_table.columns.size(); ++c)
+            cells << Readout::shown(m_table.columns[c].name) + QStringLiteral(" = ") + Readout::shown(row.cells.at(c));
+        text = QStringLiteral("Truth table, row %1 of %2 marked: %3")
+                   .arg(marked + 1).arg(m_table.rows.size()).arg(cells.join(QStringLiteral(", ")));
+    } else {
+        // Nothing to draw; the part still stands over the rows for a screen reader to find.
+        const QRectF r = m_table.rows.empty() ? panel : m_table.rows.front().rect.united(m_table.rows.back().rect);
+        m_band->setGeometry(QRect(int(panel.left()) + 3, int(r.top()) - 4, int(panel.width()) - 6, int(r.height()) + 8));
+        text = QStringLiteral("Truth table: no row marked, no row fits the present inputs");
+    }
+    m_band->setMarked(marked >= 0);
+    const bool changed = marked != m_marked || text != m_band->accessibleText();
+    m_marked = marked;
+    m_band->setText(text);
+    if (changed && QAccessible::isActive()) {
+        QAccessibleEvent name(m_band.data(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+    }
+}
+
+std::vector<QString> SignalView::highNets() const
+{
+    std::vector<QString> nets;
+    if (!m_levels)
+        return nets;
+    for (int i = 0; i < m_netlist.netCount; ++i)
+        if (m_now.ofNet(i) == 1)
+            nets.push_back(m_names[size_t(i)]);
+    return nets;
+}
+
+int SignalView::netAt(QPointF p) const
+{
+    const netlist::Drawing &d = m_netlist.drawing;
+    auto onDisc = [p](const netlist::Disc &disc) {
+        return QLineF(p, disc.centre()).length() <= disc.rect.width() / 2 + kHoverReach;
+    };
+    // Contacts and dots first: a wire runs into each.
+    for (const Painted &painted : m_painted)
+        if (painted.disc && onDisc({{}, QRectF(painted.shape->geometry()), painted.shape}))
+            return painted.net;
+    for (size_t w = 0; w < d.wires.size(); ++w)
+        if (d.wires[w].rect.adjusted(-kHoverReach, -kHoverReach, kHoverReach, kHoverReach).contains(p))
+            return m_netlist.net[w];
+    return -1;
+}
+
+QString SignalView::levelAt(QPointF scenePos) const
+{
+    if (!m_levels)
+        return {};
+    const int net = netAt(scenePos);
+    if (net < 0)
+        return {};
+    return Readout::shown(m_names[size_t(net)]) + QStringLiteral(": ") + high(m_now.ofNet(net) == 1);
+}
+
+bool SignalView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+        const bool mouse = menuEvent->reason() == QContextMenuEvent::Mouse;
+        if (watched == m_window->view()->viewport()) {
+            if (!mouse)
+                return false; // the window opens it beside the focus
+            // An LED the user presses takes any button's press; its menu would hide its effect.
+            for (QGraphicsItem *item : m_window->view()->items(menuEvent->pos()))
+                if (auto *s = qobject_cast<Shape *>(item->toGraphicsObject()); s && s->takesKeyboard() && m_window->view()->readout().isLed(s))
+                    return true;
+            runReported([&] { openMenu(menuEvent->globalPos()); });
+            return true;
+        }
+        if (watched == m_window && !mouse) {
+            runReported([&] { openMenuAtFocus(); });
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Show && watched == m_window) {
+        runReported([this] { show(SignalSettings::instance().levelsShown(), SignalSettings::instance().rowMarked()); });
+        return false;
+    }
+    if (event->type() != QEvent::ToolTip || !m_levels || watched != m_window->view()->viewport())
+        return QObject::eventFilter(watched, event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const SceneView *view = m_window->view();
+    // A switch, an LED or a gate says more about itself than its wires do.
+    if (view->toolTipPartAt(help->pos()))
+        return false;
+    const QString text = levelAt(view->mapToScene(help->pos()));
+    if (text.isEmpty())
+        return false;
+    QToolTip::showText(help->globalPos(), text, view->viewport(), QRect(help->pos(), QSize(1, 1)));
+    return true;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// Signals shown on request: the wires, junction dots and contacts of every High net in one
+// highlight colour, and a pale band behind the truth-table row that the present inputs select.
+// A window reads its drawing into a netlist the first time either is asked for, so a window
+// nobody asks pays nothing.
+#include "common/netlist.h"
+#include "platform/colors.h"
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+class Form;
+class Part;
+class QAction;
+class QMenu;
+class Shape;
+
+// The highlight of a High net: violet keeps at least 3:1 against black and white, also as the
+// three kinds of colour blindness see it.
+inline constexpr TColor kHighColor = 0xFF00B0;
+// The band behind the present row, pale enough that every cell keeps its contrast.
+inline constexpr TColor kRowBandColor = 0xFFDDEB;
+
+// The two items' state: one for every circuit window, for the run, never saved.
+class SignalSettings : public QObject
+{
+    Q_OBJECT
+public:
+    static SignalSettings &instance();
+    bool levelsShown() const { return m_levels; }
+    bool rowMarked() const { return m_row; }
+    void setLevelsShown(bool on);
+    void setRowMarked(bool on);
+
+signals:
+    void changed();
+
+private:
+    bool m_levels = false, m_row = false;
+};
+
+class RowBand;
+
+// A circuit window's part in it: the two checkable items, added to the window so their
+// shortcuts work anywhere in it, and the context menu of its drawing that offers them (a right
+// click on the drawing, except on an LED the user presses; the context-menu key and Shift+F10
+// wherever the focus is).
+class SignalView : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SignalView(Form *window);
+    ~SignalView() override;
+
+    // What the gates' outputs are called, for the names of their nets.
+    void setGates(const design::GateTable &gates);
+    QAction *levelsAction() const { return m_levelsAction.get(); }
+    QAction *rowAction() const { return m_rowAction.get(); }
+    // The context menu, made at its first opening; nullptr before.
+    QMenu *menu() const { return m_menu.get(); }
+    void openMenu(QPoint globalPos);
+
+    // Turns either on or off; the netlist is read at the first turning on. The window does this
+    // itself, from the shared state, while it is shown.
+    void show(bool levels, bool row);
+    bool levelsShown() const { return m_levels; }
+    bool rowMarked() const { return m_row; }
+
+    // What the drawing shows now, for those who check it.
+    std::vector<QString> highNets() const; // names of the High nets, as the design data writes them
+    int markedRow() const { return m_marked; } // into the table's rows; -1 for none
+    const netlist::TruthTable &table() const { return m_table; }
+    const Part *band() const;
+    // "Y₃: High" for a wire, dot or contact within 3 px of a point of the drawing; empty elsewhere.
+    QString levelAt(QPointF scenePos) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow();
+    void openMenuAtFocus();
+    void build();
+    void refresh();
+    void recolour();
+    void moveBand();
+    int netAt(QPointF scenePos) const;
+
+    Form *m_window;
+    design::GateTable m_gates;
+    // Not the window's children: they belong to no menu of the window's own.
+    std::unique_ptr<QAction> m_levelsAction, m_rowAction;
+    std::unique_ptr<QMenu> m_menu;
+    bool m_built = false, m_levels = false, m_row = false;
+    netlist::Netlist m_netlist;
+    netlist::Levels m_now;
+    std::vector<QString> m_names;
+    struct Painted { Shape *shape; TColor color; int net; bool disc; };
+    std::vector<Painted> m_painted; // wires, dots, contacts with their own colours and their nets
+    netlist::TruthTable m_table;
+    int m_marked = -1;
+    QPointer<RowBand> m_band;
+};
