@@ -118,9 +118,8 @@ void SignalView::follow()
 void SignalView::openMenu(QPoint globalPos)
 {
     if (!m_menu) {
-        m_menu = std::make_unique<QMenu>();
+        m_menu = new QMenu(m_window);
         m_menu->setObjectName(QStringLiteral("signalMenu"));
-        m_menu->setFont(m_window->font());
         m_menu->addAction(levelsAction());
         m_menu->addAction(rowAction());
     }
@@ -262,6 +261,24 @@ std::vector<QString> SignalView::highNets() const
         if (m_now.ofNet(i) == 1)
             nets.push_back(m_names[size_t(i)]);
     return nets;
+}
+
+std::map<QString, bool> SignalView::namedLevels() const
+{
+    std::map<QString, bool> levels;
+    if (m_levels || m_row)
+        for (int i = 0; i < m_netlist.netCount; ++i)
+            levels[m_names[size_t(i)]] = m_now.ofNet(i) == 1;
+    return levels;
+}
+
+std::vector<std::pair<const Shape *, bool>> SignalView::ledLevels() const
+{
+    std::vector<std::pair<const Shape *, bool>> leds;
+    if (m_levels || m_row)
+        for (size_t l = 0; l < m_netlist.ledNodes.size(); ++l)
+            leds.push_back({m_netlist.drawing.leds[l].shape, m_now.of(m_netlist, m_netlist.ledNodes[l]) == 1});
+    return leds;
 }
 
 int SignalView::netAt(QPointF p) const

@@ -58,7 +58,7 @@ public:
     QAction *levelsAction() const { return m_levelsAction.get(); }
     QAction *rowAction() const { return m_rowAction.get(); }
     // The context menu, made at its first opening; nullptr before.
-    QMenu *menu() const { return m_menu.get(); }
+    QMenu *menu() const { return m_menu; }
     void openMenu(QPoint globalPos);
 
     // Turns either on or off; the netlist is read at the first turning on. The window does this
@@ -69,6 +69,8 @@ public:
 
     // What the drawing shows now, for those who check it.
     std::vector<QString> highNets() const; // names of the High nets, as the design data writes them
+    std::map<QString, bool> namedLevels() const; // every net's level by its name
+    std::vector<std::pair<const Shape *, bool>> ledLevels() const; // each LED with its net's level
     int markedRow() const { return m_marked; } // into the table's rows; -1 for none
     const netlist::TruthTable &table() const { return m_table; }
     const Part *band() const;
@@ -89,9 +91,9 @@ private:
 
     Form *m_window;
     design::GateTable m_gates;
-    // Not the window's children: they belong to no menu of the window's own.
+    // Not the window's children: they belong to no menu of its own.
     std::unique_ptr<QAction> m_levelsAction, m_rowAction;
-    std::unique_ptr<QMenu> m_menu;
+    QMenu *m_menu = nullptr; // the window's child, so that closing it gives the window back the keyboard
     bool m_built = false, m_levels = false, m_row = false;
     netlist::Netlist m_netlist;
     netlist::Levels m_now;
