@@ -2,11 +2,12 @@
 //
 //   kelvaro_bench [--quick] [--runs N] [--clicks N] [--showings N] [--output FILE]
 //       measures everything and prints the table (and writes it to FILE);
-//   kelvaro_bench --windows [--at-once]
+//   kelvaro_bench --windows [--at-once] [--signals]
 //       the in-process part, run as a child on one platform: shows every circuit window from
 //       the selector, clicks it, and prints what it measured as "key value..." lines. "Show" is
 //       clicked once the selector has been up and idle for a moment, as a user meets it; with
-//       --at-once, as soon as the selector's first frame is out;
+//       --at-once, as soon as the selector's first frame is out; with --signals, with signal
+//       levels on the wires and the truth table's present row marked;
 //   kelvaro_bench --list
 //       the circuit windows that the table has a row for, one a line.
 //
@@ -15,6 +16,7 @@
 #include "app/kelvo.h"
 #include "app/program.h"
 #include "app/windowset.h"
+#include "common/signalview.h"
 #include "firstpaint.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
@@ -236,7 +238,7 @@ ClickResult measureClicks(Form *window, PaintLog &log, int clicks)
 // How long a user takes at least to read the selector before clicking "Show".
 constexpr int kReadingMs = 500;
 
-int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce)
+int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, bool signalsOn)
 {
     // As the program starts.
     returnLargeBlocksWhenFreed();
@@ -250,6 +252,9 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce)
         std::printf("error the window set could not be created\n");
         return 1;
     }
+    // Both items on from the start, as a user who wants them has them in every window.
+    SignalSettings::instance().setLevelsShown(signalsOn);
+    SignalSettings::instance().setRowMarked(signalsOn);
     fKelvo->show();
     if (!settle([&] { return log.last.contains(fKelvo); })) {
         std::printf("error the selector was never painted\n");
@@ -352,6 +357,7 @@ struct Options
     QString output;
     bool quick = false;
     bool atOnce = false; // --windows: "Show" clicked as soon as the selector is up
+    bool signalsOn = false; // --windows: both signal items on
 };
 
 QString platformName(const QString &platform)
@@ -476,6 +482,48 @@ int runDriver(int argc, char **argv, const Options &o)
         const bool xvfb = platform == QLatin1String("xcb");
         const double showBound = xvfb ? 30 : 20, atOnceBound = xvfb ? 45 : 30;
 
+        // The rows of one --windows run; `with` names what was on, for the runs with the signal items.
+        auto addRows = [&](const QByteArray &out, const QString &with) {
+                for (const QByteArray &line : out.split('\n')) {
+                    const QList<QByteArray> words = line.simplified().split(' ');
+                    if (words.value(0) == "error") {
+                        std::fprintf(stderr, "%s: %s\n", qPrintable(where), line.constData());
+                        ++failures;
+                    }
+                    if (words.value(0) == "show") {
+                        const QByteArray name = words.value(1);
+                        const double first = field(line, "show " + name, "first-ms").value_or(NAN);
+                        const double later = field(line, "show " + name, "median-later-ms").value_or(NAN);
+                        rows.push_back({QStringLiteral("\"Show\" to first frame (first showing; median of later ones)") + with,
+                                        QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
+                                        QStringLiteral("%1 (%2)").arg(ms(first), ms(later)), QString(), QString(),
+                                        QStringLiteral("≤ %1 ms").arg(showBound), first <= showBound && later <= showBound});
+                    }
+                    if (words.value(0) == "widgets" && with.isEmpty()) {
+                        const QByteArray name = words.value(1);
+                        const int count = int(field(line, "widgets " + name).value_or(-1));
+                        rows.push_back({QStringLiteral("QWidgets in the window"),
+                                        QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where), QString::number(count),
+                                        QString(), QString(), QStringLiteral("< 20"), count >= 0 && count < 20});
+                    }
+                    if (words.value(0) == "click") {
+                        const QByteArray name = words.value(1);
+                        const QByteArray key = "click " + name;
+                        const double med = field(line, key, "median-ms").value_or(NAN);
+                        const double p99 = field(line, key, "p99-ms").value_or(NAN);
+                        const int n = int(field(line, key, "clicks").value_or(0));
+                        const int targets = int(field(line, key, "targets").value_or(0));
+                        const QString w = QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where);
+                        rows.push_back({QStringLiteral("Click to repainted, median of %1 on %2 targets").arg(n).arg(targets) + with, w,
+                                        ms(med), QString(), QString(), QStringLiteral("≤ 1 ms"),
+                                        std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 1)});
+                        rows.push_back({QStringLiteral("Click to repainted, 99th percentile of %1").arg(n) + with, w, ms(p99), QString(),
+                                        QString(), QStringLiteral("≤ 3 ms"),
+                                        std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= 3)});
+                    }
+                }
+        };
+
         // Show, click and memory, in one process of the program's own window set.
         const auto out = runChild(self, {QStringLiteral("--windows"), QStringLiteral("--clicks"), QString::number(o.clicks),
                                          QStringLiteral("--showings"), QString::number(o.showings)},
@@ -483,44 +531,7 @@ int runDriver(int argc, char **argv, const Options &o)
         if (!out) {
             ++failures;
         } else {
-            for (const QByteArray &line : out->split('\n')) {
-                const QList<QByteArray> words = line.simplified().split(' ');
-                if (words.value(0) == "error") {
-                    std::fprintf(stderr, "%s: %s\n", qPrintable(where), line.constData());
-                    ++failures;
-                }
-                if (words.value(0) == "show") {
-                    const QByteArray name = words.value(1);
-                    const double first = field(line, "show " + name, "first-ms").value_or(NAN);
-                    const double later = field(line, "show " + name, "median-later-ms").value_or(NAN);
-                    rows.push_back({QStringLiteral("\"Show\" to first frame (first showing; median of later ones)"),
-                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
-                                    QStringLiteral("%1 (%2)").arg(ms(first), ms(later)), QString(), QString(),
-                                    QStringLiteral("≤ %1 ms").arg(showBound), first <= showBound && later <= showBound});
-                }
-                if (words.value(0) == "widgets") {
-                    const QByteArray name = words.value(1);
-                    const int count = int(field(line, "widgets " + name).value_or(-1));
-                    rows.push_back({QStringLiteral("QWidgets in the window"),
-                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where), QString::number(count),
-                                    QString(), QString(), QStringLiteral("< 20"), count >= 0 && count < 20});
-                }
-                if (words.value(0) == "click") {
-                    const QByteArray name = words.value(1);
-                    const QByteArray key = "click " + name;
-                    const double med = field(line, key, "median-ms").value_or(NAN);
-                    const double p99 = field(line, key, "p99-ms").value_or(NAN);
-                    const int n = int(field(line, key, "clicks").value_or(0));
-                    const int targets = int(field(line, key, "targets").value_or(0));
-                    const QString w = QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where);
-                    rows.push_back({QStringLiteral("Click to repainted, median of %1 on %2 targets").arg(n).arg(targets), w,
-                                    ms(med), QString(), QString(), QStringLiteral("≤ 1 ms"),
-                                    std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 1)});
-                    rows.push_back({QStringLiteral("Click to repainted, 99th percentile of %1").arg(n), w, ms(p99), QString(),
-                                    QString(), QStringLiteral("≤ 3 ms"),
-                                    std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= 3)});
-                }
-            }
+            addRows(*out, QString());
             // "Show" clicked as soon as the selector is up: what a user meets at worst.
             if (const auto cold = runChild(self, {QStringLiteral("--windows"), QStringLiteral("--at-once"),
                                                   QStringLiteral("--clicks"), QStringLiteral("1"),
@@ -540,6 +551,14 @@ int runDriver(int argc, char **argv, const Options &o)
             } else {
                 ++failures;
             }
+            // The same with signal levels on the wires and the present row marked.
+            if (const auto on = runChild(self, {QStringLiteral("--windows"), QStringLiteral("--signals"),
+                                                QStringLiteral("--clicks"), QString::number(o.clicks),
+                                                QStringLiteral("--showings"), QString::number(o.showings)},
+                                         platform, nullptr, 300000))
+                addRows(*on, QStringLiteral(", signal levels and present row on"));
+            else
+                ++failures;
             const double rss = field(*out, "peak-rss-all-kib").value_or(NAN);
             const double bareKiB = median(bareRss);
             rows.push_back({QStringLiteral("Peak resident memory, every circuit window shown once"), where, mib(rss),
@@ -631,6 +650,8 @@ int main(int argc, char **argv)
             o.showings = std::max(1, next().toInt());
         else if (a == "--at-once")
             o.atOnce = true;
+        else if (a == "--signals")
+            o.signalsOn = true;
         else if (a == "--output")
             o.output = QString::fromLocal8Bit(next());
         else {
@@ -639,7 +660,7 @@ int main(int argc, char **argv)
         }
     }
     switch (mode) {
-    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce);
+    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce, o.signalsOn);
     case List: return runList(argc, argv);
     case Driver: break;
     }

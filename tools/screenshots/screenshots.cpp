@@ -43,11 +43,18 @@ const Shot kShots[] = {
     {4, "multiplexer_4x1-colored", {"mSettingsColored", "imSwitch1", "shLedI2", "shLedI0"}},
     {5, "demultiplexer_1x4", {"imSwitchI", "imSwitch0"}},
     {5, "demultiplexer_1x4-colored", {"mSettingsColored", "imSwitchI", "imSwitch0"}},
+    {2, "encoder_4to2pri-signals", {"mViewSignalLevels", "mViewTruthRow", "imSwitch2", "imSwitch1"}},
 };
 
 // A click as the user makes it: a menu item is chosen, any other part is clicked with the mouse.
 void click(Form *window, const char *name)
 {
+    // The items of the drawing's context menu are the window's own actions.
+    for (QAction *item : window->actions())
+        if (item->objectName() == QLatin1String(name)) {
+            item->trigger();
+            return;
+        }
     if (auto *item = qobject_cast<QAction *>(window->component<QObject>(name)))
         item->trigger();
     else
