@@ -232,8 +232,12 @@ void SignalView::moveBand()
         const QRectF r = row.rect;
         m_band->setGeometry(QRect(int(panel.left()) + 3, int(r.top()) - 4, int(panel.width()) - 6, int(r.height()) + 8));
         QStringList cells;
-        for (size_t c = 0; c < m_table.columns.size(); ++c)
-            cells << Readout::shown(m_table.columns[c].name) + QStringLiteral(" = ") + Readout::shown(row.cells.at(c));
+        for (size_t c = 0; c < m_table.columns.size(); ++c) {
+            // A level as it stands; a cell that names a data line names it as the window writes it.
+            const QString &cell = row.cells.at(c);
+            const bool level = cell == QLatin1String("0") || cell == QLatin1String("1") || cell == QLatin1String("X");
+            cells << Readout::shown(m_table.columns[c].name) + QStringLiteral(" = ") + (level ? cell : Readout::shown(cell));
+        }
         text = QStringLiteral("Truth table, row %1 of %2 marked: %3")
                    .arg(marked + 1).arg(m_table.rows.size()).arg(cells.join(QStringLiteral(", ")));
     } else {

@@ -209,6 +209,33 @@ private slots:
         });
     }
 
+    // A screen reader finds the marked row among the drawing's parts, and hears when it moves.
+    void rowReadAloud()
+    {
+        const std::unique_ptr<CircuitWindow> w = make(Enc42p);
+        whileShown(w.get(), [&] {
+            QAccessibleInterface *view = QAccessible::queryAccessibleInterface(w->view());
+            auto rowText = [&] {
+                for (int i = 0; i < view->childCount(); ++i)
+                    if (QAccessibleInterface *child = view->child(i);
+                        child && child->object() == w->signalView()->band() && !child->state().invisible)
+                        return child->text(QAccessible::Name);
+                return QString();
+            };
+            QCOMPARE(rowText(), QString());
+            setItems(false, true);
+            QCOMPARE(rowText(), QStringLiteral("Truth table, row 1 of 5 marked: Y₃ = 0, Y₂ = 0, Y₁ = 0, Y₀ = 0, A₁ = 0, A₀ = 0, V = 0"));
+            apply(w.get(), {"imSwitch2", "imSwitch0"});
+            QCOMPARE(rowText(), QStringLiteral("Truth table, row 4 of 5 marked: Y₃ = 0, Y₂ = 1, Y₁ = X, Y₀ = X, A₁ = 1, A₀ = 0, V = 1"));
+        });
+        const std::unique_ptr<CircuitWindow> plain = make(Enc42);
+        whileShown(plain.get(), [&] {
+            setItems(false, true);
+            apply(plain.get(), {"imSwitch3"});
+            QCOMPARE(plain->signalView()->band()->accessibleText(), QStringLiteral("Truth table: no row marked, no row fits the present inputs"));
+        });
+    }
+
     // The screen reader's levels through the gates and the netlist's are the same.
     void readoutAgrees()
     {
