@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -206,6 +207,14 @@ private slots:
             QCOMPARE(v->levelAt(QPointF(300, 163)), QStringLiteral("Y₂: Low"));
             QCOMPARE(v->levelAt(QPointF(17, 300)), QStringLiteral("+Vs: High"));
             QCOMPARE(v->levelAt(QPointF(360, 321)), QStringLiteral("Ŷ₂: High"));
+
+            // As the user hovers: the view's own tooltip event.
+            QWidget *viewport = w->view()->viewport();
+            const QPoint at = w->view()->mapFromScene(QPointF(300, 118));
+            QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+            QApplication::sendEvent(viewport, &help);
+            QTRY_COMPARE(QToolTip::text(), QStringLiteral("Y₃: High"));
+            QToolTip::hideText();
         });
     }
 
