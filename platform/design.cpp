@@ -259,10 +259,12 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
             static_cast<StaticText *>(part)->setAutoSize(true);
         part->setTabStop(item.style & TabStop);
         PartLinks links;
-        links.line = item.kind == Kind::Led ? caption : QString();
-        links.gate = item.gate;
         // A switch is closed while its blade is below its designed top.
         links.designedTop = item.y;
+        if (item.kind == Kind::Led)
+            links.line = caption;
+        if (item.kind == Kind::Gate)
+            links.gate = item.gate;
         part->setLinks(links);
         scene->addItem(part);
         switch (item.kind) {

@@ -14,8 +14,8 @@ class StaticText;
 // What a part is in a window's drawing. Its type() is QGraphicsItem::UserType + 1 + the kind.
 enum class PartKind { Panel, Rule, Wire, Dot, Contact, Blade, Knob, Led, Bubble, Gate, ClickTarget, Picture, Text, Label, Memo };
 
-// The parts a part belongs with, as the design builder links them; a part has only the links of
-// its kind.
+// What the design builder tells a part about itself and the parts it belongs with; beyond its
+// designed top, a part has only the links of its kind.
 struct PartLinks
 {
     Shape *blade = nullptr;           // a click target: its switch's blade
