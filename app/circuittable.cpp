@@ -1,11 +1,11 @@
 #include "app/circuittable.h"
+#include "app/windowset.h"
 #include "circuits/decoder_2to4.h"
 #include "circuits/demultiplexer_1x4.h"
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_4to2pri.h"
 #include "circuits/encoder_8to3.h"
 #include "circuits/multiplexer_4x1.h"
-#include "app/windowset.h"
 
 const CircuitTable &circuitTable()
 {

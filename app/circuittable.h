@@ -19,7 +19,7 @@ struct WindowEntry
 
 // A screenshot of a window: screenshot-<name>.png, taken after the clicks (parts and menu
 // items, in order).
-struct Shot
+struct CircuitShot
 {
     const char *name;
     std::vector<const char *> clicks;
@@ -30,7 +30,7 @@ struct CircuitEntry
     const char *radio;        // its radio button in the selector ("rbCircuit0")
     const char *diagramText;  // what its block diagram shows, in words, for those who cannot see it
     WindowEntry window;
-    std::vector<Shot> shots;
+    std::vector<CircuitShot> shots;
 };
 
 inline constexpr int kCircuitCount = 6;

@@ -28,19 +28,19 @@ namespace {
 struct WindowShot
 {
     Form *window;
-    const Shot *shot;
+    const CircuitShot *shot;
     bool modal; // a circuit window, shown modally as the program shows it
 };
 
 std::vector<WindowShot> shots()
 {
-    static const Shot selector{"selector", {}};
+    static const CircuitShot selector{"selector", {}};
     std::vector<WindowShot> all;
     for (const WindowEntry &entry : windowEntries())
         if (entry.circuit < 0)
             all.push_back({entry.instance(), &selector, false});
     for (const CircuitEntry &c : circuitTable())
-        for (const Shot &shot : c.shots)
+        for (const CircuitShot &shot : c.shots)
             all.push_back({c.window.instance(), &shot, true});
     return all;
 }
@@ -56,7 +56,7 @@ void click(Form *window, const char *name)
 
 // Shows the window as the program does (a circuit window modally, so that it resets itself),
 // applies the clicks and grabs the whole window. The window is closed whatever the clicks raise.
-QImage capture(Form *window, const Shot &shot, bool modal, QString &failure)
+QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failure)
 {
     QImage image;
     auto take = [&] {
