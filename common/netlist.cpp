@@ -31,9 +31,6 @@ QRectF grown(const QRectF &r, double by) { return r.adjusted(-by, -by, by, by); 
 
 QString at(QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
-// What a part is and which gate it draws: read here alone, so the rest reads plain records.
-QString role(const Part *p) { return p->role(); }
-const GateSymbol *gateOf(const Part *p) { return gateSymbolByName(p->property("gate").toString()); }
 
 bool near(QPointF a, QPointF b, double reach)
 {
@@ -107,30 +104,25 @@ Drawing extract(const QWidget *window)
         auto *w = qobject_cast<Part *>(item->toGraphicsObject());
         if (!w || !w->isVisible())
             continue; // a hidden part is not drawn
-        const QString r = role(w);
         const QRectF rect(w->geometry());
         const QString name = w->objectName();
-        if (r == QLatin1String("wire")) {
-            d.wires.push_back({name, rect, rect.height() <= 3, qobject_cast<Shape *>(w)});
-        } else if (r == QLatin1String("dot")) {
-            d.dots.push_back({name, rect, qobject_cast<Shape *>(w)});
-        } else if (r == QLatin1String("contact")) {
-            d.contacts.push_back({name, rect, qobject_cast<Shape *>(w)});
-        } else if (r == QLatin1String("bubble")) {
-            d.bubbles.push_back({name, rect, qobject_cast<Shape *>(w)});
-        } else if (r == QLatin1String("led")) {
-            d.leds.push_back({{name, rect, qobject_cast<Shape *>(w)}, qobject_cast<Shape *>(w)});
-        } else if (r == QLatin1String("gate")) {
-            d.gates.push_back({name, rect, gateOf(w)});
-        } else if (r == QLatin1String("blade")) {
-            d.blades.push_back({name, rect, w});
-        } else if (r == QLatin1String("target")) {
-            d.targets.push_back({name, rect, qobject_cast<Picture *>(w)});
-        } else if (r == QLatin1String("text") || r == QLatin1String("label")) {
+        auto *shape = qobject_cast<Shape *>(w);
+        switch (w->partKind()) {
+        case PartKind::Wire: d.wires.push_back({name, rect, rect.height() <= 3, shape}); break;
+        case PartKind::Dot: d.dots.push_back({name, rect, shape}); break;
+        case PartKind::Contact: d.contacts.push_back({name, rect, shape}); break;
+        case PartKind::Bubble: d.bubbles.push_back({name, rect, shape}); break;
+        case PartKind::Led: d.leds.push_back({{name, rect, shape}, shape, w->links().line}); break;
+        case PartKind::Gate: d.gates.push_back({name, rect, &gateSymbol(w->links().gate)}); break;
+        case PartKind::Blade: d.blades.push_back({name, rect, w}); break;
+        case PartKind::ClickTarget: d.targets.push_back({name, rect, qobject_cast<Picture *>(w)}); break;
+        case PartKind::Text:
+        case PartKind::Label:
             if (auto *t = qobject_cast<StaticText *>(w))
                 d.texts.push_back({name, rect, t->caption(), w});
-        } else if (r == QLatin1String("panel")) {
-            d.panels.push_back({rect, w});
+            break;
+        case PartKind::Panel: d.panels.push_back({rect, w}); break;
+        default: break;
         }
     }
     return d;
@@ -138,10 +130,7 @@ Drawing extract(const QWidget *window)
 
 QString Netlist::ledName(int led) const
 {
-    QString name = drawing.leds[size_t(led)].disc.name;
-    if (name.startsWith(QLatin1String("shLed")))
-        name.remove(0, 5);
-    return name;
+    return drawing.leds[size_t(led)].line;
 }
 
 QString Netlist::describe(int node) const
@@ -543,14 +532,14 @@ QString traceLed(const Netlist &n, const Levels &lv, int led)
         .arg(wires.isEmpty() ? QStringLiteral("no wire") : wires.join(QStringLiteral(", ")));
 }
 
-std::vector<QString> netNames(const Netlist &n, const design::GateTable &gates)
+std::vector<QString> netNames(const Netlist &n, const GateTable &gates)
 {
     std::vector<QString> names(size_t(n.netCount));
     for (const Gate &g : n.gates) {
         if (g.output < 0)
             continue;
         const QString &gate = n.drawing.gates[size_t(g.drawing)].name;
-        for (const design::GateSignals &entry : gates)
+        for (const GateSignals &entry : gates)
             if (gate == QLatin1String(entry.gate))
                 names[size_t(n.net[size_t(g.output)])] = QString::fromUtf8(entry.output);
     }

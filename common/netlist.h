@@ -3,7 +3,7 @@
 // pins joined into nets by the drawing conventions (bends and dotted branches connect, bare
 // crossings do not), and evaluated from the switches and data LEDs as they are drawn now. The
 // truth table is read back from its cells the same way. Faults in the drawing are readable strings.
-#include "platform/design.h"
+#include "common/readout.h"
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -53,7 +53,7 @@ struct Drawing
     QString window; // the window's class name
     std::vector<Bar> wires;
     std::vector<Disc> dots, contacts, bubbles;
-    struct Led { Disc disc; Shape *shape = nullptr; };
+    struct Led { Disc disc; Shape *shape = nullptr; QString line; };
     std::vector<Led> leds;
     struct Gate { QString name; QRectF rect; const GateSymbol *symbol = nullptr; };
     std::vector<Gate> gates;
@@ -108,7 +108,7 @@ struct Netlist
     QStringList faults;          // drawing faults found while connecting
 
     QString describe(int node) const;
-    QString ledName(int led) const; // "A1" for shLedA1
+    QString ledName(int led) const; // the line the LED shows: "A1" for shLedA1
 };
 
 // The levels of one evaluation.
@@ -137,7 +137,7 @@ QString traceLed(const Netlist &netlist, const Levels &levels, int led);
 // The name of every static net, as plain as the design data writes it: the line of its LED or
 // switch ("Y3"), the output a gate table gives its gate ("Ŷ2"), "+Vs" for the rail; a net that
 // none of these names keeps its first wire's name.
-std::vector<QString> netNames(const Netlist &netlist, const design::GateTable &gates);
+std::vector<QString> netNames(const Netlist &netlist, const GateTable &gates);
 
 // The levels of the inputs the user sets, by line name: switched lines and data LEDs.
 std::map<QString, bool> inputLevels(const Netlist &netlist, const Levels &levels);

@@ -1,7 +1,6 @@
 #include "common/signalview.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
-#include "platform/readout.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
 #include <QAccessible>
@@ -28,6 +27,8 @@ QString high(bool on) { return on ? QStringLiteral("High") : QStringLiteral("Low
 class RowBand : public Part
 {
 public:
+    // A pale panel over the table's own, under its cells.
+    RowBand() { setPartKind(PartKind::Panel); }
     void setText(const QString &text) { m_text = text; }
     void setMarked(bool marked)
     {
@@ -96,7 +97,7 @@ SignalView::SignalView(Form *window) : QObject(window), m_window(window)
 
 SignalView::~SignalView() = default;
 
-void SignalView::setGates(const design::GateTable &gates)
+void SignalView::setGates(const GateTable &gates)
 {
     m_gates = gates;
     if (m_built)
@@ -321,7 +322,7 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event)
                 return false; // the window opens it beside the focus
             // An LED the user presses takes any button's press; its menu would hide its effect.
             for (QGraphicsItem *item : m_window->view()->items(menuEvent->pos()))
-                if (auto *s = qobject_cast<Shape *>(item->toGraphicsObject()); s && s->takesKeyboard() && m_window->view()->readout().isLed(s))
+                if (auto *s = qobject_cast<Shape *>(item->toGraphicsObject()); s && s->is(PartKind::Led) && s->takesKeyboard())
                     return true;
             runReported([&] { openMenu(menuEvent->globalPos()); });
             return true;

@@ -54,7 +54,7 @@ public:
     ~SignalView() override;
 
     // What the gates' outputs are called, for the names of their nets.
-    void setGates(const design::GateTable &gates);
+    void setGates(const GateTable &gates);
     QAction *levelsAction() const { return m_levelsAction.get(); }
     QAction *rowAction() const { return m_rowAction.get(); }
     // The context menu, made at its first opening; nullptr before.
@@ -90,7 +90,7 @@ private:
     int netAt(QPointF scenePos) const;
 
     Form *m_window;
-    design::GateTable m_gates;
+    GateTable m_gates;
     // Not the window's children: they belong to no menu of its own.
     std::unique_ptr<QAction> m_levelsAction, m_rowAction;
     QMenu *m_menu = nullptr; // the window's child, so that closing it gives the window back the keyboard

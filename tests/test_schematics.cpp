@@ -77,6 +77,7 @@ void addDot(QWidget *window, int left, int top)
     auto *dot = new Shape;
     sceneOf(window)->addItem(dot);
     dot->setObjectName(QStringLiteral("addedDot"));
+    dot->setPartKind(PartKind::Dot);
     dot->setProperty("role", QStringLiteral("dot"));
     dot->setKind(Shape::Circle);
     dot->setBrushColor(clBlack);
@@ -242,6 +243,7 @@ void TestSchematics::spoiltDrawingIsCaught()
         auto *wire = new Shape;
         sceneOf(&window)->addItem(wire);
         wire->setObjectName(QStringLiteral("addedWire"));
+        wire->setPartKind(PartKind::Wire);
         wire->setProperty("role", QStringLiteral("wire"));
         wire->setBrushColor(clBlack);
         wire->setGeometry(QRect(322, 270, 3, 46));

@@ -173,18 +173,18 @@ private slots:
             // nothing drawn in any third colour.
             int highlighted = 0;
             for (Shape *s : drawnParts<Shape>(w.get())) {
-                if (s->role() != QLatin1String("wire") && s->role() != QLatin1String("dot") && s->role() != QLatin1String("contact"))
+                if (!s->is(PartKind::Wire) && !s->is(PartKind::Dot) && !s->is(PartKind::Contact))
                     continue;
                 QVERIFY2(s->brushColor() == clBlack || s->brushColor() == kHighColor, qPrintable(s->objectName()));
                 highlighted += s->brushColor() == kHighColor;
             }
             QVERIFY(highlighted > 0);
             for (Shape *led : drawnParts<Shape>(w.get())) {
-                if (led->role() != QLatin1String("led"))
+                if (!led->is(PartKind::Led))
                     continue;
                 const QRectF disc = QRectF(led->geometry()).adjusted(-2, -2, 2, 2);
                 for (Shape *s : drawnParts<Shape>(w.get()))
-                    if (s->role() == QLatin1String("wire") && QRectF(s->geometry()).intersects(disc))
+                    if (s->is(PartKind::Wire) && QRectF(s->geometry()).intersects(disc))
                         QVERIFY2((s->brushColor() == kHighColor) == (led->brushStyle() == Qt::SolidPattern),
                                  qPrintable(led->objectName() + QLatin1Char(' ') + s->objectName()));
             }
@@ -256,7 +256,7 @@ private slots:
                 const std::map<QString, bool> levels = w->signalView()->namedLevels();
                 int gates = 0;
                 for (const auto &[name, level] : levels)
-                    if (const std::optional<bool> read = w->view()->readout().level(name)) {
+                    if (const std::optional<bool> read = w->readout().level(name)) {
                         QVERIFY2(*read == level, qPrintable(name));
                         ++gates;
                     }
@@ -293,7 +293,7 @@ private slots:
                 QCOMPARE(QApplication::activePopupWidget(), w->signalView()->menu());
                 QApplication::activePopupWidget()->close();
             }
-            QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+            QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5), close->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(close, &byKey);
             QCOMPARE(QApplication::activePopupWidget(), w->signalView()->menu());
             QApplication::activePopupWidget()->close();
