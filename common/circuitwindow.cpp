@@ -34,6 +34,8 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, reported([this] { btCloseClick(); }));
     m_signals = new SignalView(this);
+    // While the window keeps its netlist, the screen reader reads its levels from it too.
+    m_readout.setLevelSource([this](const QString &signal) { return m_signals->levelOf(signal); });
 }
 
 QString CircuitWindow::caption(const char *name) const

@@ -103,6 +103,9 @@ const GateSignals *Readout::gateEntry(const QString &gate) const
 
 std::optional<bool> Readout::evaluate(const GateSignals &entry, int depth) const
 {
+    if (m_source)
+        if (const std::optional<bool> l = m_source(QString::fromUtf8(entry.output)))
+            return l;
     const Part *gate = part(QLatin1String(entry.gate));
     if (!gate || !gate->is(PartKind::Gate) || entry.inputs.empty())
         return std::nullopt;
@@ -120,6 +123,9 @@ std::optional<bool> Readout::level(const QString &signal, int depth) const
 {
     if (depth > 16)
         return std::nullopt;
+    if (m_source)
+        if (const std::optional<bool> l = m_source(signal))
+            return l;
     if (const Part *led = ledOf(signal))
         return isOn(led);
     for (const GateSignals &g : m_gates)

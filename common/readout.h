@@ -7,6 +7,7 @@
 #include "platform/partreader.h"
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
 
     void setGates(GateTable gates) { m_gates = std::move(gates); }
 
+    // Where levels come from while the window keeps its circuit as a netlist: a line it does not
+    // know (nullopt) is read from the drawing as before.
+    using LevelSource = std::function<std::optional<bool>(const QString &signal)>;
+    void setLevelSource(LevelSource source) { m_source = std::move(source); }
+
     // A signal name as the windows write it: "Y3" becomes "Y₃".
     static QString shown(const QString &signal);
 
@@ -51,6 +57,7 @@ private:
 
     const QGraphicsScene *m_scene;
     GateTable m_gates;
+    LevelSource m_source;
     mutable QHash<QString, Part *> m_parts;
     mutable QHash<QString, Part *> m_leds; // by the line each shows
 };

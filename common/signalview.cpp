@@ -277,6 +277,16 @@ std::map<QString, bool> SignalView::namedLevels() const
     return levels;
 }
 
+std::optional<bool> SignalView::levelOf(const QString &name) const
+{
+    if (!m_levels && !m_row)
+        return std::nullopt;
+    for (int i = 0; i < m_netlist.netCount; ++i)
+        if (m_names[size_t(i)] == name)
+            return m_now.ofNet(i) == 1;
+    return std::nullopt;
+}
+
 std::vector<std::pair<const Shape *, bool>> SignalView::ledLevels() const
 {
     std::vector<std::pair<const Shape *, bool>> leds;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Form;
@@ -70,6 +71,7 @@ public:
     // What the drawing shows now, for those who check it.
     std::vector<QString> highNets() const; // names of the High nets, as the design data writes them
     std::map<QString, bool> namedLevels() const; // every net's level by its name
+    std::optional<bool> levelOf(const QString &name) const; // a net's level; nullopt while both are off
     std::vector<std::pair<const Shape *, bool>> ledLevels() const; // each LED with its net's level
     int markedRow() const { return m_marked; } // into the table's rows; -1 for none
     const netlist::TruthTable &table() const { return m_table; }

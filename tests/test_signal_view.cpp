@@ -245,7 +245,8 @@ private slots:
         });
     }
 
-    // The screen reader's levels through the gates and the netlist's are the same.
+    // The screen reader's levels through the gates: from the netlist while an item is on, from
+    // the drawing as before while both are off, and the same either way.
     void readoutAgrees()
     {
         for (int window = 0; window < WindowCount; ++window) {
@@ -254,15 +255,21 @@ private slots:
                 setItems(true, false);
                 apply(w.get(), {"imSwitch1"});
                 const std::map<QString, bool> levels = w->signalView()->namedLevels();
-                int gates = 0;
+                std::map<QString, bool> read;
                 for (const auto &[name, level] : levels)
-                    if (const std::optional<bool> read = w->readout().level(name)) {
-                        QVERIFY2(*read == level, qPrintable(name));
+                    if (const std::optional<bool> l = w->readout().level(name)) {
+                        QVERIFY2(*l == level, qPrintable(name));
+                        read[name] = *l;
+                    }
+                setItems(false, false);
+                int gates = 0;
+                for (const auto &[name, level] : read)
+                    if (const std::optional<bool> l = w->readout().level(name)) { // the rail it does not name
+                        QVERIFY2(*l == level, qPrintable(name));
                         ++gates;
                     }
                 QVERIFY(gates >= 3);
             });
-            setItems(false, false);
         }
     }
 
