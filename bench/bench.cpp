@@ -484,44 +484,44 @@ int runDriver(int argc, char **argv, const Options &o)
 
         // The rows of one --windows run; `with` names what was on, for the runs with the signal items.
         auto addRows = [&](const QByteArray &out, const QString &with) {
-                for (const QByteArray &line : out.split('\n')) {
-                    const QList<QByteArray> words = line.simplified().split(' ');
-                    if (words.value(0) == "error") {
-                        std::fprintf(stderr, "%s: %s\n", qPrintable(where), line.constData());
-                        ++failures;
-                    }
-                    if (words.value(0) == "show") {
-                        const QByteArray name = words.value(1);
-                        const double first = field(line, "show " + name, "first-ms").value_or(NAN);
-                        const double later = field(line, "show " + name, "median-later-ms").value_or(NAN);
-                        rows.push_back({QStringLiteral("\"Show\" to first frame (first showing; median of later ones)") + with,
-                                        QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
-                                        QStringLiteral("%1 (%2)").arg(ms(first), ms(later)), QString(), QString(),
-                                        QStringLiteral("≤ %1 ms").arg(showBound), first <= showBound && later <= showBound});
-                    }
-                    if (words.value(0) == "widgets" && with.isEmpty()) {
-                        const QByteArray name = words.value(1);
-                        const int count = int(field(line, "widgets " + name).value_or(-1));
-                        rows.push_back({QStringLiteral("QWidgets in the window"),
-                                        QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where), QString::number(count),
-                                        QString(), QString(), QStringLiteral("< 20"), count >= 0 && count < 20});
-                    }
-                    if (words.value(0) == "click") {
-                        const QByteArray name = words.value(1);
-                        const QByteArray key = "click " + name;
-                        const double med = field(line, key, "median-ms").value_or(NAN);
-                        const double p99 = field(line, key, "p99-ms").value_or(NAN);
-                        const int n = int(field(line, key, "clicks").value_or(0));
-                        const int targets = int(field(line, key, "targets").value_or(0));
-                        const QString w = QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where);
-                        rows.push_back({QStringLiteral("Click to repainted, median of %1 on %2 targets").arg(n).arg(targets) + with, w,
-                                        ms(med), QString(), QString(), QStringLiteral("≤ 1 ms"),
-                                        std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 1)});
-                        rows.push_back({QStringLiteral("Click to repainted, 99th percentile of %1").arg(n) + with, w, ms(p99), QString(),
-                                        QString(), QStringLiteral("≤ 3 ms"),
-                                        std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= 3)});
-                    }
+            for (const QByteArray &line : out.split('\n')) {
+                const QList<QByteArray> words = line.simplified().split(' ');
+                if (words.value(0) == "error") {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(where), line.constData());
+                    ++failures;
                 }
+                if (words.value(0) == "show") {
+                    const QByteArray name = words.value(1);
+                    const double first = field(line, "show " + name, "first-ms").value_or(NAN);
+                    const double later = field(line, "show " + name, "median-later-ms").value_or(NAN);
+                    rows.push_back({QStringLiteral("\"Show\" to first frame (first showing; median of later ones)") + with,
+                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
+                                    QStringLiteral("%1 (%2)").arg(ms(first), ms(later)), QString(), QString(),
+                                    QStringLiteral("≤ %1 ms").arg(showBound), first <= showBound && later <= showBound});
+                }
+                if (words.value(0) == "widgets" && with.isEmpty()) {
+                    const QByteArray name = words.value(1);
+                    const int count = int(field(line, "widgets " + name).value_or(-1));
+                    rows.push_back({QStringLiteral("QWidgets in the window"),
+                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where), QString::number(count),
+                                    QString(), QString(), QStringLiteral("< 20"), count >= 0 && count < 20});
+                }
+                if (words.value(0) == "click") {
+                    const QByteArray name = words.value(1);
+                    const QByteArray key = "click " + name;
+                    const double med = field(line, key, "median-ms").value_or(NAN);
+                    const double p99 = field(line, key, "p99-ms").value_or(NAN);
+                    const int n = int(field(line, key, "clicks").value_or(0));
+                    const int targets = int(field(line, key, "targets").value_or(0));
+                    const QString w = QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where);
+                    rows.push_back({QStringLiteral("Click to repainted, median of %1 on %2 targets").arg(n).arg(targets) + with, w,
+                                    ms(med), QString(), QString(), QStringLiteral("≤ 1 ms"),
+                                    std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 1)});
+                    rows.push_back({QStringLiteral("Click to repainted, 99th percentile of %1").arg(n) + with, w, ms(p99), QString(),
+                                    QString(), QStringLiteral("≤ 3 ms"),
+                                    std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= 3)});
+                }
+            }
         };
 
         // Show, click and memory, in one process of the program's own window set.
