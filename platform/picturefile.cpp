@@ -314,6 +314,12 @@ QImage readPictureFile(const QString &path)
     if (fd < 0) {
         const int error = errno;
         struct stat st;
+        const QFileInfo entry(path);
+        // A link names what it leads to, so that a user can mend it.
+        if (error == ENOENT && entry.isSymLink())
+            fail(path, QStringLiteral("it is a broken link (%1 does not exist), not a file.").arg(entry.symLinkTarget()));
+        if (error == ELOOP && entry.isSymLink())
+            fail(path, QStringLiteral("it is a link that loops (%1), not a file.").arg(entry.symLinkTarget()));
         if (error == ENOENT || error == ENOTDIR)
             fail(path, QStringLiteral("the file does not exist."));
         if (error == ENXIO && ::stat(name.constData(), &st) == 0) // a socket cannot be opened
@@ -324,8 +330,6 @@ QImage readPictureFile(const QString &path)
     struct stat st;
     if (::fstat(file.fd(), &st) != 0)
         fail(path, QStringLiteral("the file cannot be opened (%1).").arg(systemError(errno)));
-    if (S_ISDIR(st.st_mode))
-        fail(path, QStringLiteral("it is a folder, not a file."));
     if (!S_ISREG(st.st_mode))
         failSpecial(path, st.st_mode);
     if (st.st_size == 0)

@@ -379,7 +379,7 @@ private slots:
         QTest::newRow("socket") << "socket" << "^it is a socket, not a file\\.$";
         QTest::newRow("folder") << "folder" << "^it is a folder, not a file\\.$";
         QTest::newRow("missing") << "missing" << "^the file does not exist\\.$";
-        QTest::newRow("dangling link") << "dangling link" << "^the file does not exist\\.$";
+        QTest::newRow("dangling link") << "dangling link" << "^it is a broken link \\(.*/nothing\\.jpg does not exist\\), not a file\\.$";
         QTest::newRow("empty") << "empty" << "^the file is empty\\.$";
         QTest::newRow("unreadable") << "unreadable" << "^the file cannot be opened \\(Permission denied\\)\\.$";
         QTest::newRow("larger than the cap") << "huge file" << "^the file is too large \\(\\d+ bytes; the limit is 8 MiB\\)\\.$";
