@@ -222,7 +222,7 @@ private slots:
     void damagedDiagrams()
     {
         const std::vector<Damaged> set = damagedSet(seed());
-        int shown = 0, refused = 0, referenceAccepts = 0, djpegRefuses = 0;
+        int shown = 0, refused = 0, referenceAccepts = 0, djpegRefuses = 0, shownBadly = 0, shownStrictRefuses = 0;
         QStringList wrong;
         for (const Damaged &d : set) {
             const Reading reader = readerVerdict(d.bytes);
@@ -231,6 +231,8 @@ private slots:
             reader.reason.isEmpty() ? ++shown : ++refused;
             referenceAccepts += reference.kind == ReferenceVerdict::Accepted;
             djpegRefuses += strictRefuses;
+            shownBadly += reader.reason.isEmpty() && (reference.kind != ReferenceVerdict::Accepted || reader.image != reference.image);
+            shownStrictRefuses += reader.reason.isEmpty() && strictRefuses;
             QString fault;
             if (reference.kind == ReferenceVerdict::Accepted) {
                 if (!reader.reason.isEmpty())
@@ -248,8 +250,10 @@ private slots:
                 wrong << d.what + QStringLiteral(": ") + fault;
         }
         qInfo("%zu damaged copies (seed %u): the reader shows %d and refuses %d; the reference accepts %d; "
-              "djpeg -strict refuses %d; %lld disagree",
-              set.size(), seed(), shown, refused, referenceAccepts, djpegRefuses, qint64(wrong.size()));
+              "djpeg -strict refuses %d; shown unlike the reference %d, shown though djpeg -strict refuses %d; "
+              "%lld disagree in all",
+              set.size(), seed(), shown, refused, referenceAccepts, djpegRefuses, shownBadly, shownStrictRefuses,
+              qint64(wrong.size()));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 20).join(u'\n')));
         QVERIFY(set.size() > 2500);
         // Many a flipped bit changes a picture without breaking its code: both verdicts occur.
