@@ -1,7 +1,8 @@
-// "End program" in the error report ends the program from every place the report can appear,
-// no window opens after the choice and none stays open but the selector. Each place runs in a process of its own (the choice
-// stays in force for the process), which runs the real program over a folder whose picture is
-// damaged, does what the user does, answers the report with "End program" and says what it saw.
+// "End program" in the error report ends the program from every place the report can appear:
+// no window opens after the choice, and none but the selector is open as the program ends. Each
+// place runs in a process of its own (the choice stays in force for the process), which runs the
+// real program over a folder whose picture is damaged, does what the user does, answers the
+// report with "End program" and says what it saw.
 #include "app/kelvo.h"
 #include "app/program.h"
 #include "platform/errorreport.h"
