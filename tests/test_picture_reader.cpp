@@ -464,6 +464,8 @@ private slots:
         QTest::newRow("cut just before the frame header") << "cut before frame" << "^Premature end of JPEG file\\.$";
         QTest::newRow("APP0 length 0xFFFF") << "long APP0" << "^Premature end of JPEG file\\.$";
         QTest::newRow("declares 0 x 233") << "zero width" << "^Empty JPEG image \\(DNL not supported\\)\\.$";
+        // A bit of the 4-to-2 encoder's scan that the decoder's fast path once let through as grey.
+        QTest::newRow("one bit of a scan flipped") << "flipped bit" << "^Corrupt JPEG data: bad Huffman code\\.$";
     }
 
     void knownFaults()
@@ -515,8 +517,12 @@ private slots:
             bytes = good;
             bytes[4] = '\xFF';
             bytes[5] = '\xFF';
-        } else if (kind == "zero width")
+        } else if (kind == "zero width") {
             bytes = withSize(good, 0, 233);
+        } else if (kind == "flipped bit") {
+            bytes = diagram("encoder_4to2");
+            bytes[1196] = char(uchar(bytes[1196]) ^ 0x40);
+        }
         const QString path = at(QStringLiteral("fault.jpg"));
         QVERIFY(writeFile(path, bytes));
         const Outcome out = readMeasured(m_watchdog, path);
