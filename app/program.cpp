@@ -2,6 +2,7 @@
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "platform/errorreport.h"
+#include "platform/fonts.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -21,6 +22,8 @@ int runProgram(int &argc, char **argv, const std::function<void(QWidget *selecto
 {
     returnLargeBlocksWhenFreed();
     Application app(argc, argv);
+    // Before any window or dialog, so that all of them draw with the carried face.
+    runReported(useCarriedFonts);
     loadApplicationIcon();
 
     WindowSet windows;
