@@ -32,5 +32,8 @@ void useCarriedFonts()
     registered = true;
     QFont font = QApplication::font();
     font.setFamilies({QString::fromLatin1(kCarriedFamily)});
+    // Hinted in height only, glyphs keep the advances they were designed with, so that a text
+    // measures the same whatever hinting the machine's font configuration asks for.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
 }
