@@ -10,6 +10,7 @@
 #include "platform/statictext.h"
 #include "support/parts.h"
 #include <QAbstractButton>
+#include <QCryptographicHash>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QResource>
 #include <QTextLayout>
 #include <QtTest>
 #include <cstdio>
@@ -129,6 +131,30 @@ class TestCarriedFonts : public QObject
     }
 
 private slots:
+    void facesAreCarriedUnmodified_data()
+    {
+        // Liberation Sans 2.1.5 as Debian's fonts-liberation2 2.1.5-1 ships it: a changed file
+        // could not keep the Reserved Font Name.
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QByteArray>("sha256");
+        QTest::newRow("regular") << "LiberationSans-Regular.ttf" << QByteArray("8d91388f1d3604b3b8ae0e3ee2d140e50cd6122f9214514f4aca772540a4076d");
+        QTest::newRow("bold") << "LiberationSans-Bold.ttf" << QByteArray("ba0e0dc3f7aca5b0afbc31e800531ee43be3aa79ae35b2ef1f6470a9547765c4");
+        QTest::newRow("italic") << "LiberationSans-Italic.ttf" << QByteArray("01f559e5c501d3d5777647c6a92b3ff37a4523bcf4f3b6e97ae052af567618b1");
+    }
+
+    void facesAreCarriedUnmodified()
+    {
+        QFETCH(QString, face);
+        QFETCH(QByteArray, sha256);
+        useCarriedFonts();
+        const QResource resource(QStringLiteral(":/fonts/") + face);
+        QVERIFY(resource.isValid());
+        // Stored as it is, so that it is read in place.
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+        const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+        QCOMPARE(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex(), sha256);
+    }
+
     void sameWithoutSystemFonts()
     {
         QTemporaryDir dir;
