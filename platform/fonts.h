@@ -1,6 +1,7 @@
 #pragma once
 // The face every window, menu and dialog draws with: Liberation Sans, carried in the program, so
 // that each machine shows the same glyphs at the same widths whatever fonts it has installed.
+#include "platform/layer.h"
 #include <QString>
 
 // The family of the carried face.

@@ -2,6 +2,7 @@
 // A text that its font draws wider than its box is drawn condensed: the same font at the least
 // horizontal stretch that fits, so that the box keeps its designed place and size and the text
 // is whole.
+#include "platform/layer.h"
 #include <QFont>
 #include <functional>
 
