@@ -3,6 +3,7 @@
 #include "app/windowset.h"
 #include "platform/errorreport.h"
 #include "platform/fonts.h"
+#include "platform/lastwords.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -21,7 +22,9 @@ void returnLargeBlocksWhenFreed()
 int runProgram(int &argc, char **argv, const std::function<void(QWidget *selector)> &beforeShow)
 {
     returnLargeBlocksWhenFreed();
+    prepareLastWords();
     Application app(argc, argv);
+    startupMessagesDone();
     // Before any window or dialog, so that all of them draw with the carried face.
     runReported(useCarriedFonts);
     loadApplicationIcon();
