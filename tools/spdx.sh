@@ -29,9 +29,11 @@ syntax() {
             *.desktop | packaging/lintian-overrides) echo hash ;;
         *.xml | *.qrc | *.manifest) echo xml ;;
         *.1) echo roff ;;
-        *.* ) ;;
-        *) # a script without an extension, known by its first line
-            head -n 1 "$1" 2>/dev/null | grep -q -E '^#!.*(sh|python[0-9.]*)$' && echo hash ;;
+        *)  # a script without an extension, known by its first line
+            case "${1##*/}" in
+                *.*) ;;
+                *) if head -n 1 "$1" | grep -q -E '^#!.*[/ ](sh|bash|python[0-9.]*)$'; then echo hash; fi ;;
+            esac ;;
     esac
 }
 
