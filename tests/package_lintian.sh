@@ -60,7 +60,7 @@ id=$(readelf -n "$program" | sed -n 's/^ *Build ID: *//p')
 [ -n "$id" ] || fail "the program has no build id"
 symbols=$out/debug/usr/lib/debug/.build-id/$(echo "$id" | cut -c1-2)/$(echo "$id" | cut -c3-).debug
 [ -f "$symbols" ] || fail "no debug symbols for build id $id in the -dbgsym package"
-readelf -S "$symbols" | grep -q -F '.debug_info' || fail "the -dbgsym file holds no debug information"
+readelf -S "$symbols" 2>/dev/null | grep -q -F '.debug_info' || fail "the -dbgsym file holds no debug information"
 
 imports=$(nm -D --undefined-only "$program")
 echo "$imports" | grep -q -w '__stack_chk_fail' || fail "the program is not built with the stack protector"
