@@ -116,7 +116,14 @@ public:
         const QRect r = m_menu->actionGeometry(m_action);
         return QRect(m_menu->mapToGlobal(r.topLeft()), r.size());
     }
-    QAccessible::Role role() const override { return m_action->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem; }
+    // Qt's platform bridge (6.4) passes on no "checkable" state: an item with a check mark is a
+    // check box, which says it can be ticked before it is.
+    QAccessible::Role role() const override
+    {
+        if (m_action->isSeparator())
+            return QAccessible::Separator;
+        return m_action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
     QAccessible::State state() const override
     {
         QAccessible::State s;

@@ -538,6 +538,11 @@ void SceneView::partChanged(Part *part)
     Part *changed = m_readout.isLed(part) ? part : part->role() == QLatin1String("blade") ? m_readout.switchOfBlade(part) : nullptr;
     if (!changed)
         return;
+    // A reset sets every LED and switch again; only what really changes is told.
+    const bool on = m_readout.isOn(changed);
+    if (const auto known = m_announcedOn.constFind(changed); known != m_announcedOn.cend() ? *known == on : !on)
+        return;
+    m_announcedOn.insert(changed, on);
     QAccessible::State states;
     states.checked = true;
     QAccessibleStateChangeEvent state(changed, states);

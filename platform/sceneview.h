@@ -97,6 +97,7 @@ private:
     TableParts *m_table = nullptr;
     int m_tableAt = -1;
     QHash<Part *, QString> m_textsBefore; // changed texts not announced yet, as they read before
+    QHash<Part *, bool> m_announcedOn;    // switches and LEDs as last told, off when not yet told
     bool m_handingFocus = false;
     Readout m_readout;
     QPointer<Part> m_current;
