@@ -43,7 +43,7 @@ public:
     bool isToggle() const
     {
         const SceneView *v = view();
-        return v && part()->takesKeyboard() && (v->readout().isSwitch(part()) || v->readout().isLed(part()));
+        return v && part()->takesKeyboard() && (part()->is(PartKind::ClickTarget) || part()->is(PartKind::Led));
     }
     TableParts *tableParts() const
     {
@@ -80,15 +80,13 @@ public:
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override
     {
-        const SceneView *v = view();
         if (isToggle())
             return QAccessible::Button;
-        if (v && v->readout().isLed(part()))
+        if (part()->is(PartKind::Led))
             return QAccessible::CheckBox;
         if (const TableParts *t = tableParts())
             return isHeading(t) ? QAccessible::ColumnHeader : QAccessible::Cell;
-        const QString r = part()->role();
-        if (r == QLatin1String("gate") || r == QLatin1String("picture"))
+        if (part()->is(PartKind::Gate) || part()->is(PartKind::Picture))
             return QAccessible::Graphic;
         return QAccessible::StaticText;
     }
@@ -102,9 +100,9 @@ public:
             s.focusable = true;
             s.focused = v && v->hasFocus() && v->currentPart() == part();
         }
-        if (isToggle() || (v && v->readout().isLed(part()))) {
+        if (isToggle() || part()->is(PartKind::Led)) {
             s.checkable = true;
-            s.checked = v->readout().isOn(part());
+            s.checked = v->isOn(part());
         }
         return s;
     }
@@ -114,7 +112,7 @@ public:
             return {};
         const SceneView *v = view();
         // The blanks and line breaks that place a caption in the drawing are not read.
-        return (v ? v->readout().name(part()) : part()->accessibleText()).trimmed();
+        return (v ? v->nameOf(part()) : part()->accessibleText()).trimmed();
     }
     QRect rect() const override
     {
@@ -382,7 +380,7 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 
 } // namespace
 
-SceneView::SceneView(QGraphicsScene *scene, QWidget *parent) : QGraphicsView(scene, parent), m_readout(scene)
+SceneView::SceneView(QGraphicsScene *scene, QWidget *parent) : QGraphicsView(scene, parent)
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);
@@ -525,6 +523,16 @@ void SceneView::watchPart(Part *part)
     connect(part, &Part::looksChanged, this, [this, part] { partChanged(part); });
 }
 
+QString SceneView::nameOf(const Part *part) const
+{
+    return m_reader ? m_reader->name(part) : part->accessibleText();
+}
+
+QString SceneView::toolTipOf(const Part *part) const
+{
+    return m_reader ? m_reader->toolTip(part) : QString();
+}
+
 QRect SceneView::screenRect(const Part *part) const
 {
     const QRect r = mapFromScene(part->sceneBoundingRect()).boundingRect();
@@ -535,11 +543,11 @@ void SceneView::partChanged(Part *part)
 {
     if (!QAccessible::isActive())
         return;
-    Part *changed = m_readout.isLed(part) ? part : part->role() == QLatin1String("blade") ? m_readout.switchOfBlade(part) : nullptr;
+    Part *changed = part->is(PartKind::Led) ? part : part->is(PartKind::Blade) ? part->links().target : nullptr;
     if (!changed)
         return;
     // A reset sets every LED and switch again; only what really changes is told.
-    const bool on = m_readout.isOn(changed);
+    const bool on = isOn(changed);
     if (const auto known = m_announcedOn.constFind(changed); known != m_announcedOn.cend() ? *known == on : !on)
         return;
     m_announcedOn.insert(changed, on);
@@ -551,7 +559,7 @@ void SceneView::partChanged(Part *part)
     QAccessible::updateAccessibility(&name);
     // What the gates say follows the levels.
     for (Part *p : m_accessible)
-        if (m_readout.isGate(p)) {
+        if (p->is(PartKind::Gate)) {
             QAccessibleEvent gate(p, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&gate);
         }
@@ -676,7 +684,7 @@ Part *SceneView::toolTipPartAt(QPoint viewportPos) const
 {
     for (QGraphicsItem *item : items(viewportPos))
         if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()))
-            if (m_readout.isSwitch(p) || m_readout.isLed(p) || m_readout.isGate(p))
+            if (p->is(PartKind::ClickTarget) || p->is(PartKind::Led) || p->is(PartKind::Gate))
                 return p;
     return nullptr;
 }
@@ -686,7 +694,7 @@ bool SceneView::viewportEvent(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const Part *part = toolTipPartAt(help->pos());
-        const QString text = part ? m_readout.toolTip(part) : QString();
+        const QString text = part ? toolTipOf(part) : QString();
         if (text.isEmpty()) {
             QToolTip::hideText();
             event->ignore();
