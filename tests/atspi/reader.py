@@ -80,7 +80,10 @@ def do(node, action_name=None):
         names = [action.getName(i) for i in range(action.nActions)]
         index = names.index(action_name)
     start = time.monotonic()
-    action.doAction(index)
+    try:
+        action.doAction(index)
+    except GLib.Error as error:  # no answer within the caller's timeout
+        check(False, f"{node.name!r} answers its action: {error.message}")
     return time.monotonic() - start
 
 
@@ -144,8 +147,11 @@ try:
     selector = frame_named(app, "Combinational circuits")
 
     # The selector: its radio buttons by their words, its description and block diagram read.
-    radios = [find(selector, "radio button", name) for name in CIRCUITS]
-    check(all(radios), f"radio buttons named {CIRCUITS}")
+    radios = [next((n for n in walk(selector) if n.getRoleName() == "radio button" and n.name.strip() == name), None)
+              for name in CIRCUITS]
+    if not check(all(radios), f"a radio button for each of {CIRCUITS}"):
+        sys.exit(1)
+    check([r.name for r in radios] == CIRCUITS, f"radio buttons named without blanks: {[r.name for r in radios]}")
     description = find(selector, "label", prefix="An encoder is a combinational circuit")
     check(description is not None, "the description is read")
     diagram = find(selector, "image", prefix="Block diagram of the 4-to-2 encoder")
@@ -166,7 +172,11 @@ try:
             check(("object:property-change:accessible-name", "image") in kinds, f"{title}: the diagram's name change is told")
         starts = ["An encoder", "An encoder", "Normal encoders", "A decoder", "A  multiplexer", "A  demultiplexer"]
         check(description.name.startswith(starts[circuit]), f"{title}: the description reads {description.name[:30]!r}")
-        check(description.queryText().getText(0, -1) == description.name, f"{title}: the description's text is its name")
+        try:
+            text = description.queryText().getText(0, -1)
+        except NotImplementedError:
+            text = None
+        check(text == description.name, f"{title}: the description has a text that reads as its name")
 
         # Opening the window: the reader hears the window, then the first switch alone.
         mark = len(events)
