@@ -2,6 +2,7 @@
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "platform/errorreport.h"
+#include "platform/lastwords.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -20,7 +21,9 @@ void returnLargeBlocksWhenFreed()
 int runProgram(int &argc, char **argv, const std::function<void(QWidget *selector)> &beforeShow)
 {
     returnLargeBlocksWhenFreed();
+    prepareLastWords();
     Application app(argc, argv);
+    startupMessagesDone();
     loadApplicationIcon();
 
     WindowSet windows;

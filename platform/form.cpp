@@ -145,7 +145,9 @@ void Form::setVisible(bool visible)
 
 void Form::showModal()
 {
-    if (m_loop)
+    // After "End program" nothing opens, whatever asked for it (Enter on a radio button asks
+    // for Show even when the change it made was reported and ended the program).
+    if (m_loop || endOfProgramRequested())
         return;
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
@@ -161,7 +163,8 @@ void Form::showModal()
     show();
     raise();
     activateWindow();
-    runReported([this] { formActivate(); });
+    if (!runReported([this] { formActivate(); }))
+        hide(); // ended from the report its activation raised
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);
     // A hidden window gives back its window-system window and its backing store (as large as
