@@ -2,6 +2,7 @@
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "platform/errorreport.h"
+#include "platform/fonts.h"
 #include "platform/lastwords.h"
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -24,6 +25,8 @@ int runProgram(int &argc, char **argv, const std::function<void(QWidget *selecto
     prepareLastWords();
     Application app(argc, argv);
     startupMessagesDone();
+    // Before any window or dialog, so that all of them draw with the carried face.
+    runReported(useCarriedFonts);
     loadApplicationIcon();
 
     WindowSet windows;

@@ -80,14 +80,8 @@ private slots:
         QFETCH(QString, caption);
         QObject *w = m_window->component<QObject>(name.toLatin1().constData());
         const QRect r = partGeometry(m_window.get(), name.toLatin1().constData());
-        if (w->property("role").toString() == QLatin1String("label")) {
-            // A label grows to its text; it keeps its place and height.
-            QCOMPARE(r.topLeft(), geometry.topLeft());
-            QCOMPARE(r.height(), geometry.height());
-            QVERIFY(r.width() >= geometry.width());
-        } else {
-            QCOMPARE(r, geometry);
-        }
+        // Labels too keep their designed boxes once shown.
+        QCOMPARE(r, geometry);
         if (caption.isNull()) // no caption of its own, or one written by code
             return;
         if (auto *t = qobject_cast<StaticText *>(w))
