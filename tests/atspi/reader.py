@@ -267,6 +267,29 @@ try:
                 break
         check(changed, f"{title}: an LED changes when a switch is toggled")
 
+        # The present row, marked on request with its shortcut: the reader finds which row it is
+        # and hears it move with a switch. Turned off again, since every window shares it.
+        if circuit == 2:
+            def marked():
+                return [n for n in walk(window) if n.name.startswith(("Truth table, row", "Truth table: no row"))
+                        and "visible" in states(n)]
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+r"], check=False)
+            pump(until=lambda: marked())
+            rows = marked()
+            if check(len(rows) == 1, f"{title}: the marked row is read: {[n.name for n in rows]}"):
+                before = rows[0].name
+                print(f"    {before}", flush=True)
+                mark = len(events)
+                do(switches[0])
+                pump(until=lambda: marked() and marked()[0].name != before)
+                pump(0.3)
+                after = marked()
+                check(after and after[0].name != before, f"{title}: the marked row follows the switch: {[n.name for n in after]}")
+                check(any(e[0] == "object:property-change:accessible-name" and e[1].startswith("Truth table, row") for e in events[mark:]),
+                      f"{title}: the move of the marked row is told")
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+r"], check=False)
+            pump(until=lambda: not marked())
+
         do(find(window, "push button", "Close"))
         check(pump(until=lambda: frame_named(app, title) is None), f"{title} closes")
 
