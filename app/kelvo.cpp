@@ -244,7 +244,7 @@ QString DiagramPath(const QString &name)
 {
     const QString file = name + QStringLiteral(".jpg");
     // The current directory comes first, so a picture replaced there shows at the next selection.
-    const QString local = QDir::toNativeSeparators(QStringLiteral("./img/") + file);
+    QString local = QDir::toNativeSeparators(QStringLiteral("./img/") + file);
     if (QFileInfo::exists(local))
         return local;
     for (const QString &folder : DiagramFolders()) {

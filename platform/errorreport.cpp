@@ -42,7 +42,7 @@ bool reportError(const QString &text)
     return showReport(text, true);
 }
 
-static QString describe(std::exception_ptr error)
+static QString describe(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);

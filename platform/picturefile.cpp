@@ -73,7 +73,7 @@ bool tooLarge(qint64 width, qint64 height) { return width * height * 4 > kPixelL
 QString decoderReason(tjhandle handle)
 {
     QString reason = QString::fromLocal8Bit(tjGetErrorStr2(handle));
-    const int call = reason.indexOf(QStringLiteral("(): "));
+    const qsizetype call = reason.indexOf(QStringLiteral("(): "));
     if (call > 0 && !reason.left(call).contains(u' '))
         reason = reason.mid(call + 4);
     return sentence(reason);
@@ -125,13 +125,13 @@ QImage readWithQt(const QByteArray &bytes, const QByteArray &format, const QStri
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(int(kPixelLimitMiB));
+    QImageReader::setAllocationLimit(int(kPixelLimitMiB));
     if (!reader.canRead())
         fail(path, QStringLiteral("it is not a picture in the %1 format.").arg(QString::fromLatin1(format)));
     const QSize declared = reader.size();
     if (declared.isValid() && tooLarge(declared.width(), declared.height()))
         failTooLarge(path, declared.width(), declared.height());
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         fail(path, sentence(reader.errorString()));
     return image;

@@ -43,9 +43,9 @@ Part *Readout::part(const QString &name) const
     return m_parts.value(name);
 }
 
-bool Readout::isSwitch(const Part *p) const { return p && p->role() == QLatin1String("target"); }
-bool Readout::isLed(const Part *p) const { return p && p->role() == QLatin1String("led"); }
-bool Readout::isGate(const Part *p) const { return p && p->role() == QLatin1String("gate"); }
+bool Readout::isSwitch(const Part *p) { return p && p->role() == QLatin1String("target"); }
+bool Readout::isLed(const Part *p) { return p && p->role() == QLatin1String("led"); }
+bool Readout::isGate(const Part *p) { return p && p->role() == QLatin1String("gate"); }
 
 bool Readout::isOn(const Part *p) const
 {

@@ -26,9 +26,9 @@ public:
     // What hovering over the part shows; empty for a part that shows nothing.
     QString toolTip(const Part *part) const;
 
-    bool isSwitch(const Part *part) const;
-    bool isLed(const Part *part) const;
-    bool isGate(const Part *part) const;
+    static bool isSwitch(const Part *part);
+    static bool isLed(const Part *part);
+    static bool isGate(const Part *part);
     // A switch closed, an LED lit.
     bool isOn(const Part *part) const;
     // The switch a blade belongs to.

@@ -35,7 +35,7 @@ public:
     bool isToggle() const
     {
         const SceneView *v = view();
-        return v && part()->takesKeyboard() && (v->readout().isSwitch(part()) || v->readout().isLed(part()));
+        return v && part()->takesKeyboard() && (Readout::isSwitch(part()) || Readout::isLed(part()));
     }
 
     void *interface_cast(QAccessible::InterfaceType t) override
@@ -55,7 +55,7 @@ public:
         const SceneView *v = view();
         if (isToggle())
             return QAccessible::Button;
-        if (v && v->readout().isLed(part()))
+        if (v && Readout::isLed(part()))
             return QAccessible::Indicator;
         const QString r = part()->role();
         if (r == QLatin1String("gate") || r == QLatin1String("picture"))
@@ -199,7 +199,7 @@ void SceneView::partChanged(Part *part)
 {
     if (!QAccessible::isActive())
         return;
-    Part *changed = m_readout.isLed(part) ? part : part->role() == QLatin1String("blade") ? m_readout.switchOfBlade(part) : nullptr;
+    Part *changed = Readout::isLed(part) ? part : part->role() == QLatin1String("blade") ? m_readout.switchOfBlade(part) : nullptr;
     if (!changed)
         return;
     QAccessible::State states;
@@ -210,7 +210,7 @@ void SceneView::partChanged(Part *part)
     QAccessible::updateAccessibility(&name);
     // What the gates say follows the levels.
     for (Part *p : m_accessible)
-        if (m_readout.isGate(p)) {
+        if (Readout::isGate(p)) {
             QAccessibleEvent gate(p, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&gate);
         }
@@ -325,7 +325,7 @@ Part *SceneView::toolTipPartAt(QPoint viewportPos) const
 {
     for (QGraphicsItem *item : items(viewportPos))
         if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()))
-            if (m_readout.isSwitch(p) || m_readout.isLed(p) || m_readout.isGate(p))
+            if (Readout::isSwitch(p) || Readout::isLed(p) || Readout::isGate(p))
                 return p;
     return nullptr;
 }

@@ -60,7 +60,7 @@ void StaticText::fitText()
     if (!m_autoSize)
         return;
     // Measured as a label measures its text: left-aligned, in a wide enough area.
-    const int measureFlags = flags() & ~(Qt::AlignHCenter | Qt::AlignVCenter);
+    const int measureFlags = flags() & ~int(Qt::AlignHCenter | Qt::AlignVCenter);
     const int textWidth = QFontMetrics(m_font).boundingRect(0, 0, 2000, 2000, measureFlags, m_shown).width();
     const int w = qMax(m_leastWidth, textWidth);
     if (w != width())

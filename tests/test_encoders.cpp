@@ -111,9 +111,9 @@ View view(const CircuitWindow *w, int window)
     if (auto *e = qobject_cast<const TfEnc42 *>(w)) {
         v.inputs = bits(e->inputs());
         v.outputs = bits(e->outputs());
-    } else if (auto *e = qobject_cast<const TfEnc83 *>(w)) {
-        v.inputs = bits(e->inputs());
-        v.outputs = bits(e->outputs());
+    } else if (auto *e8 = qobject_cast<const TfEnc83 *>(w)) {
+        v.inputs = bits(e8->inputs());
+        v.outputs = bits(e8->outputs());
     }
     return v;
 }

@@ -398,7 +398,7 @@ Netlist connect(const Drawing &drawing)
         switched.insert(reach.find(n.net[size_t(s.right)]));
     for (size_t l = 0; l < d.leds.size(); ++l) {
         const int r = reach.find(n.net[size_t(n.ledNodes[l])]);
-        n.ledIsSource.push_back(!driven.count(r) && !switched.count(r));
+        n.ledIsSource.push_back(!driven.contains(r) && !switched.contains(r));
     }
     std::set<int> sourceNets;
     for (size_t l = 0; l < d.leds.size(); ++l)
@@ -407,7 +407,7 @@ Netlist connect(const Drawing &drawing)
     for (const Gate &g : n.gates)
         for (int pin : g.inputs) {
             const int r = reach.find(n.net[size_t(pin)]);
-            if (!pinWires[pin].empty() && !driven.count(r) && !sourceNets.count(r))
+            if (!pinWires[pin].empty() && !driven.contains(r) && !sourceNets.contains(r))
                 faults << QStringLiteral("Nothing drives %1: its net reaches no rail, switch, data LED or gate output.")
                               .arg(n.describe(pin));
         }
@@ -669,8 +669,8 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
     }
     const Observation &any = observations.front();
     for (Column &c : columns) {
-        c.input = any.inputs.count(c.name) > 0;
-        if (!c.input && !any.outputs.count(c.name))
+        c.input = any.inputs.contains(c.name);
+        if (!c.input && !any.outputs.contains(c.name))
             faults << QStringLiteral("%1: truth-table column %2 names no line of the drawing.").arg(who, c.name);
     }
 
@@ -695,7 +695,7 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
             if (std::abs(columns[c].rect.center().x() - t.rect.center().x())
                 < std::abs(columns[col].rect.center().x() - t.rect.center().x()))
                 col = c;
-        if (rows[row].count(col))
+        if (rows[row].contains(col))
             faults << QStringLiteral("%1: two cells under %2 in the row at top %3.").arg(who, columns[col].name).arg(row);
         rows[row][col] = plainName(t.caption);
     }
@@ -705,7 +705,7 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
     for (const auto &[top, cells] : rows) {
         bool complete = true;
         for (size_t c = 0; c < columns.size(); ++c)
-            if (!cells.count(c)) {
+            if (!cells.contains(c)) {
                 faults << QStringLiteral("%1: the row at top %2 has no cell under %3.").arg(who).arg(top).arg(columns[c].name);
                 complete = false;
             }
@@ -717,13 +717,13 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
             for (size_t c = 0; c < columns.size(); ++c) {
                 const QString &v = cells.at(c);
                 if (columns[c].input && v != QLatin1String("X"))
-                    fits = fits && o.inputs.count(columns[c].name) && (v == QLatin1String("1")) == o.inputs.at(columns[c].name);
+                    fits = fits && o.inputs.contains(columns[c].name) && (v == QLatin1String("1")) == o.inputs.at(columns[c].name);
             }
             if (!fits)
                 continue;
             ++matched;
             for (size_t c = 0; c < columns.size(); ++c) {
-                if (columns[c].input || !o.outputs.count(columns[c].name))
+                if (columns[c].input || !o.outputs.contains(columns[c].name))
                     continue;
                 const QString &v = cells.at(c);
                 bool expected;
@@ -731,7 +731,7 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
                     continue;
                 if (v == QLatin1String("0") || v == QLatin1String("1"))
                     expected = v == QLatin1String("1");
-                else if (o.inputs.count(v))
+                else if (o.inputs.contains(v))
                     expected = o.inputs.at(v); // the cell names the data input it passes on
                 else {
                     faults << QStringLiteral("%1: cell \"%2\" under %3 at top %4 is neither a level nor an input.")

@@ -125,7 +125,7 @@ bool isLit(const Shape *shape);
 Levels evaluate(const Netlist &netlist, QStringList *faults = nullptr);
 
 // Where the drawing's level of an LED comes from, for a mismatch report.
-QString traceLed(const Netlist &netlist, const Levels &levels, int led);
+QString traceLed(const Netlist &n, const Levels &lv, int led);
 
 // One input combination and what the window showed for it.
 struct Observation
