@@ -98,6 +98,7 @@ Item named(Item item, const char *name)
 
 const FormProperties kProperties{"Combinational circuits", 73, 30, 1024, 505, true, 17};
 
+// clang-format off
 const Table kTable = {
     menu("mFile", "File"),
     menuItem("mFileExit", "Exit"),
@@ -116,6 +117,7 @@ const Table kTable = {
     picture("imBlockDiagram", 584, 200, 435, 255, kDesignDiagram),
     button("btShow", 925, 472, 94, 31, "Show"),
 };
+// clang-format on
 
 const char *const kRadioNames[6] = {"rbCircuit0", "rbCircuit1", "rbCircuit2",
                                     "rbCircuit3", "rbCircuit4", "rbCircuit5"};

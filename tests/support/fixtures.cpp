@@ -7,6 +7,7 @@ namespace {
 
 using namespace design;
 
+// clang-format off
 const Table &orLook()
 {
     static const Table table = [] {
@@ -44,7 +45,9 @@ const Table &orLook()
     }();
     return table;
 }
+// clang-format on
 
+// clang-format off
 const Table &gatedLook()
 {
     static const Table table = [] {
@@ -84,6 +87,7 @@ const Table &gatedLook()
     }();
     return table;
 }
+// clang-format on
 
 } // namespace
 
