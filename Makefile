@@ -47,8 +47,10 @@ TIDY_DIRS := platform|common|circuits|app|tests|tools|bench
 lint: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 	cmake --build $(BUILD) -j $(JOBS)
-	clang-format-14 --dry-run --Werror $(CXX_FILES)
-	run-clang-tidy-14 -quiet -j $(JOBS) -p $(BUILD) -clang-tidy-binary clang-tidy-14 '^$(CURDIR)/($(TIDY_DIRS))/' >$(BUILD)/clang-tidy.log 2>&1 \
+	@echo "clang-format-14 --dry-run --Werror: $(words $(CXX_FILES)) files"
+	@clang-format-14 --dry-run --Werror $(CXX_FILES)
+	@echo "clang-tidy-14: the sources in $(BUILD)/compile_commands.json under $(TIDY_DIRS)"
+	@run-clang-tidy-14 -quiet -j $(JOBS) -p $(BUILD) -clang-tidy-binary clang-tidy-14 '^$(CURDIR)/($(TIDY_DIRS))/' >$(BUILD)/clang-tidy.log 2>&1 \
 	  || { grep -v '^clang-tidy-14 \|^[0-9]* warnings\? generated\|^Suppressed\|^Use -header-filter\|^Running clang-tidy' $(BUILD)/clang-tidy.log; exit 1; }
 
 format: setup
