@@ -1,4 +1,5 @@
 #include "app/kelvo.h"
+#include "app/circuittable.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
 #include "platform/message.h"
@@ -76,15 +77,9 @@ const std::array<const char *, 6> DiagramNames = {
     "encoder_4to2", "encoder_8to3", "", "decoder_2to4", "multiplexer_4x1", "demultiplexer_1x4",
 };
 
-const std::array<const char *, 6> DiagramTexts = {
-    "Block diagram of the 4-to-2 encoder: inputs Y\u2083, Y\u2082, Y\u2081, Y\u2080; outputs A\u2081, A\u2080",
-    "Block diagram of the 8-to-3 encoder: inputs Y\u2087, Y\u2086, Y\u2085, Y\u2084, Y\u2083, Y\u2082, Y\u2081, Y\u2080; "
-    "outputs A\u2082, A\u2081, A\u2080",
-    "No block diagram for the 4-to-2 priority encoder: inputs Y\u2083, Y\u2082, Y\u2081, Y\u2080; outputs A\u2081, A\u2080, V",
-    "Block diagram of the 2-to-4 decoder: inputs A\u2081, A\u2080, E; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080",
-    "Block diagram of the 4x1 multiplexer: data inputs I\u2083, I\u2082, I\u2081, I\u2080; selection lines S\u2081, S\u2080; output Y",
-    "Block diagram of the 1x4 demultiplexer: input I; selection lines S\u2081, S\u2080; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080",
-};
+// Every circuit has its description and its diagram's name.
+static_assert(std::tuple_size_v<CircuitTable> == std::tuple_size_v<decltype(Descriptions)>);
+static_assert(std::tuple_size_v<CircuitTable> == std::tuple_size_v<decltype(DiagramNames)>);
 
 namespace {
 
@@ -119,9 +114,6 @@ const Table kTable = {
 };
 // clang-format on
 
-const char *const kRadioNames[6] = {"rbCircuit0", "rbCircuit1", "rbCircuit2",
-                                    "rbCircuit3", "rbCircuit4", "rbCircuit5"};
-
 } // namespace
 
 void initArtwork()
@@ -143,8 +135,8 @@ TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(kProperties), kTable, paren
     fKelvo = this;
     menuBar()->setObjectName(QStringLiteral("mMenu"));
 
-    for (int i = 0; i < 6; ++i) {
-        QRadioButton *rb = component<QRadioButton>(kRadioNames[i]);
+    for (int i = 0; i < kCircuitCount; ++i) {
+        QRadioButton *rb = component<QRadioButton>(circuitTable()[size_t(i)].radio);
         // Only the button that has become checked acts; the one just unchecked does nothing.
         connect(rb, &QRadioButton::toggled, this, reported([this, rb, i] {
                     if (rb->isChecked())
@@ -161,8 +153,8 @@ TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(kProperties), kTable, paren
                                  "rbCircuit5", "rbCircuit2", "view", "btShow"};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(component<QWidget>(order[i - 1]), component<QWidget>(order[i]));
-    for (const char *name : kRadioNames)
-        component<QRadioButton>(name)->installEventFilter(this);
+    for (const auto &c : circuitTable())
+        component<QRadioButton>(c.radio)->installEventFilter(this);
 
     runReported([this] { FormCreate(); });
 }
@@ -286,7 +278,7 @@ void ShowCircuitInfo(int Index)
         }
     }
 
-    diagram->setAlternativeText(name.isEmpty() || !diagram->isEmpty() ? QString::fromUtf8(DiagramTexts[size_t(Index)]) : QString());
+    diagram->setAlternativeText(name.isEmpty() || !diagram->isEmpty() ? QString::fromUtf8(circuitTable()[size_t(Index)].diagramText) : QString());
     details->setCaption(SubscriptDescription(details->caption()));
 
     if (failure)

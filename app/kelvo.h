@@ -1,6 +1,7 @@
 #pragma once
 // The circuit selector, the program's main window: pick a circuit, read what it does beside its
 // block diagram, and open its own window with "Show".
+#include "app/layer.h"
 #include "platform/form.h"
 #include <QString>
 #include <QStringList>
@@ -42,10 +43,6 @@ extern const std::array<std::array<const char *, 3>, 6> Descriptions;
 
 // The base names of the block-diagram pictures in img/, one per circuit; empty: no picture.
 extern const std::array<const char *, 6> DiagramNames;
-
-// What each block diagram shows, in words, for those who cannot see it; the priority encoder's
-// entry says what would be drawn, as it has no picture.
-extern const std::array<const char *, 6> DiagramTexts;
 
 // The design-time block diagram that the window carries as its own: circuit 0's.
 inline constexpr const char *kDesignDiagram = ":/design/encoder_4to2.jpg";

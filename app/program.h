@@ -1,6 +1,7 @@
 #pragma once
 // The program from start to end: the application, its icon, the window set, the selector shown
 // and the event loop. The shipped executable and the benchmark's both run it.
+#include "app/layer.h"
 #include <functional>
 
 class QWidget;

@@ -1,55 +1,20 @@
 #include "app/windowset.h"
 #include "app/kelvo.h"
-#include "circuits/encoder_4to2.h"
-#include "circuits/encoder_8to3.h"
-#include "circuits/encoder_4to2pri.h"
-#include "circuits/decoder_2to4.h"
-#include "circuits/multiplexer_4x1.h"
-#include "circuits/demultiplexer_1x4.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <new>
-
-namespace {
-
-template <class T, T **Global>
-WindowEntry window(int circuit, const char *name)
-{
-    return {circuit, name,
-            [] () -> Form * {
-                // The global points at the window before its construction runs, so that code
-                // running during construction already reaches the window through it.
-                void *memory = ::operator new(sizeof(T));
-                *Global = static_cast<T *>(memory);
-                try {
-                    return new (memory) T;
-                } catch (...) {
-                    *Global = nullptr;
-                    ::operator delete(memory);
-                    throw;
-                }
-            },
-            [] () -> Form * { return *Global; },
-            [] { *Global = nullptr; }};
-}
-
-} // namespace
 
 const std::vector<WindowEntry> &windowEntries()
 {
-    // Adding a circuit window is one line here, in start-up order.
-    static const std::vector<WindowEntry> entries = {
-        window<TfKelvo, &fKelvo>(-1, "fKelvo"),
-        window<TfEnc42, &fEnc42>(0, "fEnc42"),
-        window<TfEnc83, &fEnc83>(1, "fEnc83"),
-        window<TfEnc42p, &fEnc42p>(2, "fEnc42p"),
-        window<TfDec24, &fDec24>(3, "fDec24"),
-        window<TfMult41, &fMult41>(4, "fMult41"),
-        window<TfDemult14, &fDemult14>(5, "fDemult14"),
-    };
+    // The selector first, then the circuits' windows in the circuit table's order.
+    static const std::vector<WindowEntry> entries = [] {
+        std::vector<WindowEntry> e = {windowEntry<TfKelvo, &fKelvo>(-1, "fKelvo")};
+        for (const CircuitEntry &c : circuitTable())
+            e.push_back(c.window);
+        return e;
+    }();
     return entries;
 }
 

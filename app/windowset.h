@@ -1,18 +1,32 @@
 #pragma once
-// The program's set of windows: created once at start-up in a fixed order, alive until the end,
-// and the one place that knows which window belongs to which circuit.
+// The program's set of windows: created once at start-up in a fixed order (the selector, then
+// the circuit table's windows), alive until the end.
+#include "app/layer.h"
+#include "app/circuittable.h"
+#include <new>
 #include <vector>
 
-class Form;
-
-struct WindowEntry
+// The entry of a window whose class is T and whose global instance is *Global.
+template <class T, T **Global>
+WindowEntry windowEntry(int circuit, const char *name)
 {
-    int circuit;          // the selector's circuit index; -1 for the selector itself
-    const char *name;     // the global instance's name, also the window's objectName
-    Form *(*create)();    // constructs the window, which sets its global instance first
-    Form *(*instance)();  // the global instance, or nullptr while it does not exist
-    void (*forget)();     // sets the global instance back to nullptr
-};
+    return {circuit, name,
+            [] () -> Form * {
+                // The global points at the window before its construction runs, so that code
+                // running during construction already reaches the window through it.
+                void *memory = ::operator new(sizeof(T));
+                *Global = static_cast<T *>(memory);
+                try {
+                    return new (memory) T;
+                } catch (...) {
+                    *Global = nullptr;
+                    ::operator delete(memory);
+                    throw;
+                }
+            },
+            [] () -> Form * { return *Global; },
+            [] { *Global = nullptr; }};
+}
 
 // Every window in the order start-up creates it; the selector comes first.
 const std::vector<WindowEntry> &windowEntries();

@@ -8,6 +8,7 @@ TfDec24 *fDec24 = nullptr;
 namespace {
 
 using namespace design;
+using frame::led;
 
 constexpr TColor kEnableColor = 0x71B33C; // a medium green
 

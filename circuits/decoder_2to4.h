@@ -1,6 +1,7 @@
 #pragma once
 // The 2-to-4 decoder window: switched address inputs A1 and A0 and an enable switch E, four
 // three-input AND gates, two of them fed through inverters, outputs Y3..Y0.
+#include "circuits/layer.h"
 #include "common/circuitwindow.h"
 #include <array>
 

@@ -8,6 +8,7 @@ TfDemult14 *fDemult14 = nullptr;
 namespace {
 
 using namespace design;
+using frame::led;
 
 // The plain colours, used while the coloured mode is off.
 constexpr TColor InputLedColor = clLime;

@@ -1,6 +1,7 @@
 #pragma once
 // The 1x4 demultiplexer window: select switches S1 and S0 and the data switch I, four three-input
 // AND gates, outputs Y3..Y0.
+#include "circuits/layer.h"
 #include "common/circuitwindow.h"
 #include <array>
 

@@ -8,6 +8,7 @@ TfEnc42 *fEnc42 = nullptr;
 namespace {
 
 using namespace design;
+using frame::led;
 
 // clang-format off
 const Table &look()

@@ -1,5 +1,6 @@
 #pragma once
 // The 4-to-2 encoder window: four switched inputs Y3..Y0, two OR gates, outputs A1 and A0.
+#include "circuits/layer.h"
 #include "common/circuitwindow.h"
 #include <array>
 

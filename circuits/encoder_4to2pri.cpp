@@ -8,6 +8,7 @@ TfEnc42p *fEnc42p = nullptr;
 namespace {
 
 using namespace design;
+using frame::led;
 
 constexpr TColor kValidColor = 0x00A5FF; // orange
 

@@ -8,6 +8,7 @@ TfEnc83 *fEnc83 = nullptr;
 namespace {
 
 using namespace design;
+using frame::led;
 
 // clang-format off
 const Table &look()

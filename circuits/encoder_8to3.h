@@ -1,5 +1,6 @@
 #pragma once
 // The 8-to-3 encoder window: eight switched inputs Y7..Y0, three four-input OR gates, outputs A2..A0.
+#include "circuits/layer.h"
 #include "common/circuitwindow.h"
 #include <array>
 

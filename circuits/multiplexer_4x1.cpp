@@ -9,6 +9,7 @@ TfMult41 *fMult41 = nullptr;
 namespace {
 
 using namespace design;
+using frame::led;
 
 // The plain colours, used while the coloured mode is off.
 constexpr TColor InputLedColor = clLime;
@@ -74,16 +75,16 @@ const Table &look()
 
             // The data lines start at their LEDs, each into the lowest input of its gate.
             hwire(440, 168, 31),
-            led("shLedI3", 395, 144, InputLedColor),
+            led("shLedI3", 395, 144, InputLedColor, TabStop),
             label("laI3", 450, 173, 20, 28, "I3", 20, Bold),
             hwire(440, 316, 31),
-            led("shLedI2", 395, 292, InputLedColor),
+            led("shLedI2", 395, 292, InputLedColor, TabStop),
             label("laI2", 450, 321, 20, 28, "I2", 20, Bold),
             hwire(440, 466, 31),
-            led("shLedI1", 395, 443, InputLedColor),
+            led("shLedI1", 395, 443, InputLedColor, TabStop),
             label("laI1", 450, 471, 20, 28, "I1", 20, Bold),
             hwire(440, 616, 31),
-            led("shLedI0", 395, 593, InputLedColor),
+            led("shLedI0", 395, 593, InputLedColor, TabStop),
             label("laI0", 450, 621, 20, 28, "I0", 20, Bold),
 
             gate("imGate1", GateKind::And3, 471, 89),

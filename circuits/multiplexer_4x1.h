@@ -1,6 +1,7 @@
 #pragma once
 // The 4x1 multiplexer window: select switches S1 and S0, data lines I3..I0 set by pressing their
 // LEDs, four three-input AND gates into a four-input OR gate, output Y.
+#include "circuits/layer.h"
 #include "common/circuitwindow.h"
 #include <array>
 

@@ -28,9 +28,10 @@ static void initGateArtwork()
 }
 
 CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Table &table, QWidget *parent)
-    : Form(properties, table, parent)
+    : Form(properties, table, parent), m_readout(view()->scene())
 {
     initGateArtwork();
+    view()->setReader(&m_readout);
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, reported([this] { btCloseClick(); }));
 }
@@ -66,10 +67,11 @@ void CircuitWindow::relabelTexts(int highest, const char *details, const QString
 
 TSwitch CircuitWindow::bindSwitch(const char *id) const
 {
+    const PartLinks &links = component<Picture>(("imSwitch" + QByteArray(id)).constData())->links();
     TSwitch s;
-    s.ShapeA = component<Shape>(("shSwitch" + QByteArray(id) + "a").constData());
-    s.ShapeB = component<Shape>(("shSwitch" + QByteArray(id) + "b").constData());
-    s.Top = s.ShapeA->top();
+    s.ShapeA = links.blade;
+    s.ShapeB = links.knob;
+    s.Top = links.blade->links().designedTop;
     return s;
 }
 
@@ -98,7 +100,7 @@ void CircuitWindow::bindSwitchClick(const char *id, std::function<void()> handle
             reported(std::move(handler)));
 }
 
-void CircuitWindow::describeGates(const design::GateTable &gates)
+void CircuitWindow::describeGates(const GateTable &gates)
 {
-    view()->setGates(gates);
+    m_readout.setGates(gates);
 }

@@ -2,6 +2,8 @@
 // What every circuit window does besides its own circuit: subscript relabelling, binding the
 // switch and LED records to their shapes, Settings items that toggle a flag, the reset at each
 // showing, and Close (also Escape).
+#include "common/layer.h"
+#include "common/readout.h"
 #include "common/switchled.h"
 #include "platform/form.h"
 #include <QString>
@@ -26,6 +28,9 @@ public:
 
     void btCloseClick() { close(); }
 
+    // Says what each gate computes, for tooltips and screen readers.
+    void describeGates(const GateTable &gates);
+
 protected:
     void setCaption(const char *name, const QString &caption);
 
@@ -37,7 +42,7 @@ protected:
     void relabelTexts(int highest, const char *details, const QString &letters,
                       std::initializer_list<const char *> bareDigitTexts);
 
-    TSwitch bindSwitch(const char *id) const; // shSwitch<id>a, shSwitch<id>b, Top = the blade's designed top
+    TSwitch bindSwitch(const char *id) const; // the blade and knob of imSwitch<id>, Top = the blade's designed top
     TLed bindLed(const char *name) const;
 
     // Connects a Settings item: choosing it toggles its check mark, then the flag follows
@@ -47,6 +52,7 @@ protected:
     // Connects the click target imSwitch<id> to a handler.
     void bindSwitchClick(const char *id, std::function<void()> handler);
 
-    // Says what each gate computes, for tooltips and screen readers.
-    void describeGates(const design::GateTable &gates);
+
+private:
+    Readout m_readout;
 };

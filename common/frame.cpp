@@ -1,6 +1,8 @@
 #include "common/frame.h"
 #include <QByteArray>
 #include <deque>
+#include <stdexcept>
+#include <string>
 
 namespace frame {
 
@@ -16,6 +18,14 @@ const char *keep(const QByteArray &name)
     return names.back().constData();
 }
 } // namespace
+
+Item led(const char *name, int x, int y, TColor color, unsigned style)
+{
+    const size_t prefix = qstrlen(kLedPrefix);
+    if (qstrncmp(name, kLedPrefix, prefix) != 0)
+        throw std::invalid_argument(std::string("An LED's name starts with ") + kLedPrefix + ": " + name + ".");
+    return design::led(name, name + prefix, x, y, color, style);
+}
 
 void appendCodeRow(Table &table, int y, int k, std::span<const int> inputX, std::span<const int> outputX)
 {
@@ -37,9 +47,11 @@ void appendSwitchedLine(Table &table, const SwitchedLine &line)
     table.push_back(design::contact(94 + dx, y - 5));
     table.push_back(design::hwire(96 + dx, y, line.ledWire));
     table.push_back(lineName(line.nameName, 32 + dx, y - 66, line.nameCaption));
-    table.push_back(design::blade(keep("shSwitch" + id + "a"), 66 + dx, y - 20));
-    table.push_back(design::knob(keep("shSwitch" + id + "b"), 83 + dx, y - 35));
-    table.push_back(design::target(keep("imSwitch" + id), 63 + dx, y - 40, line.nameName));
+    const char *blade = keep("shSwitch" + id + "a");
+    const char *knob = keep("shSwitch" + id + "b");
+    table.push_back(design::blade(blade, 66 + dx, y - 20));
+    table.push_back(design::knob(knob, 83 + dx, y - 35));
+    table.push_back(design::target(keep("imSwitch" + id), 63 + dx, y - 40, line.nameName, blade, knob));
 }
 
 } // namespace frame

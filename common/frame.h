@@ -1,6 +1,7 @@
 #pragma once
 // What every circuit window's design data shares: the page zones, a switched input line,
 // LEDs, line names and truth-table cells, in the look all circuit windows have.
+#include "common/layer.h"
 #include "platform/design.h"
 #include <span>
 
@@ -10,6 +11,11 @@ using design::Item;
 using design::Table;
 
 inline constexpr const char *kSwitchHint = "To simulate the circuit, just click on the switch symbols...";
+
+// An LED is named after the line it shows: shLedY3 shows Y3. Marked design::TabStop, the user
+// presses it.
+inline constexpr const char *kLedPrefix = "shLed";
+Item led(const char *name, int x, int y, TColor color, unsigned style = design::Plain);
 
 // clang-format off
 // The page zones.

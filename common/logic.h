@@ -1,6 +1,7 @@
 #pragma once
 // The one rule for changing an input line, and the gate logic of the six circuits.
 // Index i of every array is line i (Y0, A0, S0 or I0 at index 0).
+#include "common/layer.h"
 #include "common/switchled.h"
 #include <span>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Writing the digits of signal names as subscripts.
+#include "common/layer.h"
 #include <QString>
 
 // The first occurrence of the digit becomes its subscript ("\r\nY3" -> "\r\nY₃").

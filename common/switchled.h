@@ -1,6 +1,7 @@
 #pragma once
 // The model of a drawn switch and an LED: plain records that refer to shapes of their window,
 // and free operations that change them in place.
+#include "common/layer.h"
 #include "platform/colors.h"
 #include <QString>
 #include <array>

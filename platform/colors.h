@@ -1,5 +1,6 @@
 #pragma once
 // Colours as 24-bit values with blue in the high byte ($00BBGGRR), and their conversion to QColor.
+#include "platform/layer.h"
 #include <QColor>
 #include <cstdint>
 

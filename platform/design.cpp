@@ -115,14 +115,13 @@ Part *makePart(const QWidget *client, const Item &item, const QString &caption)
         auto *p = new Picture;
         p->setVector(gateResource(item.gate));
         p->setAcceptedMouseButtons(Qt::NoButton);
+        // For tests and tools outside the program, which know a gate by its kind's name.
         p->setProperty("gate", QString::fromLatin1(gateSymbol(item.gate).name));
         return p;
     }
     case Kind::ClickTarget: {
         auto *p = new Picture;
         p->setCursor(Qt::PointingHandCursor);
-        if (!caption.isEmpty())
-            p->setProperty("line", caption);
         return p;
     }
     case Kind::Picture: {
@@ -157,16 +156,37 @@ Part *makePart(const QWidget *client, const Item &item, const QString &caption)
 
 bool isControl(Kind kind) { return kind == Kind::Button || kind == Kind::Radio; }
 
+// The drawn kinds are the first of the design kinds, in the same order.
+static_assert(int(Kind::Memo) == int(PartKind::Memo) && int(Kind::Blade) == int(PartKind::Blade)
+              && int(Kind::ClickTarget) == int(PartKind::ClickTarget));
+PartKind partKind(Kind kind) { return PartKind(int(kind)); }
+
+// The links a row names, once every part of the table is built.
+void link(const Components &built, const Item &item, Part *part)
+{
+    PartLinks links = part->links();
+    if (item.kind == Kind::ClickTarget) {
+        links.blade = find<Shape>(built, item.blade);
+        links.knob = find<Shape>(built, item.knob);
+        links.lineName = item.text ? find<StaticText>(built, item.text) : nullptr;
+        PartLinks bladeLinks = links.blade->links();
+        bladeLinks.target = part;
+        links.blade->setLinks(bladeLinks);
+    }
+    part->setLinks(links);
+}
+
 } // namespace
 
 Components build(QMainWindow *window, QWidget *client, QSize clientSize, const Table &table)
 {
     Components built;
-    // The first component of a name is the one found by it.
+    // A name is one component's: a second one would never be found by it.
     auto keep = [&built](const QString &name, QObject *o) {
         const QByteArray key = name.toLatin1();
-        if (!built.contains(key))
-            built.insert(key, o);
+        if (built.contains(key))
+            throw std::runtime_error("The window has two components named " + key.toStdString() + ".");
+        built.insert(key, o);
     };
 
     // The drawing is one scene, shown by one view under the controls, covering the client area.
@@ -180,6 +200,7 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
 
     std::array<int, kKinds> counts{};
     QMenu *currentMenu = nullptr;
+    std::vector<std::pair<const Item *, Part *>> drawn;
     for (const Item &item : table) {
         const QString &role = roleText(item.kind);
         const QString name = item.name ? QString::fromLatin1(item.name)
@@ -188,11 +209,14 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
 
         if (item.kind == Kind::Menu) {
             QMenuBar *bar = window->menuBar();
-            bar->setObjectName(QStringLiteral("mMenu"));
+            // Each menu comes to the one menu bar, found once by its name.
+            if (bar->objectName().isEmpty()) {
+                bar->setObjectName(QStringLiteral("mMenu"));
+                keep(bar->objectName(), bar);
+            }
             currentMenu = bar->addMenu(caption);
             currentMenu->setObjectName(name);
             currentMenu->menuAction()->setObjectName(name + QStringLiteral("Action"));
-            keep(bar->objectName(), bar);
             keep(name, currentMenu);
             keep(currentMenu->menuAction()->objectName(), currentMenu->menuAction());
             continue;
@@ -227,12 +251,21 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
 
         Part *part = makePart(client, item, caption);
         part->setObjectName(name);
+        part->setPartKind(partKind(item.kind));
         part->setProperty("role", role);
         part->setGeometry(QRect(item.x, item.y, item.w, item.h));
         // A label grows to its text, as the platform's labels size themselves.
         if (item.kind == Kind::Label)
             static_cast<StaticText *>(part)->setAutoSize(true);
         part->setTabStop(item.style & TabStop);
+        PartLinks links;
+        // A switch is closed while its blade is below its designed top.
+        links.designedTop = item.y;
+        if (item.kind == Kind::Led)
+            links.line = caption;
+        if (item.kind == Kind::Gate)
+            links.gate = item.gate;
+        part->setLinks(links);
         scene->addItem(part);
         switch (item.kind) {
         case Kind::Text: case Kind::Label: case Kind::Memo: case Kind::Led:
@@ -240,15 +273,16 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
             view->addAccessiblePart(part);
             break;
         case Kind::Blade:
-            // A switch is closed while its blade is below its designed top.
-            part->setProperty("designedTop", item.y);
             view->watchPart(part);
             break;
         default:
             break;
         }
         keep(name, part);
+        drawn.emplace_back(&item, part);
     }
+    for (const auto &[item, part] : drawn)
+        link(built, *item, part);
     return built;
 }
 

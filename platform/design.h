@@ -2,6 +2,7 @@
 // Design data: a window's look as a table of components, and the one builder that makes
 // the drawn parts and the controls from it. Each component gets its name as objectName; unnamed ones get a name
 // from their role and their place in the table ("wire12").
+#include "platform/layer.h"
 #include "platform/colors.h"
 #include "platform/gates.h"
 #include <QByteArray>
@@ -48,7 +49,7 @@ enum Style : unsigned {
     NoWrap = 1u << 4,    // a static text that does not wrap at word boundaries
     Checked = 1u << 5,   // radio button checked, menu item checked
     Checkable = 1u << 6, // a menu item with a check mark
-    TabStop = 1u << 7,   // a text the keyboard reaches, to be read
+    TabStop = 1u << 7,   // a part the keyboard reaches: a text to be read, an LED to press
 };
 
 inline constexpr TColor kDefaultColor = 0xFFFFFFFFu;
@@ -63,6 +64,8 @@ struct Item
     unsigned style = Plain;
     TColor color = kDefaultColor; // brush of a shape, colour of a text
     GateKind gate = GateKind::Or2;
+    const char *blade = nullptr;  // a click target: the blade and the knob of its switch
+    const char *knob = nullptr;
 };
 
 using Table = std::vector<Item>;
@@ -79,15 +82,23 @@ inline Item dot(int x, int y) { return {Kind::Dot, nullptr, x, y, 12, 12}; }
 inline Item contact(int x, int y) { return {Kind::Contact, nullptr, x, y, 12, 12}; }
 inline Item blade(const char *name, int x, int y) { return {Kind::Blade, name, x, y, 40, 6}; }
 inline Item knob(const char *name, int x, int y) { return {Kind::Knob, name, x, y, 6, 15}; }
-inline Item led(const char *name, int x, int y, TColor color) { return {Kind::Led, name, x, y, 50, 50, nullptr, 0, Plain, color}; }
+// An LED showing `line` ("Y3"); one marked TabStop is pressed by the user.
+inline Item led(const char *name, const char *line, int x, int y, TColor color, unsigned style = Plain)
+{
+    return {Kind::Led, name, x, y, 50, 50, line, 0, style, color};
+}
 inline Item bubble(int x, int y, int size) { return {Kind::Bubble, nullptr, x, y, size, size}; }
 inline Item gate(const char *name, GateKind kind, int x, int y)
 {
     const QSize s = gateSymbol(kind).size;
     return {Kind::Gate, name, x, y, s.width(), s.height(), nullptr, 0, Plain, kDefaultColor, kind};
 }
-// A click target over a switch; `line` names the text that names the switch's line ("stY3").
-inline Item target(const char *name, int x, int y, const char *line = nullptr) { return {Kind::ClickTarget, name, x, y, 46, 35, line}; }
+// A click target over a switch: its blade and knob, and the text that names the switch's line
+// ("stY3"). The keyboard reaches every switch.
+inline Item target(const char *name, int x, int y, const char *lineName, const char *blade, const char *knob)
+{
+    return {Kind::ClickTarget, name, x, y, 46, 35, lineName, 0, TabStop, kDefaultColor, GateKind::Or2, blade, knob};
+}
 inline Item picture(const char *name, int x, int y, int w, int h, const char *resource = nullptr) { return {Kind::Picture, name, x, y, w, h, resource}; }
 inline Item text(const char *name, int x, int y, int w, int h, const char *caption, int fontPx = 0,
                  unsigned style = Plain, TColor color = kDefaultColor)
@@ -106,17 +117,6 @@ inline Item menu(const char *name, const char *caption) { return {Kind::Menu, na
 inline Item menuItem(const char *name, const char *caption, unsigned style = Plain) { return {Kind::MenuItem, name, 0, 0, 0, 0, caption, 0, style}; }
 // clang-format on
 
-// What a gate computes, for those who ask: the gate, its output line and its input lines, by
-// their signal names ("A1", "Y3"; a negated line as the Boolean texts write it, "Â0"). Levels are
-// read from the LEDs (shLed<name>), from the switch of the line, or from the gate that drives it.
-struct GateSignals
-{
-    const char *gate;
-    const char *output;
-    std::vector<const char *> inputs;
-};
-using GateTable = std::vector<GateSignals>;
-
 // The role of a built component, kept as its "role" property: "panel", "wire", "dot", ...
 const char *roleName(Kind kind);
 
@@ -128,7 +128,8 @@ using Components = QHash<QByteArray, QObject *>;
 // of one scene, found under their names like the controls; the view that shows them is "view".
 Components build(QMainWindow *window, QWidget *client, QSize clientSize, const Table &table);
 
-// A built component by name; a missing one is an error, never a silent null.
+// A built component by name; a missing one is an error, never a silent null. So is a second
+// component of a name when the table is built.
 template <class T>
 T *find(const Components &components, const char *name)
 {

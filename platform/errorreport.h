@@ -1,6 +1,7 @@
 #pragma once
 // The one place where errors raised by the program end up: an error dialog with the error
 // text, from which the user carries on or ends the program.
+#include "platform/layer.h"
 #include <QApplication>
 #include <functional>
 

@@ -3,6 +3,7 @@
 // components. Shown either as the main window or modally with its own event loop; closing a
 // modal showing hides the window, and the same object is shown again next time. A window larger
 // than its screen is scaled down as a whole, controls included, until it fits; F10 opens its menus.
+#include "platform/layer.h"
 #include "platform/design.h"
 #include <QMainWindow>
 

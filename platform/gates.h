@@ -1,14 +1,11 @@
 #pragma once
-// The gate symbols: their artwork in the resources, their size, and where their pins are.
-// Pin positions are the centres of the lead ends, relative to the picture's top-left corner;
-// the artwork draws its leads there, and the drawing's wires meet them there.
+// The gate symbols: their artwork in the resources, their size and their pins, as Qt types.
+#include "platform/layer.h"
+#include "platform/gatepins.h"
 #include <QPointF>
 #include <QSize>
 #include <QString>
 #include <vector>
-
-enum class GateKind { Or2, And2, And3, Or4, InverterDown, InverterRight };
-enum class GateFunction { Or, And, Not };
 
 struct GateSymbol
 {

@@ -1,6 +1,7 @@
 #pragma once
 // A read-only memo: a sunken box that shows its caption's lines (CR LF separated) in its font
 // and text colour on its background colour. It takes no input, so it is drawn, not edited.
+#include "platform/layer.h"
 #include "platform/part.h"
 #include <QColor>
 #include <QFont>

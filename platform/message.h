@@ -1,5 +1,6 @@
 #pragma once
 // The modal message dialog: a caption, a text, an icon and one OK button.
+#include "platform/layer.h"
 #include <QString>
 
 class QWidget;

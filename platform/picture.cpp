@@ -3,7 +3,6 @@
 #include "platform/picturefile.h"
 #include <QHash>
 #include <QGraphicsSceneMouseEvent>
-#include <QMetaMethod>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -107,11 +106,6 @@ void Picture::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     event->accept();
     if (click)
         runReported([this] { emit clicked(); });
-}
-
-bool Picture::takesKeyboard() const
-{
-    return Part::takesKeyboard() || isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked));
 }
 
 void Picture::activate()

@@ -1,6 +1,7 @@
 #pragma once
 // A picture area: a vector picture from the resources scaled to the area, a loaded image drawn
 // centred at its own size, or nothing, in which case it is a transparent click target.
+#include "platform/layer.h"
 #include "platform/part.h"
 #include <QImage>
 #include <QString>
@@ -36,7 +37,6 @@ public:
     void setAlternativeText(const QString &text) { m_alternative = text; }
     QString accessibleText() const override { return m_alternative; }
 
-    bool takesKeyboard() const override;
     void activate() override;
 
 signals:

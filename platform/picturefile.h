@@ -1,6 +1,7 @@
 #pragma once
 // The picture reader for images read at run time: bounded in what it reads and allocates, and
 // strict about what counts as a picture.
+#include "platform/layer.h"
 #include <QByteArray>
 #include <QImage>
 #include <QString>

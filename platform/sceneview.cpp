@@ -35,7 +35,7 @@ public:
     bool isToggle() const
     {
         const SceneView *v = view();
-        return v && part()->takesKeyboard() && (Readout::isSwitch(part()) || Readout::isLed(part()));
+        return v && part()->takesKeyboard() && (part()->is(PartKind::ClickTarget) || part()->is(PartKind::Led));
     }
 
     void *interface_cast(QAccessible::InterfaceType t) override
@@ -52,13 +52,11 @@ public:
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override
     {
-        const SceneView *v = view();
         if (isToggle())
             return QAccessible::Button;
-        if (v && Readout::isLed(part()))
+        if (part()->is(PartKind::Led))
             return QAccessible::Indicator;
-        const QString r = part()->role();
-        if (r == QLatin1String("gate") || r == QLatin1String("picture"))
+        if (part()->is(PartKind::Gate) || part()->is(PartKind::Picture))
             return QAccessible::Graphic;
         return QAccessible::StaticText;
     }
@@ -74,7 +72,7 @@ public:
         }
         if (isToggle()) {
             s.checkable = true;
-            s.checked = v->readout().isOn(part());
+            s.checked = v->isOn(part());
         }
         return s;
     }
@@ -83,7 +81,7 @@ public:
         if (t != QAccessible::Name)
             return {};
         const SceneView *v = view();
-        return v ? v->readout().name(part()) : part()->accessibleText();
+        return v ? v->nameOf(part()) : part()->accessibleText();
     }
     QRect rect() const override
     {
@@ -158,7 +156,7 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 
 } // namespace
 
-SceneView::SceneView(QGraphicsScene *scene, QWidget *parent) : QGraphicsView(scene, parent), m_readout(scene)
+SceneView::SceneView(QGraphicsScene *scene, QWidget *parent) : QGraphicsView(scene, parent)
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);
@@ -189,6 +187,16 @@ void SceneView::watchPart(Part *part)
     connect(part, &Part::looksChanged, this, [this, part] { partChanged(part); });
 }
 
+QString SceneView::nameOf(const Part *part) const
+{
+    return m_reader ? m_reader->name(part) : part->accessibleText();
+}
+
+QString SceneView::toolTipOf(const Part *part) const
+{
+    return m_reader ? m_reader->toolTip(part) : QString();
+}
+
 QRect SceneView::screenRect(const Part *part) const
 {
     const QRect r = mapFromScene(part->sceneBoundingRect()).boundingRect();
@@ -199,7 +207,7 @@ void SceneView::partChanged(Part *part)
 {
     if (!QAccessible::isActive())
         return;
-    Part *changed = Readout::isLed(part) ? part : part->role() == QLatin1String("blade") ? m_readout.switchOfBlade(part) : nullptr;
+    Part *changed = part->is(PartKind::Led) ? part : part->is(PartKind::Blade) ? part->links().target : nullptr;
     if (!changed)
         return;
     QAccessible::State states;
@@ -210,7 +218,7 @@ void SceneView::partChanged(Part *part)
     QAccessible::updateAccessibility(&name);
     // What the gates say follows the levels.
     for (Part *p : m_accessible)
-        if (Readout::isGate(p)) {
+        if (p->is(PartKind::Gate)) {
             QAccessibleEvent gate(p, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&gate);
         }
@@ -325,7 +333,7 @@ Part *SceneView::toolTipPartAt(QPoint viewportPos) const
 {
     for (QGraphicsItem *item : items(viewportPos))
         if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()))
-            if (Readout::isSwitch(p) || Readout::isLed(p) || Readout::isGate(p))
+            if (p->is(PartKind::ClickTarget) || p->is(PartKind::Led) || p->is(PartKind::Gate))
                 return p;
     return nullptr;
 }
@@ -335,7 +343,7 @@ bool SceneView::viewportEvent(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const Part *part = toolTipPartAt(help->pos());
-        const QString text = part ? m_readout.toolTip(part) : QString();
+        const QString text = part ? toolTipOf(part) : QString();
         if (text.isEmpty()) {
             QToolTip::hideText();
             event->ignore();

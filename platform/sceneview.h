@@ -5,8 +5,9 @@
 // it is one stop of the window's tab chain that walks its own chain of parts (the switches, the
 // LEDs the user presses, texts marked as tab stops) from top to bottom, Space acting on the part
 // as a click does. Hovering over a switch, an LED or a gate shows what it says.
+#include "platform/layer.h"
 #include "platform/part.h"
-#include "platform/readout.h"
+#include "platform/partreader.h"
 #include <QGraphicsView>
 #include <QPointer>
 #include <vector>
@@ -26,8 +27,11 @@ public:
     // The part's rectangle on the screen.
     QRect screenRect(const Part *part) const;
 
-    const Readout &readout() const { return m_readout; }
-    void setGates(design::GateTable gates) { m_readout.setGates(std::move(gates)); }
+    // Who tells what the parts say; the window that sets it keeps it alive.
+    void setReader(const PartReader *reader) { m_reader = reader; }
+    QString nameOf(const Part *part) const;
+    QString toolTipOf(const Part *part) const;
+    bool isOn(const Part *part) const { return m_reader && m_reader->isOn(part); }
 
     // The parts the keyboard reaches, from the top of the drawing down.
     std::vector<Part *> keyboardParts() const;
@@ -53,7 +57,7 @@ private:
     void partChanged(Part *part);
 
     std::vector<Part *> m_accessible;
-    Readout m_readout;
+    const PartReader *m_reader = nullptr;
     QPointer<Part> m_current;
     bool m_keyboardUsed = false;
 };

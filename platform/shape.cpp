@@ -1,7 +1,6 @@
 #include "platform/shape.h"
 #include "platform/errorreport.h"
 #include <QGraphicsSceneMouseEvent>
-#include <QMetaMethod>
 #include <QPainter>
 
 Shape::Shape(QGraphicsItem *parent) : Part(parent) {}
@@ -79,12 +78,6 @@ void Shape::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     event->accept();
     runReported([this] { emit mouseDown(); });
-}
-
-bool Shape::takesKeyboard() const
-{
-    // An LED the window listens to is one the user presses.
-    return Part::takesKeyboard() || isSignalConnected(QMetaMethod::fromSignal(&Shape::mouseDown));
 }
 
 void Shape::activate()

@@ -1,5 +1,6 @@
 #pragma once
 // A rectangle or circle drawn with a brush and a black pen: wires, dots, panels, blades and LEDs.
+#include "platform/layer.h"
 #include "platform/colors.h"
 #include "platform/part.h"
 
@@ -30,7 +31,6 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
-    bool takesKeyboard() const override;
     void activate() override;
 
 signals:

@@ -1,6 +1,7 @@
 #pragma once
 // A transparent text: keeps its caption exactly as written (CR LF included) and shows it
 // with each CR LF as a line break, in its font, colour and alignment.
+#include "platform/layer.h"
 #include "platform/part.h"
 #include <QColor>
 #include <QFont>

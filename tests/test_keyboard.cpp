@@ -4,14 +4,17 @@
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "circuits/encoder_4to2.h"
+#include "common/frame.h"
 #include "platform/form.h"
 #include "platform/part.h"
+#include "platform/picture.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include "support/dialogs.h"
 #include "support/fixtures.h"
 #include "support/parts.h"
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -196,6 +199,43 @@ private slots:
         QCOMPARE(at, QStringLiteral("shLedD"));
         QCOMPARE(d, Qt::SolidPattern);
         QCOMPARE(q, Qt::SolidPattern); // D and not S
+    }
+
+    // What the keyboard reaches is the design's word, not who listens: a signal spy on a click
+    // that nothing handles yet, or on an LED's press, adds no stop and changes no part's role.
+    void listenersLeaveTheKeyboardChain()
+    {
+        design::Table table;
+        frame::appendSwitchedLine(table, {"0", 116, "stA", "\r\nA", true});
+        table.push_back(frame::led("shLedA", 147, 92, clLime));
+        table.push_back(frame::closeButton(600, 300));
+        Form w({"Listeners", 125, 5, 800, 400}, table);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto chain = [&] {
+            QStringList names;
+            for (Part *p : w.view()->keyboardParts())
+                names << p->objectName();
+            return names;
+        };
+        auto roleOf = [&](const char *name) {
+            return QAccessible::queryAccessibleInterface(w.component<Part>(name))->role();
+        };
+        const QStringList before = chain();
+        QCOMPARE(before, QStringList{QStringLiteral("imSwitch0")});
+        QCOMPARE(roleOf("imSwitch0"), QAccessible::Button);
+        QCOMPARE(roleOf("shLedA"), QAccessible::Indicator);
+
+        QSignalSpy clicks(w.component<Picture>("imSwitch0"), &Picture::clicked);
+        QSignalSpy presses(w.component<Shape>("shLedA"), &Shape::mouseDown);
+        QCOMPARE(chain(), before);
+        QCOMPARE(roleOf("imSwitch0"), QAccessible::Button);
+        QCOMPARE(roleOf("shLedA"), QAccessible::Indicator);
+        // The spies do hear the parts.
+        clickPart(&w, "imSwitch0");
+        clickPart(&w, "shLedA");
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(presses.size(), 1);
     }
 
     // The focus mark appears only once the keyboard is used, and it only adds a dotted frame

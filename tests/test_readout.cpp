@@ -153,7 +153,7 @@ private slots:
     void gated()
     {
         GatedWindow w;
-        w.view()->setGates({{"imGate1", "\u015C", {"S"}}, {"imGate2", "Q", {"D", "\u015C"}}});
+        w.describeGates({{"imGate1", "\u015C", {"S"}}, {"imGate2", "Q", {"D", "\u015C"}}});
         whileShown(&w, [&] {
             QCOMPARE(read(&w, "imGate1"), QStringLiteral("Inverter, \u015C = NOT S = NOT 0 = 1"));
             QCOMPARE(read(&w, "imGate2"), QStringLiteral("AND gate, Q = D \u2022 \u015C = 0 \u2022 1 = 0"));
@@ -184,7 +184,7 @@ private slots:
             fKelvo->component<QRadioButton>(QByteArray("rbCircuit" + QByteArray::number(c)).constData())->click();
             names << diagram->text(QAccessible::Name);
         }
-        QCOMPARE(names.back(), QString::fromUtf8(DiagramTexts[0]));
+        QCOMPARE(names.back(), QString::fromUtf8(circuitTable()[0].diagramText));
         QCOMPARE(names[2], QStringLiteral("Block diagram of the 2-to-4 decoder: inputs A\u2081, A\u2080, E; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080"));
         QVERIFY(names[1].startsWith(QStringLiteral("No block diagram for the 4-to-2 priority encoder")));
         names.removeDuplicates();

@@ -2,9 +2,11 @@
 // the controls are the only widgets, every part is found by its name, what blocks a window
 // blocks its parts, and a screen reader reads every text part.
 #include "app/windowset.h"
+#include "common/frame.h"
 #include "platform/form.h"
 #include "platform/memo.h"
 #include "platform/part.h"
+#include "platform/shape.h"
 #include "platform/sceneview.h"
 #include "platform/statictext.h"
 #include "support/dialogs.h"
@@ -16,7 +18,10 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+#include <stdexcept>
 #include <memory>
+
+Q_DECLARE_METATYPE(design::Table)
 
 class TestScene : public QObject
 {
@@ -83,11 +88,61 @@ private slots:
         const std::vector<Part *> parts = drawnParts(w);
         QVERIFY(!parts.empty());
         QCOMPARE(qsizetype(parts.size()), view->scene()->items().size());
+        // Each role is one type of item, the same in every window, and a click target is linked
+        // to the blade and knob of its own switch, whose blade knows it back.
+        static QHash<QString, int> typeOfRole;
         for (Part *p : parts) {
             QVERIFY(!p->objectName().isEmpty());
-            QVERIFY(!p->property("role").toString().isEmpty());
+            const QString role = p->property("role").toString();
+            QVERIFY(!role.isEmpty());
             QCOMPARE(w->component<Part>(p->objectName().toLatin1().constData())->objectName(), p->objectName());
+            QVERIFY(p->type() > QGraphicsItem::UserType);
+            QCOMPARE(typeOfRole.value(role, p->type()), p->type());
+            typeOfRole.insert(role, p->type());
+            if (p->is(PartKind::ClickTarget)) {
+                const PartLinks &links = p->links();
+                QVERIFY(links.blade && links.knob && links.lineName);
+                QCOMPARE(links.blade->property("role").toString(), QStringLiteral("blade"));
+                QCOMPARE(links.knob->property("role").toString(), QStringLiteral("knob"));
+                QCOMPARE(links.blade->links().target, p);
+                QCOMPARE(links.blade->scene(), view->scene());
+                // The knob stands on its blade, inside the target's rectangle.
+                QVERIFY(p->geometry().contains(links.knob->geometry().center()));
+            }
         }
+        QCOMPARE(typeOfRole.size(), QSet<int>(typeOfRole.cbegin(), typeOfRole.cend()).size());
+    }
+
+    // A table that names a component twice, or links to one it lacks, does not build: the error
+    // names the component. The menus of a menu bar are not the bar twice.
+    void namesInTheTable_data()
+    {
+        QTest::addColumn<design::Table>("table");
+        QTest::addColumn<QString>("error");
+        const design::Item close = frame::closeButton(600, 300);
+        QTest::newRow("two shLedY3") << design::Table{frame::led("shLedY3", 10, 10, clLime), frame::led("shLedY3", 10, 100, clLime), close}
+                                     << QStringLiteral("The window has two components named shLedY3.");
+        QTest::newRow("a menu item twice") << design::Table{design::menu("mSettings", "Settings"), design::menuItem("mSettingsColored", "Colored"),
+                                                            design::menuItem("mSettingsColored", "Colored"), close}
+                                           << QStringLiteral("The window has two components named mSettingsColored.");
+        QTest::newRow("a target without its blade") << design::Table{design::target("imSwitch0", 10, 10, nullptr, "shSwitch0a", "shSwitch0b"), close}
+                                                    << QStringLiteral("The window has no component named shSwitch0a.");
+        QTest::newRow("two menus") << design::Table{design::menu("mFile", "File"), design::menuItem("mFileExit", "Exit"),
+                                                    design::menu("mHelp", "Help"), close}
+                                   << QString();
+    }
+    void namesInTheTable()
+    {
+        QFETCH(design::Table, table);
+        QFETCH(QString, error);
+        QString raised;
+        try {
+            Form w({"Names", 125, 5, 800, 400}, table);
+            QCOMPARE(w.component<QObject>("mMenu") != nullptr, error.isEmpty());
+        } catch (const std::exception &e) {
+            raised = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(raised, error);
     }
 
     // A screen reader finds each text part under the view, named by its caption as shown, and

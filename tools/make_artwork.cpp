@@ -4,7 +4,7 @@
 //   <build dir>/make_artwork <repository root>
 //
 // It (re)writes, below the repository root:
-//   common/gates/*.svg, common/gates.qrc       gate symbols, pins as in platform/gates.cpp
+//   common/gates/*.svg, common/gates.qrc       gate symbols, pins from platform/gatepins.h
 //   img/<diagram>.jpg                           the five block diagrams the selector reads
 //   app/design/encoder_4to2.jpg                 the selector's built-in 4-to-2 diagram
 //   app/icons/kelvaro-<size>.png, app/kelvaro.ico   the application icon
@@ -12,6 +12,7 @@
 //
 // The text uses the DejaVu Sans files of fonts-dejavu-core, loaded directly, so the pictures
 // do not depend on which fonts fontconfig happens to prefer.
+#include "platform/gatepins.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -56,9 +57,9 @@ void writeImage(const QString &relative, const QImage &image, const char *format
 }
 
 // ---------------------------------------------------------------------------------------------
-// Gate symbols. The numbers repeat platform/gates.cpp: every lead ends on the picture's edge at
-// the pin's centre, 3 px wide like the drawing's wires. tests/test_artwork.cpp checks both
-// against each other. Leads come first so the white body covers their inner ends.
+// Gate symbols, from the pin table the program reads too: every lead ends on the picture's edge
+// at the pin's centre, 3 px wide like the drawing's wires. tests/test_artwork.cpp checks the
+// artwork against the table. Leads come first so the white body covers their inner ends.
 
 const char *svgHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%1\" "
@@ -127,13 +128,24 @@ QString inverterRight()
     return svg(80, 65, s);
 }
 
+// An AND or OR gate with its leads where the pin table puts them.
+QString leadGate(GateKind kind)
+{
+    const GatePins &g = kGatePins[size_t(kind)];
+    QList<double> inputs;
+    for (size_t i = 0; i < g.inputCount; ++i)
+        inputs << g.inputs[i].y;
+    return g.function == GateFunction::And ? andGate(g.width, g.height, inputs, g.output.y)
+                                           : orGate(g.width, g.height, inputs, g.output.y);
+}
+
 void makeGates()
 {
     const QList<QPair<QString, QString>> gates = {
-        {"or2", orGate(120, 80, {17, 62}, 40)},
-        {"and2", andGate(120, 80, {17, 62}, 40)},
-        {"and3", andGate(120, 100, {21.5, 50.5, 80.5}, 50.5)},
-        {"or4", orGate(120, 100, {20.5, 40.5, 59.5, 80.5}, 49.5)},
+        {"or2", leadGate(GateKind::Or2)},
+        {"and2", leadGate(GateKind::And2)},
+        {"and3", leadGate(GateKind::And3)},
+        {"or4", leadGate(GateKind::Or4)},
         {"inverter_down", inverterDown()},
         {"inverter_right", inverterRight()},
     };
@@ -466,7 +478,7 @@ int main(int argc, char **argv)
         return 2;
     }
     root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    if (!QFileInfo::exists(root + "/platform/gates.cpp")) {
+    if (!QFileInfo::exists(root + "/platform/gatepins.h")) {
         std::fprintf(stderr, "%s does not look like the repository root\n", qPrintable(root));
         return 2;
     }

@@ -6,6 +6,7 @@
 namespace {
 
 using namespace design;
+using frame::led;
 
 // clang-format off
 const Table &orLook()
@@ -67,7 +68,7 @@ const Table &gatedLook()
             hwire(337, 116, 83),
             // The data input D, straight from its LED up into the lower input.
             frame::lineName("stD", 110, 168, "\r\nD"),
-            led("shLedD", 147, 211, clLime),
+            led("shLedD", 147, 211, clLime, TabStop),
             hwire(197, 234, 96),
             vwire(290, 162, 75),
             hwire(290, 162, 130),

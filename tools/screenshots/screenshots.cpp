@@ -24,26 +24,26 @@
 
 namespace {
 
-struct Shot
+// The selector as it opens, then each circuit's shots from the circuit table.
+struct WindowShot
 {
-    int circuit;                      // as in windowEntries(): -1 is the selector
-    const char *name;                 // screenshot-<name>.png
-    std::vector<const char *> clicks; // parts and menu items, in order
+    Form *window;
+    const CircuitShot *shot;
+    bool modal; // a circuit window, shown modally as the program shows it
 };
 
-// One line per window.
-const Shot kShots[] = {
-    {-1, "selector", {}},
-    {0, "encoder_4to2", {"mSettingsSwitchesOff", "imSwitch2"}},
-    {1, "encoder_8to3", {"mSettingsSwitchesOff", "imSwitch5"}},
-    {2, "encoder_4to2pri", {"imSwitch2", "imSwitch1"}},
-    {3, "decoder_2to4", {"imSwitchE", "imSwitch1"}},
-    // The plain look first: the coloured mode stays chosen for the rest of the run.
-    {4, "multiplexer_4x1", {"imSwitch1", "shLedI2", "shLedI0"}},
-    {4, "multiplexer_4x1-colored", {"mSettingsColored", "imSwitch1", "shLedI2", "shLedI0"}},
-    {5, "demultiplexer_1x4", {"imSwitchI", "imSwitch0"}},
-    {5, "demultiplexer_1x4-colored", {"mSettingsColored", "imSwitchI", "imSwitch0"}},
-};
+std::vector<WindowShot> shots()
+{
+    static const CircuitShot selector{"selector", {}};
+    std::vector<WindowShot> all;
+    for (const WindowEntry &entry : windowEntries())
+        if (entry.circuit < 0)
+            all.push_back({entry.instance(), &selector, false});
+    for (const CircuitEntry &c : circuitTable())
+        for (const CircuitShot &shot : c.shots)
+            all.push_back({c.window.instance(), &shot, true});
+    return all;
+}
 
 // A click as the user makes it: a menu item is chosen, any other part is clicked with the mouse.
 void click(Form *window, const char *name)
@@ -54,17 +54,9 @@ void click(Form *window, const char *name)
         clickPart(window, name);
 }
 
-Form *windowOf(int circuit)
-{
-    for (const WindowEntry &entry : windowEntries())
-        if (entry.circuit == circuit)
-            return entry.instance();
-    return nullptr;
-}
-
 // Shows the window as the program does (a circuit window modally, so that it resets itself),
 // applies the clicks and grabs the whole window. The window is closed whatever the clicks raise.
-QImage capture(Form *window, const Shot &shot, QString &failure)
+QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failure)
 {
     QImage image;
     auto take = [&] {
@@ -77,7 +69,7 @@ QImage capture(Form *window, const Shot &shot, QString &failure)
         image = window->grab().toImage();
         window->close();
     };
-    if (shot.circuit < 0) {
+    if (!modal) {
         window->show();
         QCoreApplication::processEvents();
         take();
@@ -113,15 +105,14 @@ int main(int argc, char **argv)
 
     WindowSet windows;
     int status = windows.complete() ? 0 : 1;
-    for (const Shot &shot : kShots) {
-        Form *window = windowOf(shot.circuit);
+    for (const auto &[window, shot, modal] : shots()) {
         if (!window) {
-            std::fprintf(stderr, "there is no window for circuit %d\n", shot.circuit);
+            std::fprintf(stderr, "there is no window for %s\n", shot->name);
             return 1;
         }
-        const QString file = folder.filePath(QStringLiteral("screenshot-%1.png").arg(QLatin1String(shot.name)));
+        const QString file = folder.filePath(QStringLiteral("screenshot-%1.png").arg(QLatin1String(shot->name)));
         QString failure;
-        const QImage image = capture(window, shot, failure);
+        const QImage image = capture(window, *shot, modal, failure);
         if (failure.isEmpty() && !image.save(file))
             failure = QStringLiteral("cannot be written");
         if (!failure.isEmpty()) {

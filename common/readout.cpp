@@ -1,14 +1,12 @@
-#include "platform/readout.h"
+#include "common/readout.h"
 #include "platform/gates.h"
 #include "platform/part.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QGraphicsScene>
+#include <algorithm>
 
 namespace {
-
-const QString kSwitchPrefix = QStringLiteral("imSwitch");
-const QString kLedPrefix = QStringLiteral("shLed");
 
 QString levelText(std::optional<bool> level) { return level ? QString::number(int(*level)) : QStringLiteral("?"); }
 
@@ -23,7 +21,29 @@ std::optional<QString> negatedBase(const QString &signal)
     return std::nullopt;
 }
 
+const GateSymbol &symbolOf(const Part *gate) { return gateSymbol(gate->links().gate); }
+
+QString gateKindName(const Part *gate)
+{
+    switch (symbolOf(gate).function) {
+    case GateFunction::Or: return QStringLiteral("OR gate");
+    case GateFunction::And: return QStringLiteral("AND gate");
+    case GateFunction::Not: return QStringLiteral("Inverter");
+    }
+    return QStringLiteral("Gate");
+}
+
 } // namespace
+
+bool gateOutput(GateFunction function, const std::vector<bool> &in)
+{
+    switch (function) {
+    case GateFunction::Or: return std::find(in.begin(), in.end(), true) != in.end();
+    case GateFunction::And: return std::find(in.begin(), in.end(), false) == in.end();
+    case GateFunction::Not: return !in.front();
+    }
+    return false;
+}
 
 QString Readout::shown(const QString &signal)
 {
@@ -38,57 +58,53 @@ Part *Readout::part(const QString &name) const
 {
     if (m_parts.isEmpty())
         for (QGraphicsItem *item : m_scene->items())
-            if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()))
+            if (auto *p = qobject_cast<Part *>(item->toGraphicsObject())) {
                 m_parts.insert(p->objectName(), p);
+                if (p->is(PartKind::Led))
+                    m_leds.insert(p->links().line, p);
+            }
     return m_parts.value(name);
 }
 
-bool Readout::isSwitch(const Part *p) { return p && p->role() == QLatin1String("target"); }
-bool Readout::isLed(const Part *p) { return p && p->role() == QLatin1String("led"); }
-bool Readout::isGate(const Part *p) { return p && p->role() == QLatin1String("gate"); }
+Part *Readout::ledOf(const QString &signal) const
+{
+    part(QString()); // fills the look-ups
+    return m_leds.value(signal);
+}
 
 bool Readout::isOn(const Part *p) const
 {
-    if (isLed(p))
+    if (p->is(PartKind::Led))
         return static_cast<const Shape *>(p)->brushStyle() == Qt::SolidPattern;
-    if (isSwitch(p)) {
-        const Part *blade = part(QStringLiteral("shSwitch") + p->objectName().mid(kSwitchPrefix.size()) + QLatin1Char('a'));
-        return blade && blade->y() > blade->property("designedTop").toInt();
+    if (p->is(PartKind::ClickTarget)) {
+        const Shape *blade = p->links().blade;
+        return blade && blade->y() > blade->links().designedTop;
     }
     return false;
 }
 
-Part *Readout::switchOfBlade(const Part *blade) const
-{
-    QString id = blade->objectName().mid(QStringLiteral("shSwitch").size());
-    id.chop(1);
-    return part(kSwitchPrefix + id);
-}
-
 QString Readout::signalOf(const Part *p) const
 {
-    if (isLed(p))
-        return shown(p->objectName().mid(kLedPrefix.size()));
+    if (p->is(PartKind::Led))
+        return shown(p->links().line);
     // A switch is named after its line, as the line's name text shows it.
-    const QString line = p->property("line").toString();
-    if (auto *text = qobject_cast<StaticText *>(part(line)))
+    if (const StaticText *text = p->links().lineName)
         return text->text().trimmed();
-    return shown(p->objectName().mid(kSwitchPrefix.size()));
+    return {};
 }
 
-const design::GateSignals *Readout::gateEntry(const QString &gate) const
+const GateSignals *Readout::gateEntry(const QString &gate) const
 {
-    for (const design::GateSignals &g : m_gates)
+    for (const GateSignals &g : m_gates)
         if (gate == QLatin1String(g.gate))
             return &g;
     return nullptr;
 }
 
-std::optional<bool> Readout::evaluate(const design::GateSignals &entry, int depth) const
+std::optional<bool> Readout::evaluate(const GateSignals &entry, int depth) const
 {
     const Part *gate = part(QLatin1String(entry.gate));
-    const GateSymbol *symbol = gate ? gateSymbolByName(gate->property("gate").toString()) : nullptr;
-    if (!symbol || entry.inputs.empty())
+    if (!gate || !gate->is(PartKind::Gate) || entry.inputs.empty())
         return std::nullopt;
     std::vector<bool> in;
     for (const char *input : entry.inputs) {
@@ -97,21 +113,16 @@ std::optional<bool> Readout::evaluate(const design::GateSignals &entry, int dept
             return std::nullopt;
         in.push_back(*l);
     }
-    switch (symbol->function) {
-    case GateFunction::Or: return std::find(in.begin(), in.end(), true) != in.end();
-    case GateFunction::And: return std::find(in.begin(), in.end(), false) == in.end();
-    case GateFunction::Not: return !in.front();
-    }
-    return std::nullopt;
+    return gateOutput(symbolOf(gate).function, in);
 }
 
 std::optional<bool> Readout::level(const QString &signal, int depth) const
 {
     if (depth > 16)
         return std::nullopt;
-    if (const Part *led = part(kLedPrefix + signal); isLed(led))
+    if (const Part *led = ledOf(signal))
         return isOn(led);
-    for (const design::GateSignals &g : m_gates)
+    for (const GateSignals &g : m_gates)
         if (signal == QString::fromUtf8(g.output))
             return evaluate(g, depth);
     if (const std::optional<QString> base = negatedBase(signal)) {
@@ -120,16 +131,15 @@ std::optional<bool> Readout::level(const QString &signal, int depth) const
     }
     const QString name = shown(signal);
     for (QGraphicsItem *item : m_scene->items())
-        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()); isSwitch(p) && signalOf(p) == name)
+        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()); p && p->is(PartKind::ClickTarget) && signalOf(p) == name)
             return isOn(p);
     return std::nullopt;
 }
 
 QString Readout::gateFunction(const Part *gate) const
 {
-    const design::GateSignals *entry = gateEntry(gate->objectName());
-    const GateSymbol *symbol = gateSymbolByName(gate->property("gate").toString());
-    if (!entry || !symbol)
+    const GateSignals *entry = gateEntry(gate->objectName());
+    if (!entry)
         return {};
     QStringList names, values;
     for (const char *input : entry->inputs) {
@@ -138,32 +148,20 @@ QString Readout::gateFunction(const Part *gate) const
     }
     const QString output = shown(QString::fromUtf8(entry->output));
     const QString result = levelText(evaluate(*entry, 0));
-    if (symbol->function == GateFunction::Not)
+    const GateFunction function = symbolOf(gate).function;
+    if (function == GateFunction::Not)
         return QStringLiteral("%1 = NOT %2 = NOT %3 = %4").arg(output, names.value(0), values.value(0), result);
-    const QString op = symbol->function == GateFunction::Or ? QStringLiteral(" + ") : QStringLiteral(" \u2022 ");
+    const QString op = function == GateFunction::Or ? QStringLiteral(" + ") : QStringLiteral(" \u2022 ");
     return QStringLiteral("%1 = %2 = %3 = %4").arg(output, names.join(op), values.join(op), result);
-}
-
-static QString gateKindName(const Part *gate)
-{
-    const GateSymbol *symbol = gateSymbolByName(gate->property("gate").toString());
-    if (!symbol)
-        return QStringLiteral("Gate");
-    switch (symbol->function) {
-    case GateFunction::Or: return QStringLiteral("OR gate");
-    case GateFunction::And: return QStringLiteral("AND gate");
-    case GateFunction::Not: return QStringLiteral("Inverter");
-    }
-    return QStringLiteral("Gate");
 }
 
 QString Readout::name(const Part *p) const
 {
-    if (isSwitch(p))
+    if (p->is(PartKind::ClickTarget))
         return QStringLiteral("Switch %1, %2").arg(signalOf(p), isOn(p) ? QStringLiteral("closed") : QStringLiteral("open"));
-    if (isLed(p))
+    if (p->is(PartKind::Led))
         return QStringLiteral("LED %1, %2").arg(signalOf(p), isOn(p) ? QStringLiteral("lit") : QStringLiteral("dark"));
-    if (isGate(p)) {
+    if (p->is(PartKind::Gate)) {
         const QString function = gateFunction(p);
         return function.isEmpty() ? gateKindName(p) : gateKindName(p) + QStringLiteral(", ") + function;
     }
@@ -172,9 +170,9 @@ QString Readout::name(const Part *p) const
 
 QString Readout::toolTip(const Part *p) const
 {
-    if (isSwitch(p) || isLed(p))
+    if (p->is(PartKind::ClickTarget) || p->is(PartKind::Led))
         return QStringLiteral("%1: %2 = %3").arg(name(p), signalOf(p), QString::number(int(isOn(p))));
-    if (isGate(p)) {
+    if (p->is(PartKind::Gate)) {
         const QString function = gateFunction(p);
         return function.isEmpty() ? gateKindName(p) : function;
     }

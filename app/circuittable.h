@@ -1,0 +1,40 @@
+#pragma once
+// The circuits the program offers, one row each, in the selector's order: the row joins a
+// circuit's index to its radio button, the text alternative of its block diagram, its window
+// and the screenshots taken of it. A seventh circuit is one more row here.
+#include "app/layer.h"
+#include <array>
+#include <vector>
+
+class Form;
+
+struct WindowEntry
+{
+    int circuit;          // the selector's circuit index; -1 for the selector itself
+    const char *name;     // the global instance's name, also the window's objectName
+    Form *(*create)();    // constructs the window, which sets its global instance first
+    Form *(*instance)();  // the global instance, or nullptr while it does not exist
+    void (*forget)();     // sets the global instance back to nullptr
+};
+
+// A screenshot of a window: screenshot-<name>.png, taken after the clicks (parts and menu
+// items, in order).
+struct CircuitShot
+{
+    const char *name;
+    std::vector<const char *> clicks;
+};
+
+struct CircuitEntry
+{
+    const char *radio;        // its radio button in the selector ("rbCircuit0")
+    const char *diagramText;  // what its block diagram shows, in words, for those who cannot see it
+    WindowEntry window;
+    std::vector<CircuitShot> shots;
+};
+
+inline constexpr int kCircuitCount = 6;
+using CircuitTable = std::array<CircuitEntry, kCircuitCount>;
+
+// Row i is circuit i.
+const CircuitTable &circuitTable();
