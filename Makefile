@@ -42,7 +42,8 @@ test: setup
 # and benchmark with the build's compile commands (.clang-tidy in each folder lists what is left
 # out, and why). `make format` rewrites the files in the house style.
 CXX_FILES = $(shell git ls-files '*.cpp' '*.h')
-TIDY_DIRS := platform|common|circuits|app|tests|tools|bench
+# tests/layers holds an include that must fail to compile: the layering's own test.
+TIDY_DIRS := platform|common|circuits|app|tests(?!/layers/)|tools|bench
 
 lint: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
@@ -64,8 +65,11 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initializatio
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
+# Warnings stay warnings here: GCC's manual advises against -Werror with sanitizers, whose
+# instrumentation makes false positives (-Warray-bounds in Qt's endian helpers); the ordinary
+# build of the same code is the one built with -Werror.
 sanitize: setup
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_SANITIZE=ON -DKELVARO_WERROR=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_SANITIZE=ON -DKELVARO_WERROR=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
