@@ -1,9 +1,11 @@
 # Two commands do everything on a fresh Debian machine: `make run` and `make test`.
 BUILD    ?= build
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libturbojpeg0-dev pkgconf \
-            fonts-dejavu-core fonts-liberation2 xvfb xauth \
+            xvfb xauth \
             desktop-file-utils appstream binutils-mingw-w64-x86-64 xdotool imagemagick
 PACKAGES += clang-format-14 clang-tidy-14   # make lint, make format
+PACKAGES += libjpeg62-turbo-dev libjpeg-turbo-progs   # the strict JPEG reader; djpeg -strict, which the tests hold it against
+PACKAGES += dpkg-dev file lintian   # the Debian package (cpack: dpkg-shlibdeps, file) and its check
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 

@@ -234,16 +234,24 @@ QStringList &DiagramFolders()
     return folders;
 }
 
+// Whether the folder has an entry of that name: a link counts whether or not it leads anywhere.
+static bool hasEntry(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() || info.exists();
+}
+
 QString DiagramPath(const QString &name)
 {
     const QString file = name + QStringLiteral(".jpg");
     // The current directory comes first, so a picture replaced there shows at the next selection.
     QString local = QDir::toNativeSeparators(QStringLiteral("./img/") + file);
-    if (QFileInfo::exists(local))
+    if (hasEntry(local))
         return local;
+    // The first folder with an entry decides, so that a broken one is reported, not passed over.
     for (const QString &folder : DiagramFolders()) {
         const QString candidate = QDir(folder).filePath(file);
-        if (QFileInfo::exists(candidate))
+        if (hasEntry(candidate))
             return QDir::toNativeSeparators(candidate);
     }
     return local;

@@ -54,8 +54,9 @@ QString SubscriptDescription(QString text);
 // program and the installed data folder as seen from the program (../share/kelvaro/img).
 QStringList &DiagramFolders();
 
-// The file a block diagram is read from: ./img/<name>.jpg when it is there, else the first of
-// DiagramFolders() that has it, else the ./img path (whose failure is the one reported).
+// The file a block diagram is read from: ./img/<name>.jpg when that entry is there, else the
+// first of DiagramFolders() that has an entry of the name, else the ./img path (whose failure is
+// the one reported). An entry that is a broken link, a loop or a folder still decides.
 QString DiagramPath(const QString &name);
 
 // Makes the design-time picture and the icons available.

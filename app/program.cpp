@@ -2,6 +2,8 @@
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "platform/errorreport.h"
+#include "platform/fonts.h"
+#include "platform/lastwords.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -20,7 +22,11 @@ void returnLargeBlocksWhenFreed()
 int runProgram(int &argc, char **argv, const std::function<void(QWidget *selector)> &beforeShow)
 {
     returnLargeBlocksWhenFreed();
+    prepareLastWords();
     Application app(argc, argv);
+    startupMessagesDone();
+    // Before any window or dialog, so that all of them draw with the carried face.
+    runReported(useCarriedFonts);
     loadApplicationIcon();
 
     WindowSet windows;

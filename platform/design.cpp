@@ -254,9 +254,6 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
         part->setPartKind(partKind(item.kind));
         part->setProperty("role", role);
         part->setGeometry(QRect(item.x, item.y, item.w, item.h));
-        // A label grows to its text, as the platform's labels size themselves.
-        if (item.kind == Kind::Label)
-            static_cast<StaticText *>(part)->setAutoSize(true);
         part->setTabStop(item.style & TabStop);
         PartLinks links;
         // A switch is closed while its blade is below its designed top.

@@ -42,6 +42,12 @@ bool reportError(const QString &text)
     return showReport(text, true);
 }
 
+bool endOfProgramRequested()
+{
+    auto *app = qobject_cast<Application *>(QCoreApplication::instance());
+    return app && app->endRequested();
+}
+
 static QString describe(const std::exception_ptr &error)
 {
     try {

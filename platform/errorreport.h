@@ -9,6 +9,10 @@
 // the program, in which case every event loop has been told to quit.
 bool reportError(const QString &text);
 
+// True once the user chose to end the program from an error report: from then on no window
+// opens any more.
+bool endOfProgramRequested();
+
 // Runs a piece of start-up (the construction of a window) and reports what it raises.
 // Returns false when the user chose to end the program.
 bool runReported(const std::function<void()> &work);

@@ -1,7 +1,11 @@
 #include "platform/form.h"
 #include "platform/errorreport.h"
+#include "platform/fonts.h"
 #include "platform/sceneview.h"
-#include "platform/statictext.h"
+#include "platform/part.h"
+#include "platform/textfit.h"
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -29,9 +33,9 @@ Form::Form(const FormProperties &properties, const design::Table &table, QWidget
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
-    QFont f = m_client->font();
-    // A face with the metrics the layouts were drawn for; DejaVu Sans supplies any glyph it lacks.
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    // The carried face, the application's font, at the window's height.
+    useCarriedFonts();
+    QFont f = QApplication::font();
     f.setPixelSize(properties.fontPx);
     m_client->setFont(f);
     setCentralWidget(m_client);
@@ -72,8 +76,10 @@ void Form::prepareFirstShowing()
     m_shownOnce = true;
     // Measuring needs fonts, which a window that is never shown does not load.
     for (QGraphicsItem *item : m_view->scene()->items())
-        if (auto *text = qobject_cast<StaticText *>(item->toGraphicsObject()))
-            text->fitText();
+        if (auto *part = qobject_cast<Part *>(item->toGraphicsObject()))
+            part->fitText();
+    for (QAbstractButton *button : m_client->findChildren<QAbstractButton *>())
+        fitButtonText(button);
     resize(m_clientSize.width(), m_clientSize.height() + menuHeight());
 }
 
@@ -145,7 +151,9 @@ void Form::setVisible(bool visible)
 
 void Form::showModal()
 {
-    if (m_loop)
+    // After "End program" nothing opens, whatever asked for it (Enter on a radio button asks
+    // for Show even when the change it made was reported and ended the program).
+    if (m_loop || endOfProgramRequested())
         return;
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
@@ -157,7 +165,8 @@ void Form::showModal()
     show();
     raise();
     activateWindow();
-    runReported([this] { formActivate(); });
+    if (!runReported([this] { formActivate(); }))
+        hide(); // ended from the report its activation raised
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);
     // A hidden window gives back its window-system window and its backing store (as large as

@@ -20,7 +20,20 @@ public:
 
     QFont font() const { return m_font; }
     void setFont(const QFont &font);
+    // The font the lines are drawn in: its font, condensed where the widest line would not fit
+    // the text area otherwise (fitText()).
+    QFont drawnFont() const { return m_drawnFont; }
     void setColors(const QColor &text, const QColor &background);
+    QColor textColor() const { return m_text; }
+    QColor background() const { return m_background; }
+
+    // Where the lines go: inside the sunken frame, a margin in from every side, as an edit box
+    // keeps room around its text.
+    QRect textArea() const;
+
+    // Fitted once its window is about to be shown, and again whenever the caption or font
+    // changes after that.
+    void fitText() override;
 
     QString accessibleText() const override { return lines().join(QLatin1Char('\n')); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
@@ -28,6 +41,8 @@ public:
 private:
     QString m_caption;
     QFont m_font;
+    QFont m_drawnFont;
+    bool m_fitted = false;
     QColor m_text = Qt::black;
     QColor m_background = Qt::white;
 };

@@ -70,6 +70,8 @@ public:
     void setTabStop(bool tabStop) { m_tabStop = tabStop; }
     // What Space does on the part: the same signal the mouse gives.
     virtual void activate() {}
+    // Measures a text part against its box, once its window is about to be shown.
+    virtual void fitText() {}
 
 signals:
     // Its look has changed in a way that tells the state of a switch or an LED.

@@ -8,7 +8,12 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <turbojpeg.h>
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+// jpeglib.h needs the standard types declared first.
+#include <jpeglib.h>
+#include <jerror.h>
 #include <unistd.h>
 
 namespace {
@@ -67,54 +72,181 @@ QString whatItIs(mode_t mode)
                    .arg(width).arg(height).arg(kPixelLimitMiB));
 }
 
+// A size of 0 is not too large; the decoder refuses it with its own reason.
 bool tooLarge(qint64 width, qint64 height) { return width * height * 4 > kPixelLimitMiB << 20; }
 
-// The decoder's own words, without the name of the function that reported them.
-QString decoderReason(tjhandle handle)
+// The JPEG decoder: libjpeg's own API, strict.
+//
+// The whole file is in memory, but the decoder is handed it in pieces of at most kPieceBytes.
+// With a larger piece in its buffer, libjpeg-turbo decodes Huffman codes on a fast path that
+// skips the check for a code that does not exist, and a damaged scan decodes to grey bands
+// without a word. Every warning ends the decode: a picture is shown only if the decoder read
+// every byte of it without complaint. The decoder's message is the reason given.
+constexpr size_t kPieceBytes = 256;
+// As TurboJPEG limits them: a progressive file of tiny scans would otherwise cost minutes.
+constexpr int kScanLimit = 500;
+
+struct JpegErrors : jpeg_error_mgr
 {
-    QString reason = QString::fromLocal8Bit(tjGetErrorStr2(handle));
-    const qsizetype call = reason.indexOf(QStringLiteral("(): "));
-    if (call > 0 && !reason.left(call).contains(u' '))
-        reason = reason.mid(call + 4);
-    return sentence(reason);
+    std::jmp_buf exit;
+    char message[JMSG_LENGTH_MAX];
+};
+
+struct JpegSource : jpeg_source_mgr
+{
+    const JOCTET *data;
+    size_t size;
+    size_t at;
+};
+
+extern "C" {
+
+void jpegFail(j_common_ptr info)
+{
+    auto *errors = static_cast<JpegErrors *>(info->err);
+    errors->format_message(info, errors->message);
+    std::longjmp(errors->exit, 1);
+}
+
+// Level -1 is a warning, which here is an error; the others are trace messages.
+void jpegMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        jpegFail(info);
+}
+
+void jpegProgress(j_common_ptr info)
+{
+    auto *decoder = reinterpret_cast<j_decompress_ptr>(info);
+    if (decoder->input_scan_number > kScanLimit) {
+        auto *errors = static_cast<JpegErrors *>(info->err);
+        std::snprintf(errors->message, sizeof errors->message, "Progressive JPEG image has more than %d scans", kScanLimit);
+        std::longjmp(errors->exit, 1);
+    }
+}
+
+void sourceStart(j_decompress_ptr) {}
+void sourceEnd(j_decompress_ptr) {}
+
+boolean sourceFill(j_decompress_ptr info)
+{
+    auto *source = static_cast<JpegSource *>(info->src);
+    if (source->at >= source->size)
+        WARNMS(info, JWRN_JPEG_EOF); // an error, as every warning is
+    const size_t piece = std::min(kPieceBytes, source->size - source->at);
+    source->next_input_byte = source->data + source->at;
+    source->bytes_in_buffer = piece;
+    source->at += piece;
+    return TRUE;
+}
+
+void sourceSkip(j_decompress_ptr info, long count)
+{
+    auto *source = static_cast<JpegSource *>(info->src);
+    while (count > 0) {
+        if (source->bytes_in_buffer == 0)
+            sourceFill(info);
+        const size_t step = std::min(size_t(count), source->bytes_in_buffer);
+        source->next_input_byte += step;
+        source->bytes_in_buffer -= step;
+        count -= long(step);
+    }
+}
+
+} // extern "C"
+
+// One decode. The steps that call libjpeg hold nothing with a destructor, as an error leaves
+// them by longjmp.
+struct Jpeg
+{
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    JpegSource source{};
+    jpeg_progress_mgr progress{};
+    bool created = false;
+    ~Jpeg()
+    {
+        if (created)
+            jpeg_destroy_decompress(&info);
+    }
+    QString reason() const { return sentence(QString::fromLocal8Bit(errors.message)); }
+};
+
+bool jpegHeader(Jpeg &jpeg, const QByteArray &bytes)
+{
+    jpeg.info.err = jpeg_std_error(&jpeg.errors);
+    jpeg.errors.error_exit = jpegFail;
+    jpeg.errors.emit_message = jpegMessage;
+    if (setjmp(jpeg.errors.exit))
+        return false;
+    jpeg_create_decompress(&jpeg.info);
+    jpeg.created = true;
+    jpeg.source.data = reinterpret_cast<const JOCTET *>(bytes.constData());
+    jpeg.source.size = size_t(bytes.size());
+    jpeg.source.init_source = sourceStart;
+    jpeg.source.fill_input_buffer = sourceFill;
+    jpeg.source.skip_input_data = sourceSkip;
+    jpeg.source.resync_to_restart = jpeg_resync_to_restart;
+    jpeg.source.term_source = sourceEnd;
+    jpeg.info.src = &jpeg.source;
+    jpeg.progress.progress_monitor = jpegProgress;
+    jpeg.info.progress = &jpeg.progress;
+    jpeg_read_header(&jpeg.info, TRUE);
+    return true;
+}
+
+// Four bytes a pixel in every case: blue, green, red, 0xFF in memory as QImage::Format_RGB32
+// keeps them, or C, M, Y, K for a CMYK picture, turned into those in place afterwards.
+bool jpegDecode(Jpeg &jpeg, uchar *bits, size_t stride)
+{
+    if (setjmp(jpeg.errors.exit))
+        return false;
+    jpeg.info.dct_method = JDCT_ISLOW;
+    if (jpeg.info.jpeg_color_space == JCS_CMYK || jpeg.info.jpeg_color_space == JCS_YCCK)
+        jpeg.info.out_color_space = JCS_CMYK;
+    else
+        jpeg.info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    jpeg_start_decompress(&jpeg.info);
+    while (jpeg.info.output_scanline < jpeg.info.output_height) {
+        JSAMPROW row = bits + stride * jpeg.info.output_scanline;
+        jpeg_read_scanlines(&jpeg.info, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg.info);
+    return true;
+}
+
+// CMYK as Adobe writes it, inverted (0 is full ink), to RGB as djpeg turns it:
+// each channel times K, rounded.
+void cmykToRgb(QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *pixel = image.scanLine(y);
+        auto *out = reinterpret_cast<QRgb *>(pixel);
+        for (int x = 0; x < image.width(); ++x, pixel += 4) {
+            const double k = pixel[3];
+            const auto channel = [k](uchar value) { return int(double(value) * k / 255.0 + 0.5); };
+            out[x] = qRgb(channel(pixel[0]), channel(pixel[1]), channel(pixel[2]));
+        }
+    }
 }
 
 QImage readJpeg(const QByteArray &bytes, const QString &path)
 {
-    struct Decoder
-    {
-        tjhandle handle = tjInitDecompress();
-        ~Decoder()
-        {
-            if (handle)
-                tjDestroy(handle);
-        }
-    } decoder;
-    if (!decoder.handle)
-        fail(path, QStringLiteral("the JPEG decoder cannot be started."));
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const auto size = static_cast<unsigned long>(bytes.size());
-
+    Jpeg jpeg;
     // The header alone first, so that the pixel limit applies before anything is allocated.
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(decoder.handle, data, size, &width, &height, &subsampling, &colorspace) != 0)
-        fail(path, decoderReason(decoder.handle));
-    if (width <= 0 || height <= 0 || tooLarge(width, height))
+    if (!jpegHeader(jpeg, bytes))
+        fail(path, jpeg.reason());
+    const qint64 width = jpeg.info.image_width, height = jpeg.info.image_height;
+    if (tooLarge(width, height))
         failTooLarge(path, width, height);
 
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())
         fail(path, QStringLiteral("there is not enough memory for its %1 x %2 pixels.").arg(width).arg(height));
-    // Any warning is the verdict: the decoder would otherwise fill damaged data with grey and
-    // call it a picture. Bytes after the end-of-image marker are never read.
-    const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS | TJFLAG_ACCURATEDCT;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    const int format = TJPF_BGRX;
-#else
-    const int format = TJPF_XRGB;
-#endif
-    if (tjDecompress2(decoder.handle, data, size, image.bits(), width, int(image.bytesPerLine()), height, format, flags) != 0)
-        fail(path, decoderReason(decoder.handle));
+    if (!jpegDecode(jpeg, image.bits(), size_t(image.bytesPerLine())))
+        fail(path, jpeg.reason());
+    if (jpeg.info.out_color_space == JCS_CMYK)
+        cmykToRgb(image);
     return image;
 }
 
@@ -125,13 +257,13 @@ QImage readWithQt(const QByteArray &bytes, const QByteArray &format, const QStri
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    QImageReader::setAllocationLimit(int(kPixelLimitMiB));
+    reader.setAllocationLimit(int(kPixelLimitMiB));
     if (!reader.canRead())
         fail(path, QStringLiteral("it is not a picture in the %1 format.").arg(QString::fromLatin1(format)));
     const QSize declared = reader.size();
     if (declared.isValid() && tooLarge(declared.width(), declared.height()))
         failTooLarge(path, declared.width(), declared.height());
-    QImage image = reader.read();
+    const QImage image = reader.read();
     if (image.isNull())
         fail(path, sentence(reader.errorString()));
     return image;
@@ -182,6 +314,12 @@ QImage readPictureFile(const QString &path)
     if (fd < 0) {
         const int error = errno;
         struct stat st;
+        const QFileInfo entry(path);
+        // A link names what it leads to, so that a user can mend it.
+        if (error == ENOENT && entry.isSymLink())
+            fail(path, QStringLiteral("it is a broken link (%1 does not exist), not a file.").arg(entry.symLinkTarget()));
+        if (error == ELOOP && entry.isSymLink())
+            fail(path, QStringLiteral("it is a link that loops (%1), not a file.").arg(entry.symLinkTarget()));
         if (error == ENOENT || error == ENOTDIR)
             fail(path, QStringLiteral("the file does not exist."));
         if (error == ENXIO && ::stat(name.constData(), &st) == 0) // a socket cannot be opened
@@ -192,8 +330,6 @@ QImage readPictureFile(const QString &path)
     struct stat st;
     if (::fstat(file.fd(), &st) != 0)
         fail(path, QStringLiteral("the file cannot be opened (%1).").arg(systemError(errno)));
-    if (S_ISDIR(st.st_mode))
-        fail(path, QStringLiteral("it is a folder, not a file."));
     if (!S_ISREG(st.st_mode))
         failSpecial(path, st.st_mode);
     if (st.st_size == 0)

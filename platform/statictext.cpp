@@ -1,5 +1,6 @@
 #include "platform/statictext.h"
-#include <QFontMetrics>
+#include "platform/textfit.h"
+#include <QFontMetricsF>
 #include <QPainter>
 
 StaticText::StaticText(QGraphicsItem *parent) : Part(parent)
@@ -22,6 +23,9 @@ void StaticText::setCaption(const QString &caption)
 void StaticText::setFont(const QFont &font)
 {
     m_font = font;
+    m_drawnFont = font;
+    if (m_fitted)
+        fitText();
     update();
 }
 
@@ -43,13 +47,7 @@ void StaticText::setWordWrap(bool wrap)
     update();
 }
 
-void StaticText::setAutoSize(bool autoSize)
-{
-    m_autoSize = autoSize;
-    m_leastWidth = width();
-}
-
-int StaticText::flags() const
+int StaticText::textFlags() const
 {
     return int(m_alignment) | (m_wordWrap ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
 }
@@ -57,21 +55,22 @@ int StaticText::flags() const
 void StaticText::fitText()
 {
     m_fitted = true;
-    if (!m_autoSize)
-        return;
-    // Measured as a label measures its text: left-aligned, in a wide enough area.
-    const int measureFlags = flags() & ~int(Qt::AlignHCenter | Qt::AlignVCenter);
-    const int textWidth = QFontMetrics(m_font).boundingRect(0, 0, 2000, 2000, measureFlags, m_shown).width();
-    const int w = qMax(m_leastWidth, textWidth);
-    if (w != width())
-        resize(w, height());
+    // Laid out as paint() lays it out, the text must lie inside the box, its last line included.
+    const QRectF box(rect());
+    const int flags = textFlags();
+    m_drawnFont = m_shown.isEmpty() ? m_font : condensedToFit(m_font, [&](const QFont &font) {
+        const QRectF laidOut = QFontMetricsF(font).boundingRect(box, flags, m_shown);
+        return laidOut.left() >= box.left() && laidOut.right() <= box.right()
+            && laidOut.top() >= box.top() && laidOut.bottom() <= box.bottom();
+    });
+    update();
 }
 
 void StaticText::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     if (m_shown.isEmpty())
         return;
-    p->setFont(m_font);
+    p->setFont(m_drawnFont);
     p->setPen(m_color);
-    p->drawText(rect(), flags(), m_shown);
+    p->drawText(rect(), textFlags(), m_shown);
 }

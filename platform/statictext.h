@@ -19,6 +19,11 @@ public:
 
     QFont font() const { return m_font; }
     void setFont(const QFont &font);
+    // The font the text is drawn in: its font, condensed where the text would not fit its box
+    // otherwise (fitText()).
+    QFont drawnFont() const { return m_drawnFont; }
+    // How the text is laid out in its box: alignment, word wrap.
+    int textFlags() const;
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
     Qt::Alignment alignment() const { return m_alignment; }
@@ -26,27 +31,21 @@ public:
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
 
-    // A text that sizes itself grows to its text, keeping at least its designed width. Measuring
-    // needs the font, which a window built ahead of its first showing has no need to load: the
-    // text is fitted once its window is about to be shown (fitText()), and again whenever its
-    // caption changes after that.
-    void setAutoSize(bool autoSize);
-    bool autoSize() const { return m_autoSize; }
-    void fitText();
+    // The text keeps its designed box. Measuring needs the font, which a window built ahead of
+    // its first showing has no need to load: the text is fitted to its box once its window is
+    // about to be shown, and again whenever its caption or font changes after that.
+    void fitText() override;
 
     QString accessibleText() const override { return m_shown; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 private:
-    int flags() const;
-
     QString m_caption;
     QString m_shown;
     QFont m_font;
+    QFont m_drawnFont;
     QColor m_color = Qt::black;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     bool m_wordWrap = false;
-    bool m_autoSize = false;
     bool m_fitted = false; // fitted once; later captions fit at once
-    int m_leastWidth = 0;
 };

@@ -7,7 +7,7 @@ file(GLOB KELVARO_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tes
                                                  ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.h)
 if(KELVARO_TEST_SUPPORT)
     add_library(kelvaro_testsupport STATIC ${KELVARO_TEST_SUPPORT})
-    target_link_libraries(kelvaro_testsupport PUBLIC kelvaro_core Qt6::Test)
+    target_link_libraries(kelvaro_testsupport PUBLIC kelvaro_core Qt6::Test PkgConfig::LIBJPEG)
     target_include_directories(kelvaro_testsupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     kelvaro_warnings(kelvaro_testsupport)
 endif()

@@ -379,7 +379,7 @@ private slots:
         QTest::newRow("socket") << "socket" << "^it is a socket, not a file\\.$";
         QTest::newRow("folder") << "folder" << "^it is a folder, not a file\\.$";
         QTest::newRow("missing") << "missing" << "^the file does not exist\\.$";
-        QTest::newRow("dangling link") << "dangling link" << "^the file does not exist\\.$";
+        QTest::newRow("dangling link") << "dangling link" << "^it is a broken link \\(.*/nothing\\.jpg does not exist\\), not a file\\.$";
         QTest::newRow("empty") << "empty" << "^the file is empty\\.$";
         QTest::newRow("unreadable") << "unreadable" << "^the file cannot be opened \\(Permission denied\\)\\.$";
         QTest::newRow("larger than the cap") << "huge file" << "^the file is too large \\(\\d+ bytes; the limit is 8 MiB\\)\\.$";
@@ -458,6 +458,14 @@ private slots:
         QTest::newRow("12 KB declaring 2048 x 2048") << "declares 2048" << "^Corrupt JPEG data: premature end of data segment\\.$";
         QTest::newRow("PNG named .jpg") << "png" << "^Not a JPEG file: starts with 0x89 0x50\\.$";
         QTest::newRow("two frame headers") << "two frames" << "^Invalid JPEG file structure: two SOF markers\\.$";
+        // Files that end or stop before their frame header: the decoder's reason, never "too large".
+        QTest::newRow("start and end markers only") << "markers only" << "^JPEG datastream contains no image\\.$";
+        QTest::newRow("cut in its first segment") << "cut early" << "^Premature end of JPEG file\\.$";
+        QTest::newRow("cut just before the frame header") << "cut before frame" << "^Premature end of JPEG file\\.$";
+        QTest::newRow("APP0 length 0xFFFF") << "long APP0" << "^Premature end of JPEG file\\.$";
+        QTest::newRow("declares 0 x 233") << "zero width" << "^Empty JPEG image \\(DNL not supported\\)\\.$";
+        // A bit of the 4-to-2 encoder's scan that the decoder's fast path once let through as grey.
+        QTest::newRow("one bit of a scan flipped") << "flipped bit" << "^Corrupt JPEG data: bad Huffman code\\.$";
     }
 
     void knownFaults()
@@ -494,6 +502,26 @@ private slots:
             QVERIFY(sof != parts.end());
             bytes = good;
             bytes.insert(sof->end, good.mid(sof->start, sof->end - sof->start));
+        }
+        else if (kind == "markers only")
+            bytes = QByteArray("\xFF\xD8\xFF\xD9", 4);
+        else if (kind == "cut early")
+            bytes = good.left(9);
+        else if (kind == "cut before frame") {
+            const auto parts = segments(good);
+            const auto sof = std::find_if(parts.begin(), parts.end(), [&](const Segment &s) { return uchar(good[s.start + 1]) == 0xC0; });
+            QVERIFY(sof != parts.end());
+            bytes = good.left(sof->start);
+        } else if (kind == "long APP0") {
+            QCOMPARE(uchar(good[3]), uchar(0xE0));
+            bytes = good;
+            bytes[4] = '\xFF';
+            bytes[5] = '\xFF';
+        } else if (kind == "zero width") {
+            bytes = withSize(good, 0, 233);
+        } else if (kind == "flipped bit") {
+            bytes = diagram("encoder_4to2");
+            bytes[1196] = char(uchar(bytes[1196]) ^ 0x40);
         }
         const QString path = at(QStringLiteral("fault.jpg"));
         QVERIFY(writeFile(path, bytes));

@@ -80,14 +80,8 @@ private slots:
         QFETCH(QString, caption);
         QObject *w = m_window->component<QObject>(name.toLatin1().constData());
         const QRect r = partGeometry(m_window.get(), name.toLatin1().constData());
-        if (w->property("role").toString() == QLatin1String("label")) {
-            // A label grows to its text; it keeps its place and height.
-            QCOMPARE(r.topLeft(), geometry.topLeft());
-            QCOMPARE(r.height(), geometry.height());
-            QVERIFY(r.width() >= geometry.width());
-        } else {
-            QCOMPARE(r, geometry);
-        }
+        // Labels too keep their designed boxes once shown.
+        QCOMPARE(r, geometry);
         if (caption.isNull()) // no caption of its own, or one written by code
             return;
         if (auto *t = qobject_cast<StaticText *>(w))
@@ -295,6 +289,51 @@ private slots:
         QCOMPARE(select(4).size(), size_t(0));
         QCOMPARE(select(3).size(), size_t(0));
         QCOMPARE(diagram()->image().size(), pictureSize(3));
+    }
+
+    // The first folder with an entry decides: a broken entry in ./img is reported, naming what
+    // it is and where it leads, and the good copy beside the program is not shown in its place.
+    void brokenEntryDecides_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // with %1 for the link's target, absolute
+        QTest::newRow("dangling link") << "dangling" << "it is a broken link (%1 does not exist), not a file.";
+        QTest::newRow("link to itself") << "self" << "it is a link that loops (%1), not a file.";
+        QTest::newRow("two links in a loop") << "loop" << "it is a link that loops (%1), not a file.";
+        QTest::newRow("link to a folder") << "folder" << "it is a link to a folder (%1), not a file.";
+    }
+
+    void brokenEntryDecides()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir beside;
+        QVERIFY(beside.isValid());
+        DiagramFolders() = {beside.path()};
+        writePicture(beside.filePath(QStringLiteral("decoder_2to4.jpg")), QSize(150, 60));
+        const QString file = pictureFile(3);
+        removeLeftover(file);
+        const QString target = QDir::current().absoluteFilePath(
+            kind == "dangling" ? QStringLiteral("img/gone.jpg")
+            : kind == "self"   ? file
+            : kind == "loop"   ? QStringLiteral("img/other.jpg")
+                               : QStringLiteral("img/folder"));
+        if (kind == "loop")
+            QVERIFY(QFile::link(QDir::current().absoluteFilePath(file), target));
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(target));
+        QVERIFY(QFile::link(target, file));
+
+        const auto dialogs = select(3);
+        QFile::remove(file);
+        QFile::remove(QStringLiteral("img/other.jpg"));
+        QDir(QStringLiteral("img/folder")).removeRecursively();
+        writePicture(file, pictureSize(3));
+        QCOMPARE(dialogs.size(), size_t(1));
+        const QString expected = QStringLiteral("Cannot read the picture \"%1\": %2")
+                                     .arg(QDir::toNativeSeparators(QStringLiteral("./") + file), reason.arg(target));
+        QCOMPARE(dialogs[0].text, expected);
+        QVERIFY(diagram()->isEmpty());
     }
 
     void about()

@@ -1,5 +1,5 @@
 // What keeps start-up and memory small must not change what the user gets: a design-time picture
-// decoded only when needed, labels measured only when their window is first shown, a memo drawn
+// decoded only when needed, texts measured only when their window is first shown, a memo drawn
 // rather than edited, and a modal window that gives back its window-system resources when it
 // closes.
 #include "app/kelvo.h"
@@ -107,50 +107,72 @@ void TestStartupCost::deferredPicture()
 void TestStartupCost::labelWidths()
 {
     using namespace design;
-    // Equal texts in different fonts, and the same label again: each grows exactly to what a
-    // label of its own text and font asks for, whatever was measured before it.
+    // Equal texts in different fonts, and the same label again, in boxes too narrow for them:
+    // each keeps its box and is drawn exactly as condensed as a label of its own text and font
+    // needs to fit it, whatever was measured before it.
     const Table table = {
-        label("laBold", 0, 0, 1, 24, "Output", 20, Bold),
-        label("laPlain", 0, 30, 1, 24, "Output", 20),
-        label("laSmall", 0, 60, 1, 24, "Output", 15),
-        label("laCentred", 0, 90, 1, 24, "Output", 20, Bold | Centered),
-        label("laAgain", 0, 120, 1, 24, "Output", 20, Bold),
-        label("laOther", 0, 150, 1, 24, "Input", 20, Bold),
+        label("laBold", 0, 0, 60, 24, "Output", 20, Bold),
+        label("laPlain", 0, 30, 60, 24, "Output", 20),
+        label("laSmall", 0, 60, 40, 24, "Output", 15),
+        label("laCentred", 0, 90, 60, 24, "Output", 20, Bold | Centered),
+        label("laAgain", 0, 120, 60, 24, "Output", 20, Bold),
+        label("laOther", 0, 150, 40, 24, "Input", 20, Bold),
         label("laWide", 0, 180, 500, 24, "Output", 20, Bold),
     };
     Form form({"Labels", 0, 0, 600, 240}, table);
-    // Until the window is about to be shown, each keeps the width it was given.
-    QCOMPARE(form.component<StaticText>("laBold")->width(), 1);
+    const char *const names[] = {"laBold", "laPlain", "laSmall", "laCentred", "laAgain", "laOther", "laWide"};
+    // Until the window is about to be shown, none is measured.
+    for (const char *name : names)
+        QCOMPARE(form.component<StaticText>(name)->drawnFont(), form.component<StaticText>(name)->font());
     form.show();
 
+    // The widest stretch at which a fresh label of the same text and font asks for no more than
+    // the box: 100 when the text fits as it is.
     auto reference = [&](const char *name) {
         const StaticText *built = form.component<StaticText>(name);
-        QLabel fresh;
-        fresh.setFont(built->font());
-        fresh.setAlignment(built->alignment());
-        fresh.setText(built->text());
-        return fresh.sizeHint().width();
+        for (int stretch = 100; stretch >= 50; --stretch) {
+            QFont font = built->font();
+            font.setStretch(stretch);
+            QLabel fresh;
+            fresh.setFont(font);
+            fresh.setAlignment(built->alignment());
+            fresh.setText(built->text());
+            if (fresh.sizeHint().width() <= built->width())
+                return stretch;
+        }
+        return 0;
     };
-    for (const char *name : {"laBold", "laPlain", "laSmall", "laCentred", "laAgain", "laOther"})
-        QCOMPARE(form.component<StaticText>(name)->width(), reference(name));
-    // A label already wide enough keeps its width.
-    QCOMPARE(form.component<StaticText>("laWide")->width(), 500);
-    // The fonts really measure differently, so a width taken from the wrong label would show.
+    auto drawn = [&](const char *name) {
+        const int stretch = form.component<StaticText>(name)->drawnFont().stretch();
+        return stretch == QFont::AnyStretch ? 100 : stretch;
+    };
+    const QRect designed[] = {{0, 0, 60, 24}, {0, 30, 60, 24}, {0, 60, 40, 24}, {0, 90, 60, 24},
+                              {0, 120, 60, 24}, {0, 150, 40, 24}, {0, 180, 500, 24}};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        QCOMPARE(form.component<StaticText>(names[i])->geometry(), designed[i]);
+        QCOMPARE(drawn(names[i]), reference(names[i]));
+    }
+    // A label wide enough is drawn as it is; the others really are condensed.
+    QCOMPARE(drawn("laWide"), 100);
+    QVERIFY(drawn("laBold") < 100 && drawn("laSmall") < 100 && drawn("laOther") < 100);
+    // The fonts really measure differently, so a stretch taken from the wrong label would show.
     QVERIFY(reference("laBold") != reference("laPlain"));
     QVERIFY(reference("laPlain") != reference("laSmall"));
     QVERIFY(reference("laBold") != reference("laOther"));
 
-    // After that, a new caption fits it at once, but never below the width it was made with.
+    // After that, a new caption fits at once, in the same box.
     StaticText *again = form.component<StaticText>("laAgain");
-    again->setCaption(QStringLiteral("Output and more"));
-    QCOMPARE(again->width(), reference("laAgain"));
-    const int wider = again->width();
+    const int before = drawn("laAgain");
+    again->setCaption(QStringLiteral("Outputs"));
+    QCOMPARE(drawn("laAgain"), reference("laAgain"));
+    QVERIFY(drawn("laAgain") < before);
     again->setCaption(QStringLiteral("O"));
-    QCOMPARE(again->width(), reference("laAgain"));
-    QVERIFY(again->width() < wider);
+    QCOMPARE(drawn("laAgain"), 100);
+    QCOMPARE(again->width(), 60);
     StaticText *wide = form.component<StaticText>("laWide");
     wide->setCaption(QStringLiteral("Out"));
     QCOMPARE(wide->width(), 500);
+    QCOMPARE(drawn("laWide"), 100);
 }
 
 void TestStartupCost::memoLooksLikeAnEditBox_data()
