@@ -107,7 +107,7 @@ PlacedText buttonText(const QString &where, const QAbstractButton *b)
     option.initFrom(b);
     option.text = b->text();
     const QRect room = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, b);
-    const int align = radio ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    const int align = int(radio ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     return {where + QLatin1Char(' ') + b->objectName(), {b->text()}, b->font(), room, align | Qt::TextShowMnemonic};
 }
 
