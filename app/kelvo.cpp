@@ -155,6 +155,7 @@ TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(kProperties), kTable, paren
         setTabOrder(component<QWidget>(order[i - 1]), component<QWidget>(order[i]));
     for (const auto &c : circuitTable())
         component<QRadioButton>(c.radio)->installEventFilter(this);
+    component<QPushButton>("btShow")->installEventFilter(this);
 
     runReported([this] { FormCreate(); });
 }
@@ -185,15 +186,20 @@ void TfKelvo::btShowClick()
 
 bool TfKelvo::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *rb = qobject_cast<QRadioButton *>(watched);
-    if (rb && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (auto *rb = qobject_cast<QRadioButton *>(watched); rb && enter) {
             runReported([this, rb] {
                 // Choosing the button runs its change handler first.
                 rb->setChecked(true);
                 btShowClick();
             });
+            return true;
+        }
+        // A push button of a main window takes only Space; Enter on Show shows as well.
+        if (auto *show = qobject_cast<QPushButton *>(watched); show && enter && !key->isAutoRepeat()) {
+            show->click();
             return true;
         }
     }

@@ -130,7 +130,7 @@ const Table &look()
             rule(1027, 135, 97),
             frame::groupHeader("laOut", 1186, 67, "Output"),
             rule(1171, 135, 97),
-            label("laS1", 1027, 139, 40, 28, "S1", 20, Bold),
+            label("laS1", 1027, 139, 40, 28, "S1", 20, Bold | TableHeading),
             frame::columnHeader("laS0", 1094, "S0"),
             frame::columnHeader("laY", 1213, "Y"),
         });
@@ -140,7 +140,7 @@ const Table &look()
             const int y = 178 + 39 * row;
             t.push_back(frame::cell(1032, y, row & 2 ? "1" : "0", Bold));
             t.push_back(frame::cell(1099, y, row & 1 ? "1" : "0", Bold));
-            t.push_back(label(outputCells[row], 1210, y, 20, 28, dataNames[row], 20, Bold, clBlue));
+            t.push_back(label(outputCells[row], 1210, y, 20, 28, dataNames[row], 20, Bold | TableCell, clBlue));
         }
 
         t.insert(t.end(), {

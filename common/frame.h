@@ -34,10 +34,10 @@ inline Item railLabel(int x, int y) { return design::label(nullptr, x, y, 30, 22
 
 // Truth table: group headers, column headers and cells, 20 px.
 inline Item groupHeader(const char *name, int x, int w, const char *caption) { return design::label(name, x, 101, w, 28, caption, 20, design::Bold); }
-inline Item columnHeader(const char *name, int x, const char *caption, int w = 40) { return design::label(name, x, 138, w, 28, caption, 20, design::Bold); }
+inline Item columnHeader(const char *name, int x, const char *caption, int w = 40) { return design::label(name, x, 138, w, 28, caption, 20, design::Bold | design::TableHeading); }
 inline Item cell(int x, int y, const char *caption, unsigned style = design::Plain, TColor color = design::kDefaultColor, int w = 20)
 {
-    return design::label(nullptr, x, y, w, 28, caption, 20, style, color);
+    return design::label(nullptr, x, y, w, 28, caption, 20, style | design::TableCell, color);
 }
 
 // An input level in a truth table: 0 regular, the High 1 bold and one pixel further left.

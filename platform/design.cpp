@@ -242,6 +242,9 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
                 w = r;
             }
             setControlFont(w, client, item);
+            // A caption's leading blank spaces it from the mark; a screen reader reads the words.
+            if (caption != caption.trimmed())
+                w->setAccessibleName(caption.trimmed());
             w->setObjectName(name);
             w->setProperty("role", role);
             w->setGeometry(item.x, item.y, item.w, item.h);
@@ -264,6 +267,11 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
             links.gate = item.gate;
         part->setLinks(links);
         scene->addItem(part);
+        if (item.style & (TableHeading | TableCell)) {
+            view->addTableCell(part, item.style & TableHeading);
+            keep(name, part);
+            continue;
+        }
         switch (item.kind) {
         case Kind::Text: case Kind::Label: case Kind::Memo: case Kind::Led:
         case Kind::ClickTarget: case Kind::Gate: case Kind::Picture:

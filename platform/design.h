@@ -50,6 +50,8 @@ enum Style : unsigned {
     Checked = 1u << 5,   // radio button checked, menu item checked
     Checkable = 1u << 6, // a menu item with a check mark
     TabStop = 1u << 7,   // a part the keyboard reaches: a text to be read, an LED to press
+    TableHeading = 1u << 8, // a label of a table's heading row: it names the column below it
+    TableCell = 1u << 9,    // a label in a table's body; the rows are read from the top down
 };
 
 inline constexpr TColor kDefaultColor = 0xFFFFFFFFu;

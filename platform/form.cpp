@@ -162,6 +162,10 @@ void Form::showModal()
         Form *form;
         ~Finish() { form->m_loop = nullptr; }
     } finish{this};
+    // Each showing starts at the first stop of the window's keyboard chain, not where the last
+    // one ended.
+    if (QWidget *last = focusWidget())
+        last->clearFocus();
     show();
     raise();
     activateWindow();

@@ -76,6 +76,8 @@ public:
 signals:
     // Its look has changed in a way that tells the state of a switch or an LED.
     void looksChanged();
+    // What a screen reader reads for it has changed; `before` is what it read until now.
+    void accessibleTextChanged(const QString &before);
 
 private:
     QString m_role;

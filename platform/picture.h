@@ -5,6 +5,7 @@
 #include "platform/part.h"
 #include <QImage>
 #include <QString>
+#include <utility>
 
 class Picture : public Part
 {
@@ -34,7 +35,13 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
     // What the picture shows, in words, for those who cannot see it.
-    void setAlternativeText(const QString &text) { m_alternative = text; }
+    void setAlternativeText(const QString &text)
+    {
+        if (text == m_alternative)
+            return;
+        const QString before = std::exchange(m_alternative, text);
+        emit accessibleTextChanged(before);
+    }
     QString accessibleText() const override { return m_alternative; }
 
     void activate() override;

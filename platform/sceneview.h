@@ -9,8 +9,37 @@
 #include "platform/part.h"
 #include "platform/partreader.h"
 #include <QGraphicsView>
+#include <QHash>
 #include <QPointer>
 #include <vector>
+
+// The labels of a drawing's table, for screen readers: the heading row names the columns, the
+// other labels are its cells, in rows from the top down and columns from the left.
+class TableParts : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TableParts(QObject *parent) : QObject(parent) {}
+
+    void add(Part *part, bool heading);
+    const std::vector<Part *> &headings() const { return m_headings; }
+    int rowCount() const { return int(rows().size()); }
+    int columnCount() const { return int(m_headings.size()); }
+    // The cell at a row and a column of the body, or nullptr.
+    Part *cellAt(int row, int column) const;
+    // Where a cell stands: its row and column, or -1, -1.
+    std::pair<int, int> positionOf(const Part *cell) const;
+    // Every cell, row by row.
+    std::vector<Part *> cells() const;
+
+private:
+    const std::vector<std::vector<Part *>> &rows() const;
+    int columnOf(const Part *cell) const;
+
+    std::vector<Part *> m_headings;
+    std::vector<Part *> m_cells;
+    mutable std::vector<std::vector<Part *>> m_rows; // worked out once, when first asked
+};
 
 class SceneView : public QGraphicsView
 {
@@ -21,6 +50,11 @@ public:
     // Parts a screen reader reads, in drawing order.
     void addAccessiblePart(Part *part);
     const std::vector<Part *> &accessibleParts() const { return m_accessible; }
+    // A label of the drawing's table; the table is read where its first label stands.
+    void addTableCell(Part *part, bool heading);
+    // The table, or nullptr, and its place among the readable parts (before the part at that index).
+    TableParts *table() const { return m_table; }
+    int tableIndex() const { return m_tableAt; }
     // A part whose changes of look change what the readable parts say (a switch's blade).
     void watchPart(Part *part);
 
@@ -52,11 +86,23 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
     bool viewportEvent(QEvent *event) override;
 
+public:
+    // For the view's own accessible interface: while true, Qt's announcement that the view has
+    // the focus is not passed on, as the focus is its current part's.
+    bool handsFocusToPart() const { return m_handingFocus; }
+
 private:
     void setCurrent(Part *part);
     void partChanged(Part *part);
+    void textChanged(Part *part, const QString &before);
+    void announceTexts();
 
     std::vector<Part *> m_accessible;
+    TableParts *m_table = nullptr;
+    int m_tableAt = -1;
+    QHash<Part *, QString> m_textsBefore; // changed texts not announced yet, as they read before
+    QHash<Part *, bool> m_announcedOn;    // switches and LEDs as last told, off when not yet told
+    bool m_handingFocus = false;
     const PartReader *m_reader = nullptr;
     QPointer<Part> m_current;
     bool m_keyboardUsed = false;

@@ -13,11 +13,14 @@ void StaticText::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
+    const QString before = m_shown;
     m_shown = caption;
     m_shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (m_fitted)
         fitText();
     update();
+    if (m_shown != before)
+        emit accessibleTextChanged(before);
 }
 
 void StaticText::setFont(const QFont &font)

@@ -12,10 +12,10 @@ if(KELVARO_TEST_SUPPORT)
     kelvaro_warnings(kelvaro_testsupport)
 endif()
 
-# Tests that reach into Qt's own internals, here the one that turns the platform's accessibility
-# on to hear what screen readers are told. Only they link Qt's private GUI module, and they are
-# built only where its headers are installed (qt6-base-private-dev).
-set(KELVARO_QT_PRIVATE_TESTS test_readout)
+# Tests that reach into Qt's own internals: the two that turn the platform's accessibility on to
+# hear what screen readers are told. Only they link Qt's private GUI module, and they are built
+# only where its headers are installed (qt6-base-private-dev).
+set(KELVARO_QT_PRIVATE_TESTS test_readout test_reader)
 find_path(KELVARO_QT_GUI_PRIVATE_HEADERS qpa/qplatformintegration.h
           PATHS ${Qt6Gui_PRIVATE_INCLUDE_DIRS} NO_DEFAULT_PATH)
 

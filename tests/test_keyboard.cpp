@@ -224,13 +224,13 @@ private slots:
         const QStringList before = chain();
         QCOMPARE(before, QStringList{QStringLiteral("imSwitch0")});
         QCOMPARE(roleOf("imSwitch0"), QAccessible::Button);
-        QCOMPARE(roleOf("shLedA"), QAccessible::Indicator);
+        QCOMPARE(roleOf("shLedA"), QAccessible::CheckBox);
 
         QSignalSpy clicks(w.component<Picture>("imSwitch0"), &Picture::clicked);
         QSignalSpy presses(w.component<Shape>("shLedA"), &Shape::mouseDown);
         QCOMPARE(chain(), before);
         QCOMPARE(roleOf("imSwitch0"), QAccessible::Button);
-        QCOMPARE(roleOf("shLedA"), QAccessible::Indicator);
+        QCOMPARE(roleOf("shLedA"), QAccessible::CheckBox);
         // The spies do hear the parts.
         clickPart(&w, "imSwitch0");
         clickPart(&w, "shLedA");

@@ -116,7 +116,11 @@ private slots:
             QAccessibleInterface *y3 = readerChild(&w, "imSwitch3");
             QCOMPARE(y3->role(), QAccessible::Button);
             QVERIFY(y3->state().checkable && !y3->state().checked && y3->state().focusable);
-            QCOMPARE(readerChild(&w, "shLedA1")->role(), QAccessible::Indicator);
+            // An LED is a check box the user cannot change, checked while lit.
+            QAccessibleInterface *a1 = readerChild(&w, "shLedA1");
+            QCOMPARE(a1->role(), QAccessible::CheckBox);
+            QVERIFY(a1->state().readOnly && a1->state().checkable && !a1->state().checked && !a1->actionInterface());
+            QVERIFY(readerChild(&w, "shLedY0")->state().checked);
             QCOMPARE(readerChild(&w, "imGate1")->role(), QAccessible::Graphic);
             QCOMPARE(toolTipAt(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, open: Y\u2083 = 0"));
 
@@ -142,8 +146,10 @@ private slots:
             // A screen reader toggles the switch as a click does.
             QAccessibleActionInterface *action = y3->actionInterface();
             QVERIFY(action);
+            // The action returns at once and toggles from the event loop.
             action->doAction(QAccessibleActionInterface::toggleAction());
-            QCOMPARE(w.inputs()[3], false);
+            QCOMPARE(w.inputs()[3], true);
+            QTRY_COMPARE(w.inputs()[3], false);
             QCOMPARE(read(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, open"));
         });
     }

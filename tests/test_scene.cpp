@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <stdexcept>
 #include <memory>
 
@@ -158,18 +159,24 @@ private slots:
         QVERIFY(view);
         QStringList read;
         int others = 0;
-        for (int i = 0; i < view->childCount(); ++i) {
-            QAccessibleInterface *child = view->child(i);
-            QVERIFY(child);
-            QCOMPARE(view->indexOfChild(child), i);
-            QCOMPARE(child->parent()->object(), w->view());
-            QVERIFY(child->rect().isValid());
-            // Besides the texts, the switches, LEDs and pictures are read (checked elsewhere).
-            if (child->role() == QAccessible::StaticText)
-                read << child->text(QAccessible::Name);
-            else
-                ++others;
-        }
+        // The truth table's labels are read inside the table.
+        std::function<void(QAccessibleInterface *)> readChildren = [&](QAccessibleInterface *parent) {
+            for (int i = 0; i < parent->childCount(); ++i) {
+                QAccessibleInterface *child = parent->child(i);
+                QVERIFY(child);
+                QCOMPARE(parent->indexOfChild(child), i);
+                QCOMPARE(child->parent()->object(), parent->object());
+                QVERIFY(child->rect().isValid());
+                // Besides the texts, the switches, LEDs and pictures are read (checked elsewhere).
+                if (child->role() == QAccessible::Table)
+                    readChildren(child);
+                else if (QList{QAccessible::StaticText, QAccessible::Cell, QAccessible::ColumnHeader}.contains(child->role()))
+                    read << child->text(QAccessible::Name);
+                else
+                    ++others;
+            }
+        };
+        readChildren(view);
         int switchesLedsPictures = 0;
         for (Part *p : drawnParts(w))
             if (QStringList{"target", "led", "gate", "picture"}.contains(p->property("role").toString()))
@@ -177,7 +184,7 @@ private slots:
         QCOMPARE(others, switchesLedsPictures);
         QStringList shown;
         for (StaticText *t : drawnParts<StaticText>(w))
-            shown << QString(t->caption()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            shown << QString(t->caption()).replace(QLatin1String("\r\n"), QLatin1String("\n")).trimmed();
         for (const QString &text : shown)
             QVERIFY2(read.contains(text), qPrintable(text));
         const std::vector<Memo *> memos = drawnParts<Memo>(w);

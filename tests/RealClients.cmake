@@ -1,0 +1,9 @@
+# The program as real clients meet it. A screen reader's view through AT-SPI: the built program
+# in a D-Bus session of its own with the accessibility bus and registry, read by pyatspi under
+# Debian's own Python. It needs the X display and listens to the whole accessibility bus, so it
+# runs alone.
+add_test(NAME atspi_reader
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/session.sh
+                 /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/reader.py
+                 $<TARGET_FILE:kelvaro> ${CMAKE_CURRENT_SOURCE_DIR})
+set_tests_properties(atspi_reader PROPERTIES LABELS display RUN_SERIAL ON TIMEOUT 240)

@@ -1,0 +1,288 @@
+"""The program as a screen reader meets it: through AT-SPI alone, as Orca does.
+
+Run by session.sh under Debian's /usr/bin/python3 with pyatspi, on an X display:
+    reader.py PROGRAM WORKING_DIRECTORY
+It reads the selector, opens each circuit window, toggles a switch there, and checks the words
+and the events a screen reader gets. What the reader hears is logged as it goes.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
+CIRCUITS = ["4-to-2 encoder", "8-to-3 encoder", "4-to-2 priority encoder",
+            "2-to-4 decoder", "4x1 multiplexer", "1x4 demultiplexer"]
+WINDOWS = ["4-to-2 Encoder", "8-to-3 Encoder", "4-to-2 Priority Encoder",
+           "2-to-4 Decoder", "4x1 Multiplexer", "1x4 Demultiplexer"]
+
+failures = []
+events = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+    return condition
+
+
+def on_event(event):
+    try:
+        source = event.source
+        name, role = source.name, source.getRoleName()
+    except Exception:  # the object may be gone already
+        name, role = "?", "?"
+    events.append((event.type, name, role, event.detail1))
+
+
+def pump(seconds=0.0, until=None):
+    """Lets events arrive for `seconds`, or until `until()` holds (at most 10 s)."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + (seconds if until is None else 10)
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        if until is not None and until():
+            return True
+        time.sleep(0.01)
+    return until is None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def states(node):
+    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def find(root, role, name=None, prefix=None):
+    for node in walk(root):
+        if node.getRoleName() == role and (name is None or node.name == name) \
+                and (prefix is None or node.name.startswith(prefix)):
+            return node
+    return None
+
+
+def do(node, action_name=None):
+    """Runs an action and says how long the caller waited for the answer."""
+    action = node.queryAction()
+    index = 0
+    if action_name is not None:
+        names = [action.getName(i) for i in range(action.nActions)]
+        index = names.index(action_name)
+    start = time.monotonic()
+    try:
+        action.doAction(index)
+    except GLib.Error as error:  # no answer within the caller's timeout
+        check(False, f"{node.name!r} answers its action: {error.message}")
+    return time.monotonic() - start
+
+
+def frame_named(app, title):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.name == title and "showing" in states(child):
+            return child
+    return None
+
+
+def dialog(app):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.getRoleName() in ("dialog", "alert") and "showing" in states(child):
+            return child
+    return None
+
+
+def nameless_focusable(root):
+    return [f"{n.getRoleName()} at {n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)}"
+            for n in walk(root) if "focusable" in states(n) and not n.name.strip()]
+
+
+def heard(since, kinds=("focus:", "object:state-changed:focused", "object:state-changed:checked",
+                        "object:property-change:accessible-name", "object:text-changed", "window:activate")):
+    return [e for e in events[since:] if e[0].startswith(kinds)]
+
+
+def say(title, log):
+    print(title, flush=True)
+    for kind, name, role, detail in log:
+        print(f"    {kind} [{role}] {name!r} {detail}", flush=True)
+
+
+pyatspi.Registry.registerEventListener(
+    on_event, "focus:", "object:state-changed", "object:property-change:accessible-name",
+    "object:text-changed", "window:activate")
+
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+# Qt finds the accessibility bus through the session bus.
+env.pop("AT_SPI_BUS_ADDRESS", None)
+program = subprocess.Popen([PROGRAM], cwd=WORKDIR, env=env)
+
+desktop = pyatspi.Registry.getDesktop(0)
+app = None
+
+
+def found_app():
+    global app
+    for i in range(desktop.childCount):
+        child = desktop.getChildAtIndex(i)
+        if child is not None and child.name == os.path.basename(PROGRAM):
+            app = child
+    return app is not None and frame_named(app, "Combinational circuits") is not None
+
+
+try:
+    if not check(pump(until=found_app), "the program appears on the accessibility bus"):
+        sys.exit(1)
+    selector = frame_named(app, "Combinational circuits")
+
+    # The selector: its radio buttons by their words, its description and block diagram read.
+    radios = [next((n for n in walk(selector) if n.getRoleName() == "radio button" and n.name.strip() == name), None)
+              for name in CIRCUITS]
+    if not check(all(radios), f"a radio button for each of {CIRCUITS}"):
+        sys.exit(1)
+    check([r.name for r in radios] == CIRCUITS, f"radio buttons named without blanks: {[r.name for r in radios]}")
+    description = find(selector, "label", prefix="An encoder is a combinational circuit")
+    check(description is not None, "the description is read")
+    diagram = find(selector, "image", prefix="Block diagram of the 4-to-2 encoder")
+    check(diagram is not None, "the block diagram is read in words")
+    check(not nameless_focusable(selector), f"every focusable object of the selector has a name: {nameless_focusable(selector)}")
+    show = find(selector, "push button", "Show")
+
+    for circuit, title in enumerate(WINDOWS):
+        # Choosing a circuit: the cached description and diagram text are told of the change.
+        mark = len(events)
+        waited = do(radios[circuit])
+        check(waited < 1, f"choosing {CIRCUITS[circuit]} answers at once ({waited:.2f} s)")
+        if circuit > 0:
+            pump(until=lambda: any(e[0] == "object:property-change:accessible-name" and e[2] == "image" for e in events[mark:]))
+            kinds = {(e[0], e[2]) for e in events[mark:]}
+            check(("object:property-change:accessible-name", "label") in kinds, f"{title}: the description's name change is told")
+            check(("object:text-changed:insert", "label") in kinds, f"{title}: the description's text change is told")
+            check(("object:property-change:accessible-name", "image") in kinds, f"{title}: the diagram's name change is told")
+        starts = ["An encoder", "An encoder", "Normal encoders", "A decoder", "A  multiplexer", "A  demultiplexer"]
+        check(description.name.startswith(starts[circuit]), f"{title}: the description reads {description.name[:30]!r}")
+        try:
+            text = description.queryText().getText(0, -1)
+        except NotImplementedError:
+            text = None
+        check(text == description.name, f"{title}: the description has a text that reads as its name")
+
+        # Opening the window: the reader hears the window, then the first switch alone.
+        mark = len(events)
+        waited = do(show)
+        check(waited < 1, f"Show answers at once ({waited:.2f} s)")
+        if not check(pump(until=lambda: frame_named(app, title) is not None), f"{title} opens"):
+            continue
+        window = frame_named(app, title)
+        pump(until=lambda: any(e[0] == "focus:" for e in events[mark:]))
+        pump(0.3)
+        opened = heard(mark)
+        say(f"{title} opens:", opened)
+        focus = [e for e in opened if e[0] == "focus:"]
+        check(len(focus) == 1, f"{title}: one focus event when it opens, not {len(focus)}")
+        check(focus and focus[-1][1].startswith("Switch "), f"{title}: the focus event names the first switch")
+        check(all(e[1].strip() for e in opened if e[0] in ("focus:", "object:state-changed:focused") and e[3] == 1),
+              f"{title}: nothing nameless is focused")
+        focused = [n for n in walk(window) if "focused" in states(n)]
+        check(len(focused) == 1 and focused[0].name.startswith("Switch "),
+              f"{title}: the switch alone is focused: {[n.name for n in focused]}")
+        check(not nameless_focusable(window), f"{title}: every focusable object has a name: {nameless_focusable(window)}")
+
+        # Behind the modal window, the selector refuses what a user could not do.
+        before = [r.name for r in radios if "checked" in states(r)]
+        do(radios[(circuit + 1) % 6])
+        do(show)
+        pump(0.5)
+        check([r.name for r in radios if "checked" in states(r)] == before, f"{title}: the selector's circuit stays while the window is shown")
+        others = [w for w in WINDOWS if w != title and frame_named(app, w)]
+        check(not others, f"{title}: no second circuit window opens behind it: {others}")
+
+        # The truth table: rows and columns, headings from its heading row, cells in reading order.
+        table = find(window, "table")
+        if check(table is not None, f"{title}: the truth table is a table"):
+            t = table.queryTable()
+            headings = [t.getColumnHeader(c).name for c in range(t.nColumns)]
+            rows = [[t.getAccessibleAt(r, c).name if t.getAccessibleAt(r, c) else "" for c in range(t.nColumns)]
+                    for r in range(t.nRows)]
+            print(f"    truth table {headings}: {rows}", flush=True)
+            check(t.nRows >= 4 and all(headings) and all(all(row) for row in rows), f"{title}: every cell of the table is read")
+            if circuit == 0:
+                check(headings == ["Y₃", "Y₂", "Y₁", "Y₀", "A₁", "A₀"], f"{title}: column headers {headings}")
+                check(rows[0] == ["0", "0", "0", "1", "0", "0"] and rows[3] == ["1", "0", "0", "0", "1", "1"], f"{title}: rows {rows}")
+
+        # Settings items say they can be ticked before they are.
+        # (Qt 6.4's bridge passes on no "checkable" state; a check box role says it.)
+        items = [n for n in walk(window) if n.name.startswith(("Automatically push", "Do not display", "Use colored"))]
+        for item in items:
+            check("checkable" in states(item) or item.getRoleName() in ("check box", "check menu item"),
+                  f"{title}: {item.name!r} says it can be ticked ({item.getRoleName()}, {sorted(states(item))})")
+        if circuit < 2:
+            check(len(items) == 2, f"{title}: both Settings items are read")
+
+        # Toggling switches until an LED changes: its state, its name and the events follow.
+        leds = [n for n in walk(window) if n.getRoleName() == "check box" and n.name.startswith("LED ")]
+        check(leds and all("read only" in states(n) for n in leds), f"{title}: LEDs are read-only check boxes")
+        switches = [n for n in walk(window) if n.name.startswith("Switch ") and n.getRoleName() in ("push button", "toggle button")]
+        changed = []
+        for switch in switches:
+            was = {led.name: "checked" in states(led) for led in leds}
+            mark = len(events)
+            waited = do(switch)
+            check(waited < 1, f"{title}: toggling {switch.name!r} answers at once ({waited:.2f} s)")
+            pump(until=lambda: any(e[0] == "object:state-changed:checked" and e[2] == "check box" for e in events[mark:])
+                 or dialog(app) is not None)
+            pump(0.3)
+            say(f"{title}: {switch.name!r} toggled:", heard(mark))
+            warning = dialog(app)
+            if warning is not None:
+                print(f"    warning: {[n.name for n in walk(warning) if n.getRoleName() == 'label']}", flush=True)
+                do(find(warning, "push button", "OK"))
+                pump(until=lambda: dialog(app) is None)
+            changed = []
+            log = heard(mark)
+            for led in leds:
+                lit = "checked" in states(led)
+                if led.name in was and was[led.name] == lit:
+                    continue
+                changed.append(led)
+                check(led.name.endswith(", lit" if lit else ", dark"), f"{title}: {led.name!r} says what it shows")
+                check(("object:state-changed:checked", led.name, "check box", int(lit)) in log,
+                      f"{title}: the change of {led.name!r} is told with its value")
+                check(any(e[0] == "object:property-change:accessible-name" and e[1] == led.name for e in log),
+                      f"{title}: the new name of {led.name!r} is told")
+            check(any(e[0] == "object:state-changed:checked" and e[1] == switch.name for e in log),
+                  f"{title}: the switch's change is told")
+            if changed:
+                break
+        check(changed, f"{title}: an LED changes when a switch is toggled")
+
+        do(find(window, "push button", "Close"))
+        check(pump(until=lambda: frame_named(app, title) is None), f"{title} closes")
+
+    # File > Exit ends the program.
+    exit_item = find(selector, "menu item", "Exit")
+    if check(exit_item is not None, "File > Exit is read"):
+        do(exit_item)
+    try:
+        code = program.wait(timeout=20)
+        check(code == 0, f"the program ends cleanly (exit code {code})")
+    except subprocess.TimeoutExpired:
+        check(False, "the program ends after File > Exit")
+finally:
+    if program.poll() is None:
+        program.kill()
+        program.wait()
+
+print(f"{len(failures)} failure(s)" if failures else "all checks passed", flush=True)
+sys.exit(1 if failures else 0)

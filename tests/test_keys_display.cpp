@@ -1,0 +1,162 @@
+// The keyboard as a user's keyboard reaches the program: real key events from the X server
+// (xdotool), not events made inside the program. Tab to Show and Enter opens the circuit; a window
+// opened from the keyboard shows where the keyboard is at once; every showing starts at the
+// window's first switch.
+#include "app/kelvo.h"
+#include "app/windowset.h"
+#include "platform/form.h"
+#include "platform/part.h"
+#include "platform/sceneview.h"
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Types a key as the X server delivers it to the window with the input focus.
+bool type(const char *key)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
+                                                        QString::fromLatin1(key)}) == 0;
+}
+
+QString keyboardAt()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *view = qobject_cast<SceneView *>(focus); view && view->currentPart())
+        return view->currentPart()->objectName();
+    return focus ? focus->objectName() : QString();
+}
+
+QString firstSwitch(Form *w)
+{
+    const std::vector<Part *> parts = w->view()->keyboardParts();
+    return parts.empty() ? QString() : parts.front()->objectName();
+}
+
+// Runs `whileOpen` once `open` has brought `w` up modally and it has the keyboard; the window
+// is closed afterwards if it is still up, so no test can hang on it.
+bool whileOpen(Form *w, const std::function<void()> &open, const std::function<void()> &whileOpen)
+{
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (ran || QApplication::activeModalWidget() != w || QApplication::activeWindow() != w || !QApplication::focusWidget())
+            return;
+        ran = true;
+        whileOpen();
+        if (w->isVisible())
+            w->close();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [w] { w->close(); });
+    poll.start();
+    limit.start(15000);
+    open();
+    // A key that opens the window returns once it has closed; give a late one its chance.
+    (void)QTest::qWaitFor([&] { return ran || !w->isVisible(); }, 15000);
+    poll.stop();
+    return ran;
+}
+
+} // namespace
+
+class TestKeysDisplay : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowSet> m_windows;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) == 0, "xdotool is needed");
+        m_windows = std::make_unique<WindowSet>();
+        QVERIFY(m_windows->complete());
+        fKelvo->show();
+        fKelvo->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fKelvo));
+    }
+    void cleanupTestCase() { m_windows.reset(); }
+
+    // Tab walks to Show; Enter there opens the circuit, with the focus mark on its first switch.
+    void enterOnShow()
+    {
+        fKelvo->component<QRadioButton>("rbCircuit0")->click();
+        fKelvo->component<QWidget>("rbCircuit0")->setFocus();
+        QTRY_COMPARE(keyboardAt(), QStringLiteral("rbCircuit0"));
+        for (int i = 0; i < 8 && keyboardAt() != QLatin1String("btShow"); ++i) {
+            const QString before = keyboardAt();
+            QVERIFY(type("Tab"));
+            QTRY_VERIFY(keyboardAt() != before);
+        }
+        QCOMPARE(keyboardAt(), QStringLiteral("btShow"));
+
+        Form *w = circuitWindow(0);
+        QString at;
+        bool marked = false;
+        const bool opened = whileOpen(w, [] { QVERIFY(type("Return")); QTest::qWait(200); }, [&] {
+            at = keyboardAt();
+            marked = w->view()->showsFocusMark();
+            QVERIFY(type("Escape"));
+            QTRY_VERIFY(!w->isVisible());
+        });
+        QVERIFY2(opened, "Enter on Show opens the circuit window");
+        QCOMPARE(at, firstSwitch(w));
+        QVERIFY(marked);
+        QTRY_COMPARE(keyboardAt(), QStringLiteral("btShow"));
+    }
+
+    // Opened again from the keyboard, each window starts at its first switch, wherever the
+    // keyboard was when it closed, and shows its focus mark there.
+    void reopensAtFirstSwitch_data()
+    {
+        QTest::addColumn<int>("circuit");
+        for (const WindowEntry &entry : windowEntries())
+            if (entry.circuit >= 0)
+                QTest::newRow(entry.name) << entry.circuit;
+    }
+    void reopensAtFirstSwitch()
+    {
+        QFETCH(int, circuit);
+        auto *radio = fKelvo->component<QRadioButton>(("rbCircuit" + QByteArray::number(circuit)).constData());
+        radio->click();
+        radio->setFocus();
+        QTRY_COMPARE(keyboardAt(), radio->objectName());
+        Form *w = circuitWindow(circuit);
+        QVERIFY(w);
+
+        QString left;
+        QVERIFY(whileOpen(w, [] { QVERIFY(type("Return")); QTest::qWait(200); }, [&] {
+            QVERIFY(type("Tab"));
+            QVERIFY(type("Tab"));
+            QTRY_VERIFY(keyboardAt() != firstSwitch(w));
+            left = keyboardAt();
+            QVERIFY(type("Escape"));
+            QTRY_VERIFY(!w->isVisible());
+        }));
+        QVERIFY(!left.isEmpty());
+        QTRY_COMPARE(keyboardAt(), radio->objectName());
+
+        QString at;
+        bool marked = false;
+        QVERIFY(whileOpen(w, [] { QVERIFY(type("Return")); QTest::qWait(200); }, [&] {
+            at = keyboardAt();
+            marked = w->view()->showsFocusMark();
+            QVERIFY(type("Escape"));
+            QTRY_VERIFY(!w->isVisible());
+        }));
+        QCOMPARE(at, firstSwitch(w));
+        QVERIFY(marked);
+    }
+};
+
+QTEST_MAIN(TestKeysDisplay)
+#include "test_keys_display.moc"
