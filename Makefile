@@ -3,13 +3,14 @@ BUILD    ?= build
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libturbojpeg0-dev pkgconf \
             xvfb xauth \
             desktop-file-utils appstream binutils-mingw-w64-x86-64 xdotool imagemagick
+PACKAGES += clang-format-14 clang-tidy-14   # make lint, make format
 PACKAGES += at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-daemon dbus-bin   # the screen reader's view through AT-SPI
 PACKAGES += libjpeg62-turbo-dev libjpeg-turbo-progs   # the strict JPEG reader; djpeg -strict, which the tests hold it against
 PACKAGES += dpkg-dev file lintian   # the Debian package (cpack: dpkg-shlibdeps, file) and its check
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build setup bench clean sanitize screenshots fuzz fuzz-setup
+.PHONY: run test build setup bench clean sanitize screenshots fuzz fuzz-setup lint format
 
 # Installs whichever of the packages given are missing.
 install_missing = @missing=""; for p in $(1); do \
@@ -24,7 +25,7 @@ setup:
 	$(call install_missing,$(PACKAGES))
 
 $(BUILD)/CMakeCache.txt: | setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -32,9 +33,32 @@ build: setup $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/kelvaro
 
-test: build
+# The tests build with every warning an error, and the tree must pass the format and lint checks.
+test: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DKELVARO_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
+	$(MAKE) lint
 	xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) sanitize
+
+# The format check over every tracked C++ file, and clang-tidy over the program, its tests, tools
+# and benchmark with the build's compile commands (.clang-tidy in each folder lists what is left
+# out, and why). `make format` rewrites the files in the house style.
+CXX_FILES = $(shell git ls-files '*.cpp' '*.h')
+# tests/layers holds an include that must fail to compile: the layering's own test.
+TIDY_DIRS := platform|common|circuits|app|tests(?!/layers/)|tools|bench
+
+lint: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+	cmake --build $(BUILD) -j $(JOBS)
+	@echo "clang-format-14 --dry-run --Werror: $(words $(CXX_FILES)) files"
+	@clang-format-14 --dry-run --Werror $(CXX_FILES)
+	@echo "clang-tidy-14: the sources in $(BUILD)/compile_commands.json under $(TIDY_DIRS)"
+	@run-clang-tidy-14 -quiet -j $(JOBS) -p $(BUILD) -clang-tidy-binary clang-tidy-14 '^$(CURDIR)/($(TIDY_DIRS))/' >$(BUILD)/clang-tidy.log 2>&1 \
+	  || { grep -v '^clang-tidy-14 \|^[0-9]* warnings\? generated\|^Suppressed\|^Use -header-filter\|^Running clang-tidy' $(BUILD)/clang-tidy.log; exit 1; }
+
+format: setup
+	clang-format-14 -i $(CXX_FILES)
 
 # The whole suite again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Any error ends the test that met it; leaks are reported except Qt's and the system's own
@@ -44,8 +68,11 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initializatio
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
+# Warnings stay warnings here: GCC's manual advises against -Werror with sanitizers, whose
+# instrumentation makes false positives (-Warray-bounds in Qt's endian helpers); the ordinary
+# build of the same code is the one built with -Werror.
 sanitize: setup
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_SANITIZE=ON -DKELVARO_WERROR=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 

@@ -93,6 +93,7 @@ Item named(Item item, const char *name)
 
 const FormProperties kProperties{"Combinational circuits", 73, 30, 1024, 505, true, 17};
 
+// clang-format off
 const Table kTable = {
     menu("mFile", "File"),
     menuItem("mFileExit", "Exit"),
@@ -111,6 +112,7 @@ const Table kTable = {
     picture("imBlockDiagram", 584, 200, 435, 255, kDesignDiagram),
     button("btShow", 925, 472, 94, 31, "Show"),
 };
+// clang-format on
 
 } // namespace
 
@@ -249,7 +251,7 @@ QString DiagramPath(const QString &name)
 {
     const QString file = name + QStringLiteral(".jpg");
     // The current directory comes first, so a picture replaced there shows at the next selection.
-    const QString local = QDir::toNativeSeparators(QStringLiteral("./img/") + file);
+    QString local = QDir::toNativeSeparators(QStringLiteral("./img/") + file);
     if (hasEntry(local))
         return local;
     // The first folder with an entry decides, so that a broken one is reported, not passed over.

@@ -37,5 +37,5 @@ int runProgram(int &argc, char **argv, const std::function<void(QWidget *selecto
     if (beforeShow)
         beforeShow(fKelvo);
     fKelvo->show();
-    return app.exec();
+    return Application::exec();
 }

@@ -19,5 +19,5 @@ int main(int argc, char **argv)
         if (std::strcmp(argv[i], "--exit-after-first-frame") == 0)
             window.installEventFilter(new FirstPaint(&window));
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

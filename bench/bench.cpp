@@ -34,6 +34,7 @@
 #include <QHash>
 #include <QLibraryInfo>
 #include <QMap>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,12 +50,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-// The entry point through which Qt Test delivers mouse input, exported by Qt GUI. Calling it
-// directly keeps Qt Test out of the process whose memory is measured.
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
 
 namespace {
 
@@ -139,18 +134,21 @@ std::vector<Shape *> changedSince(const std::vector<std::pair<Shape *, ShapeStat
 
 void clickAt(Form *window, Part *target)
 {
-    // Through the window system's mouse path, so the hit test and the program's own handlers
-    // (Application::notify, the view, the scene, the part, its signal) all run as for a real click.
-    static int timestamp = 0;
+    // To the window's QWindow, as the window system would deliver it, so the hit test and the
+    // program's own handlers (Application::notify, the view, the scene, the part, its signal)
+    // all run as for a real click.
+    static quint64 timestamp = 0;
     QWindow *handle = window->windowHandle();
     const QWidget *viewport = window->view()->viewport();
     const QPoint inView = window->view()->mapFromScene(target->mapToScene(target->boundingRect().center()));
     const QPointF pos = viewport->mapTo(window, inView);
     const QPointF global = handle->mapToGlobal(pos);
-    qt_handleMouseEvent(handle, pos, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, ++timestamp);
-    qt_handleMouseEvent(handle, pos, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, ++timestamp);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    press.setTimestamp(++timestamp);
+    QCoreApplication::sendEvent(handle, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    release.setTimestamp(++timestamp);
+    QCoreApplication::sendEvent(handle, &release);
     // Far apart in time, so that two clicks never make a double click.
     timestamp += 1000;
     QCoreApplication::processEvents();
@@ -404,10 +402,10 @@ std::optional<double> field(const QByteArray &output, const QByteArray &lineKey,
         const QList<QByteArray> words = line.simplified().split(' ');
         if (words.isEmpty() || (words[0] != lineKey && (words.size() < 2 || words[0] + ' ' + words[1] != lineKey)))
             continue;
-        const int skip = lineKey.count(' ') + 1;
+        const qsizetype skip = lineKey.count(' ') + 1;
         if (key.isEmpty())
             return words.value(skip).toDouble();
-        for (int i = skip; i + 1 < words.size(); ++i)
+        for (qsizetype i = skip; i + 1 < words.size(); ++i)
             if (words[i] == key)
                 return words[i + 1].toDouble();
     }
@@ -609,7 +607,7 @@ int runDriver(int argc, char **argv, const Options &o)
         QFile old(o.output);
         if (old.open(QIODevice::ReadOnly)) {
             const QString previous = QString::fromUtf8(old.readAll());
-            const int notes = previous.indexOf(QStringLiteral("\n## Notes"));
+            const qsizetype notes = previous.indexOf(QStringLiteral("\n## Notes"));
             if (notes >= 0)
                 document += previous.mid(notes);
             old.close();

@@ -34,6 +34,7 @@ void appendRow(Table &t, int row)
     }
 }
 
+// clang-format off
 const Table &look()
 {
     static const Table table = [] {
@@ -160,6 +161,7 @@ const Table &look()
     }();
     return table;
 }
+// clang-format on
 
 // What each gate computes: its output line and its input lines.
 const GateTable kGates = {
@@ -185,8 +187,10 @@ TfDec24::TfDec24(QWidget *parent)
 
 void TfDec24::FormCreate()
 {
+    // clang-format off
     relabelFirst({{"stY3", 3}, {"stY2", 2}, {"stY1", 1}, {"stY0", 0}, {"stA1", 1}, {"stA0", 0},
                   {"laY3", 3}, {"laY2", 2}, {"laY1", 1}, {"laY0", 0}, {"laA1", 1}, {"laA0", 0}});
+    // clang-format on
     relabelTexts(3, "stDetails", QStringLiteral("Y"), {"stBoolean"});
     LedE = bindLed("shLedE");
     InputLeds = {bindLed("shLedA0"), bindLed("shLedA1")};

@@ -14,6 +14,7 @@ using frame::led;
 constexpr TColor InputLedColor = clLime;
 constexpr TColor SelectLedColor = 0x2FFFAD;
 
+// clang-format off
 const Table &look()
 {
     static const Table table = [] {
@@ -157,6 +158,7 @@ const Table &look()
     }();
     return table;
 }
+// clang-format on
 
 // What each gate computes: its output line and its input lines.
 const GateTable kGates = {
@@ -183,8 +185,10 @@ TfDemult14::TfDemult14(QWidget *parent)
 
 void TfDemult14::FormCreate()
 {
+    // clang-format off
     relabelFirst({{"stY3", 3}, {"stY2", 2}, {"stY1", 1}, {"stY0", 0}, {"stS1", 1}, {"stS0", 0},
                   {"laY3", 3}, {"laY2", 2}, {"laY1", 1}, {"laY0", 0}, {"laS1", 1}, {"laS0", 0}});
+    // clang-format on
     relabelTexts(3, "stDetails", QStringLiteral("YS"), {"stExpl", "stBoolean"});
     SelectLeds = {bindLed("shLedS0"), bindLed("shLedS1")};
     InputLed = bindLed("shLedI");

@@ -40,6 +40,7 @@ void appendRow(Table &t, int row)
     }
 }
 
+// clang-format off
 const Table &look()
 {
     static const Table table = [] {
@@ -152,6 +153,7 @@ const Table &look()
     }();
     return table;
 }
+// clang-format on
 
 // What each gate computes: its output line and its input lines.
 const GateTable kGates = {
@@ -176,8 +178,10 @@ TfEnc42p::TfEnc42p(QWidget *parent)
 void TfEnc42p::FormCreate()
 {
     // stV and laV hold no digit.
+    // clang-format off
     relabelFirst({{"stY3", 3}, {"stY2", 2}, {"stY1", 1}, {"stY0", 0}, {"stA1", 1}, {"stA0", 0},
                   {"laY3", 3}, {"laY2", 2}, {"laY1", 1}, {"laY0", 0}, {"laA1", 1}, {"laA0", 0}});
+    // clang-format on
     relabelTexts(3, "stDetails", QStringLiteral("Y"), {"stBoolean"});
     InputLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3")};
     OutputLeds = {bindLed("shLedA0"), bindLed("shLedA1")};

@@ -10,6 +10,7 @@ namespace {
 using namespace design;
 using frame::led;
 
+// clang-format off
 const Table &look()
 {
     static const Table table = [] {
@@ -149,6 +150,7 @@ const Table &look()
     }();
     return table;
 }
+// clang-format on
 
 // What each gate computes: its output line and its input lines.
 const GateTable kGates = {
@@ -172,10 +174,12 @@ TfEnc83::TfEnc83(QWidget *parent)
 
 void TfEnc83::FormCreate()
 {
+    // clang-format off
     relabelFirst({{"stY7", 7}, {"stY6", 6}, {"stY5", 5}, {"stY4", 4}, {"stY3", 3}, {"stY2", 2}, {"stY1", 1}, {"stY0", 0},
                   {"stA2", 2}, {"stA1", 1}, {"stA0", 0},
                   {"laY7", 7}, {"laY6", 6}, {"laY5", 5}, {"laY4", 4}, {"laY3", 3}, {"laY2", 2}, {"laY1", 1}, {"laY0", 0},
                   {"laA2", 2}, {"laA1", 1}, {"laA0", 0}});
+    // clang-format on
     relabelTexts(7, "stDetails", QStringLiteral("Y"), {"stBoolean"});
     InputLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3"),
                  bindLed("shLedY4"), bindLed("shLedY5"), bindLed("shLedY6"), bindLed("shLedY7")};

@@ -16,6 +16,7 @@ constexpr TColor InputLedColor = clLime;
 constexpr TColor AndLedColor = 0xB0FFFF;
 constexpr TColor SelectLedColor = 0x2FFFAD;
 
+// clang-format off
 const Table &look()
 {
     static const Table table = [] {
@@ -168,6 +169,7 @@ const Table &look()
     }();
     return table;
 }
+// clang-format on
 
 // What each gate computes: its output line and its input lines.
 const GateTable kGates = {
@@ -197,9 +199,11 @@ TfMult41::TfMult41(QWidget *parent)
 
 void TfMult41::FormCreate()
 {
+    // clang-format off
     relabelFirst({{"stS1", 1}, {"stS0", 0}, {"laI3", 3}, {"laI2", 2}, {"laI1", 1}, {"laI0", 0},
                   {"laY3", 3}, {"laY2", 2}, {"laY1", 1}, {"laY0", 0}, {"laS1", 1}, {"laS0", 0},
                   {"laI03", 3}, {"laI02", 2}, {"laI01", 1}, {"laI00", 0}});
+    // clang-format on
     relabelTexts(3, "stDetails", QStringLiteral("IS"), {"stExpl", "stBoolean"});
     SelectLeds = {bindLed("shLedS0"), bindLed("shLedS1")};
     InputLeds = {bindLed("shLedI0"), bindLed("shLedI1"), bindLed("shLedI2"), bindLed("shLedI3")};

@@ -8,6 +8,7 @@
 #include "platform/sceneview.h"
 #include <QPushButton>
 #include <QShortcut>
+#include <utility>
 
 void ResetLines(std::span<TSwitch> Switches, std::span<TLed> Leds, std::span<bool> Levels, int high)
 {
@@ -88,7 +89,7 @@ QAction *CircuitWindow::bindSetting(const char *item, bool &flag, std::function<
 {
     QAction *action = component<QAction>(item);
     // The item is checkable, so choosing it has toggled the check mark already.
-    connect(action, &QAction::triggered, this, reported([action, &flag, after] {
+    connect(action, &QAction::triggered, this, reported([action, &flag, after = std::move(after)] {
                 flag = action->isChecked();
                 if (after)
                     after();

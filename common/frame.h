@@ -17,6 +17,7 @@ inline constexpr const char *kSwitchHint = "To simulate the circuit, just click 
 inline constexpr const char *kLedPrefix = "shLed";
 Item led(const char *name, int x, int y, TColor color, unsigned style = design::Plain);
 
+// clang-format off
 // The page zones.
 inline Item title(int x, const char *caption) { return design::text("stTitle", x, 5, 414, 30, caption, 23, design::Bold | design::Underline | design::Centered); }
 inline Item schematicPanel(int x, int y, int w, int h) { return design::panel(x, y, w, h, clWhite); }
@@ -43,6 +44,7 @@ inline Item cell(int x, int y, const char *caption, unsigned style = design::Pla
 inline Item inputCell(int x, int y, bool high) { return high ? cell(x - 1, y, "1", design::Bold) : cell(x, y, "0"); }
 // An output level in a truth table: bold and blue.
 inline Item outputCell(int x, int y, bool high) { return cell(x, y, high ? "1" : "0", design::Bold, clBlue); }
+// clang-format on
 
 // An encoder's truth-table row: line k alone High and its code. The input columns run from the
 // highest line down to line 0, the output columns from the most significant bit down.

@@ -83,7 +83,7 @@ bool Readout::isOn(const Part *p) const
     return false;
 }
 
-QString Readout::signalOf(const Part *p) const
+QString Readout::signalOf(const Part *p)
 {
     if (p->is(PartKind::Led))
         return shown(p->links().line);

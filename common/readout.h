@@ -50,7 +50,7 @@ public:
 private:
     Part *part(const QString &name) const;
     Part *ledOf(const QString &signal) const;
-    QString signalOf(const Part *part) const;
+    static QString signalOf(const Part *part);
     QString gateFunction(const Part *gate) const;
     const GateSignals *gateEntry(const QString &gate) const;
     std::optional<bool> evaluate(const GateSignals &entry, int depth) const;

@@ -6,6 +6,7 @@
 
 using TColor = std::uint32_t;
 
+// clang-format off
 inline constexpr TColor clBlack  = 0x000000;
 inline constexpr TColor clWhite  = 0xFFFFFF;
 inline constexpr TColor clLime   = 0x00FF00;
@@ -17,6 +18,7 @@ inline constexpr TColor clNavy   = 0x800000;
 inline constexpr TColor clCream  = 0xF0FBFF;
 // The window background of the platform's default theme.
 inline constexpr TColor clForm   = 0xF0F0F0;
+// clang-format on
 
 inline QColor toQColor(TColor c)
 {

@@ -72,6 +72,7 @@ struct Item
 
 using Table = std::vector<Item>;
 
+// clang-format off
 // Shorthands that read like the drawing.
 inline Item panel(int x, int y, int w, int h, TColor color = clWhite) { return {Kind::Panel, nullptr, x, y, w, h, nullptr, 0, Plain, color}; }
 inline Item rule(int x, int y, int w, int h = 1) { return {Kind::Rule, nullptr, x, y, w, h}; }
@@ -116,6 +117,7 @@ inline Item button(const char *name, int x, int y, int w, int h, const char *cap
 inline Item radio(const char *name, int x, int y, int w, int h, const char *caption, unsigned style = Plain) { return {Kind::Radio, name, x, y, w, h, caption, 0, style}; }
 inline Item menu(const char *name, const char *caption) { return {Kind::Menu, name, 0, 0, 0, 0, caption}; }
 inline Item menuItem(const char *name, const char *caption, unsigned style = Plain) { return {Kind::MenuItem, name, 0, 0, 0, 0, caption, 0, style}; }
+// clang-format on
 
 // The role of a built component, kept as its "role" property: "panel", "wire", "dot", ...
 const char *roleName(Kind kind);

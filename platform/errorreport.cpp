@@ -48,7 +48,7 @@ bool endOfProgramRequested()
     return app && app->endRequested();
 }
 
-static QString describe(std::exception_ptr error)
+static QString describe(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);

@@ -224,7 +224,7 @@ void cmykToRgb(QImage &image)
         auto *out = reinterpret_cast<QRgb *>(pixel);
         for (int x = 0; x < image.width(); ++x, pixel += 4) {
             const double k = pixel[3];
-            const auto channel = [k](uchar value) { return int(double(value) * k / 255.0 + 0.5); };
+            const auto channel = [k](uchar value) { return qRound(double(value) * k / 255.0); };
             out[x] = qRgb(channel(pixel[0]), channel(pixel[1]), channel(pixel[2]));
         }
     }
@@ -257,13 +257,13 @@ QImage readWithQt(const QByteArray &bytes, const QByteArray &format, const QStri
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(int(kPixelLimitMiB));
+    QImageReader::setAllocationLimit(int(kPixelLimitMiB));
     if (!reader.canRead())
         fail(path, QStringLiteral("it is not a picture in the %1 format.").arg(QString::fromLatin1(format)));
     const QSize declared = reader.size();
     if (declared.isValid() && tooLarge(declared.width(), declared.height()))
         failTooLarge(path, declared.width(), declared.height());
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         fail(path, sentence(reader.errorString()));
     return image;

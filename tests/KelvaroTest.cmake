@@ -9,19 +9,34 @@ if(KELVARO_TEST_SUPPORT)
     add_library(kelvaro_testsupport STATIC ${KELVARO_TEST_SUPPORT})
     target_link_libraries(kelvaro_testsupport PUBLIC kelvaro_core Qt6::Test PkgConfig::LIBJPEG)
     target_include_directories(kelvaro_testsupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    kelvaro_warnings(kelvaro_testsupport)
 endif()
+
+# Tests that reach into Qt's own internals: the two that turn the platform's accessibility on to
+# hear what screen readers are told. Only they link Qt's private GUI module, and they are built
+# only where its headers are installed (qt6-base-private-dev).
+set(KELVARO_QT_PRIVATE_TESTS test_readout test_reader)
+find_path(KELVARO_QT_GUI_PRIVATE_HEADERS qpa/qplatformintegration.h
+          PATHS ${Qt6Gui_PRIVATE_INCLUDE_DIRS} NO_DEFAULT_PATH)
 
 function(kelvaro_add_test source)
     get_filename_component(name ${source} NAME_WE)
+    set(needs_private OFF)
+    if(name IN_LIST KELVARO_QT_PRIVATE_TESTS)
+        if(NOT TARGET Qt6::GuiPrivate OR NOT KELVARO_QT_GUI_PRIVATE_HEADERS)
+            message(STATUS "${name} left out: Qt's private GUI headers are not installed")
+            return()
+        endif()
+        set(needs_private ON)
+    endif()
     add_executable(${name} ${source})
+    kelvaro_warnings(${name})
     target_link_libraries(${name} PRIVATE kelvaro_core Qt6::Test)
     if(TARGET kelvaro_testsupport)
         target_link_libraries(${name} PRIVATE kelvaro_testsupport)
     endif()
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    # A test that listens to what screen readers are told turns the platform's accessibility on,
-    # which only Qt's platform interface can do.
-    if(TARGET Qt6::GuiPrivate)
+    if(needs_private)
         target_link_libraries(${name} PRIVATE Qt6::GuiPrivate)
     endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})

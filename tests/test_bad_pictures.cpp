@@ -48,7 +48,7 @@ QImage noisyImage(QSize size)
 QByteArray jpegDeclaring(int width, int height)
 {
     QByteArray bytes = encoded(noisyImage(QSize(64, 48)), "JPG");
-    const int sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
     if (sof < 0)
         return {};
     // Marker (2), segment length (2), sample precision (1), then height and width, big-endian.
@@ -150,7 +150,7 @@ private slots:
         QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
         QVERIFY(peakBefore > 0);
         // A decoded 40000 x 30000 picture would take gigabytes; the reader must refuse long before.
-        QVERIFY2(peakAfter - peakBefore < 32 * 1024,
+        QVERIFY2(peakAfter - peakBefore < 32 * 1024LL,
                  qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(peakAfter - peakBefore)));
 
         QCOMPARE(dialogs.size(), size_t(1));

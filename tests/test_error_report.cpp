@@ -329,6 +329,7 @@ private slots:
 // In a sanitizer build: unwind allocation stacks fully, through Qt's frames that have no frame
 // pointers, so that the leak suppressions for what Qt leaves behind a raised error can name the
 // Qt functions exactly. The other tests keep the faster default.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime looks this name up.
 extern "C" const char *__asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
 int main(int argc, char **argv)

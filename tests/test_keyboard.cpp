@@ -136,7 +136,7 @@ private slots:
 
         QStringList back;
         QStringList expectedBack;
-        for (int i = order.size() - 2; i >= 0; --i)
+        for (qsizetype i = order.size() - 2; i >= 0; --i)
             expectedBack << order[i];
         expectedBack << order.back();
         for (int i = 0; i < order.size(); ++i) {

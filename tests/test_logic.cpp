@@ -70,7 +70,7 @@ struct InputRig
     explicit InputRig(const QString &start)
     {
         const QList<bool> closed = lines(start);
-        for (qsizetype i = 0; i < closed.size(); ++i) {
+        for (int i = 0; i < int(closed.size()); ++i) {
             TSwitch sw;
             sw.ShapeA = addShape(host);
             sw.ShapeB = addShape(host);

@@ -40,7 +40,7 @@ constexpr bool kMeasureMemory = false; // the sanitizer's own bookkeeping dwarfs
 constexpr bool kMeasureMemory = true;
 #endif
 constexpr qint64 kTimeLimitMs = 2000;
-constexpr qint64 kMemoryLimitKiB = 32 * 1024;
+constexpr qint64 kMemoryLimitKiB = 32 * 1024LL;
 
 const char *const kDiagrams[] = {"decoder_2to4", "demultiplexer_1x4", "encoder_4to2", "encoder_8to3", "multiplexer_4x1"};
 
@@ -163,7 +163,7 @@ QtVerdict qtVerdict(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpg");
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(64);
+    QImageReader::setAllocationLimit(64);
     g_messages = &verdict.messages;
     const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
     verdict.image = reader.read();

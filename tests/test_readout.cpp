@@ -241,7 +241,7 @@ private slots:
                         continue;
                     // "OR gate, A₁ = Y₃ + Y₂ = 1 + 0 = 1": the output's name, and the result last.
                     const QString text = read(w, gate->objectName().toLatin1().constData());
-                    const int comma = text.indexOf(QLatin1String(", ")), equals = text.indexOf(QLatin1String(" = "));
+                    const qsizetype comma = text.indexOf(QLatin1String(", ")), equals = text.indexOf(QLatin1String(" = "));
                     if (comma < 0 || equals < comma)
                         continue;
                     const QString led = QStringLiteral("shLed") + netlist::plainName(text.mid(comma + 2, equals - comma - 2));

@@ -168,7 +168,7 @@ void TestSchematics::everyJunctionDotIsNeeded()
         const QPointF centre = QRectF(dot->geometry()).center();
         delete dot;
         const QStringList faults = netlist::connect(netlist::extract(w.get())).faults;
-        QVERIFY2(faults.filter(QStringLiteral("with no junction dot")).size() > 0,
+        QVERIFY2(!faults.filter(QStringLiteral("with no junction dot")).isEmpty(),
                  qPrintable(QStringLiteral("without the dot at (%1, %2): %3")
                                 .arg(centre.x()).arg(centre.y()).arg(faults.join(QLatin1Char('\n')))));
     }

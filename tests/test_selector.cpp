@@ -322,6 +322,7 @@ private slots:
             QVERIFY(QFile::link(QDir::current().absoluteFilePath(file), target));
         if (kind == "folder")
             QVERIFY(QDir().mkpath(target));
+        // NOLINTNEXTLINE(readability-suspicious-call-argument): the link named `file` points at `target`.
         QVERIFY(QFile::link(target, file));
 
         const auto dialogs = select(3);

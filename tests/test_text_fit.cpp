@@ -57,7 +57,7 @@ QRectF laidOut(const PlacedText &t)
     qreal widest = 0;
     for (const QString &line : t.lines)
         widest = qMax(widest, fm.horizontalAdvance(line));
-    return QRectF(t.box.left(), t.box.top(), widest, (t.lines.size() - 1) * fm.lineSpacing() + fm.height());
+    return QRectF(t.box.left(), t.box.top(), widest, double(t.lines.size() - 1) * fm.lineSpacing() + fm.height());
 }
 
 // Where it leaves ink, drawn unclipped: the smallest rectangle of the pixels it touches.
@@ -107,7 +107,7 @@ PlacedText buttonText(const QString &where, const QAbstractButton *b)
     option.initFrom(b);
     option.text = b->text();
     const QRect room = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, b);
-    const int align = radio ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    const int align = int(radio ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     return {where + QLatin1Char(' ') + b->objectName(), {b->text()}, b->font(), room, align | Qt::TextShowMnemonic};
 }
 

@@ -83,7 +83,7 @@ QString svg(int w, int h, const QString &body)
 // The leads lie where the windows' wires meet them, which may be half a pixel off the body's middle.
 QString andGate(int w, int h, const QList<double> &inputs, double output)
 {
-    const double top = 5, bottom = h - 5, r = (bottom - top) / 2, cy = h / 2.0;
+    const double top = 5, bottom = h - 5, r = (bottom - top) / 2;
     const double front = w - 20, cx = front - r;
     QString s;
     for (double y : inputs)
@@ -228,20 +228,20 @@ QImage drawDiagram(const Diagram &d, QSize size)
     const double stub = bw > 150 ? 64 : 80, gap = 6;
 
     auto side = [&](const QStringList &names, bool left) {
-        const double step = bh / names.size();
+        const double step = bh / double(names.size());
         for (int i = 0; i < names.size(); ++i) {
             const double y = by + step * (i + 0.5);
             const double x0 = left ? bx - stub : bx + bw, x1 = left ? bx : bx + bw + stub;
             arrow(p, {x0, y}, {x1, y});
             const QRectF r = left ? QRectF(0, y - step / 2, x0 - gap, step)
                                   : QRectF(x1 + gap, y - step / 2, W - x1 - gap, step);
-            p.drawText(r, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, sub(names[i]));
+            p.drawText(r, int((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), sub(names[i]));
         }
     };
     side(d.inputs, true);
     side(d.outputs, false);
 
-    const double stepB = bw / (d.below.size() + 1);
+    const double stepB = bw / double(d.below.size() + 1);
     for (int i = 0; i < d.below.size(); ++i) {
         const double x = bx + stepB * (i + 1), y0 = by + bh + 50;
         arrow(p, {x, y0}, {x, by + bh});
@@ -372,7 +372,7 @@ QByteArray dibEntry(const QImage &image)
     }
     QByteArray out;
     out += le32(40) + le32(w) + le32(2 * h) + le16(1) + le16(32) + le32(0)
-           + le32(pixels.size() + mask.size()) + le32(0) + le32(0) + le32(0) + le32(0);
+           + le32(quint32(pixels.size() + mask.size())) + le32(0) + le32(0) + le32(0) + le32(0);
     return out + pixels + mask;
 }
 

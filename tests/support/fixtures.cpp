@@ -8,6 +8,7 @@ namespace {
 using namespace design;
 using frame::led;
 
+// clang-format off
 const Table &orLook()
 {
     static const Table table = [] {
@@ -45,7 +46,9 @@ const Table &orLook()
     }();
     return table;
 }
+// clang-format on
 
+// clang-format off
 const Table &gatedLook()
 {
     static const Table table = [] {
@@ -85,6 +88,7 @@ const Table &gatedLook()
     }();
     return table;
 }
+// clang-format on
 
 } // namespace
 

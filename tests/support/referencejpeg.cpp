@@ -143,7 +143,7 @@ ReferenceVerdict referenceDecode(const QByteArray &bytes)
                 verdict.image.setPixel(x, y, qRgb(p[0], p[1], p[2]));
             } else {
                 // Adobe's inverted CMYK, as djpeg writes it out as RGB.
-                auto inked = [k = double(p[3])](unsigned char v) { return int(double(v) * k / 255.0 + 0.5); };
+                auto inked = [k = double(p[3])](unsigned char v) { return qRound(double(v) * k / 255.0); };
                 verdict.image.setPixel(x, y, qRgb(inked(p[0]), inked(p[1]), inked(p[2])));
             }
         }

@@ -92,7 +92,7 @@ Picture *SelectorFixture::diagram() const
     return m_window->component<Picture>("imBlockDiagram");
 }
 
-std::vector<SeenDialog> SelectorFixture::select(int circuit)
+std::vector<SeenDialog> SelectorFixture::select(int circuit) const
 {
     QRadioButton *rb = radio(circuit);
     return closingDialogs([&] { QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(12, rb->height() / 2)); });

@@ -38,7 +38,7 @@ public:
     QString details() const;
     Picture *diagram() const;
     // Clicks a radio button as the user does; returns the dialogs it raised.
-    std::vector<SeenDialog> select(int circuit);
+    std::vector<SeenDialog> select(int circuit) const;
 
     std::unique_ptr<TfKelvo> m_window;
 
