@@ -1,6 +1,6 @@
 # Two commands do everything on a fresh Debian machine: `make run` and `make test`.
 BUILD    ?= build
-PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libturbojpeg0-dev pkgconf \
+PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev pkgconf \
             xvfb xauth \
             desktop-file-utils appstream binutils-mingw-w64-x86-64 xdotool imagemagick
 PACKAGES += clang-format-14 clang-tidy-14   # make lint, make format

@@ -13,7 +13,6 @@ function(kelvaro_layer target folder definition)
 endfunction()
 
 kelvaro_layer(kelvaro_platform platform KELVARO_LAYER_PLATFORM Qt6::Widgets Qt6::Svg)
-target_link_libraries(kelvaro_platform PRIVATE PkgConfig::TURBOJPEG)
 kelvaro_layer(kelvaro_common common KELVARO_LAYER_COMMON kelvaro_platform)
 kelvaro_layer(kelvaro_circuits circuits KELVARO_LAYER_CIRCUITS kelvaro_common)
 # The application layer keeps the name the tests, the tools and the benchmark link.
