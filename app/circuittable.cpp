@@ -39,7 +39,8 @@ const CircuitTable &circuitTable()
          windowEntry<TfDemult14, &fDemult14>(5, "fDemult14"),
          {{"demultiplexer_1x4", {"imSwitchI", "imSwitch0"}},
           {"demultiplexer_1x4-colored", {"mSettingsColored", "imSwitchI", "imSwitch0"}},
-          {"demultiplexer_1x4-signals", {"mSettingsColored", "mViewSignalLevels", "mViewTruthRow", "imSwitchI", "imSwitch0"}}}},
+          {"demultiplexer_1x4-signals",
+           {"mSettingsColored", "mViewSignalLevels", "mViewTruthRow", "imSwitchI", "imSwitch0"}}}},
     }};
     return table;
 }

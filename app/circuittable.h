@@ -10,11 +10,11 @@ class Form;
 
 struct WindowEntry
 {
-    int circuit;          // the selector's circuit index; -1 for the selector itself
-    const char *name;     // the global instance's name, also the window's objectName
-    Form *(*create)();    // constructs the window, which sets its global instance first
-    Form *(*instance)();  // the global instance, or nullptr while it does not exist
-    void (*forget)();     // sets the global instance back to nullptr
+    int circuit;         // the selector's circuit index; -1 for the selector itself
+    const char *name;    // the global instance's name, also the window's objectName
+    Form *(*create)();   // constructs the window, which sets its global instance first
+    Form *(*instance)(); // the global instance, or nullptr while it does not exist
+    void (*forget)();    // sets the global instance back to nullptr
 };
 
 // A screenshot of a window: screenshot-<name>.png, taken after the clicks (parts and menu
@@ -27,8 +27,8 @@ struct CircuitShot
 
 struct CircuitEntry
 {
-    const char *radio;        // its radio button in the selector ("rbCircuit0")
-    const char *diagramText;  // what its block diagram shows, in words, for those who cannot see it
+    const char *radio;       // its radio button in the selector ("rbCircuit0")
+    const char *diagramText; // what its block diagram shows, in words, for those who cannot see it
     WindowEntry window;
     std::vector<CircuitShot> shots;
 };

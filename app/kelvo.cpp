@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <exception>
@@ -150,7 +150,7 @@ TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(kProperties), kTable, paren
     // Keyboard order: the top row's first two, the bottom row, then the priority encoder, the
     // description (a stop of the drawing's own chain, to be read) and Show.
     const char *const order[] = {"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4",
-                                 "rbCircuit5", "rbCircuit2", "view", "btShow"};
+                                 "rbCircuit5", "rbCircuit2", "view",       "btShow"};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(component<QWidget>(order[i - 1]), component<QWidget>(order[i]));
     for (const auto &c : circuitTable())
@@ -206,16 +206,13 @@ bool TfKelvo::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
-void TfKelvo::mFileExitClick()
-{
-    close();
-}
+void TfKelvo::mFileExitClick() { close(); }
 
 void TfKelvo::mHelpAboutClick()
 {
     const QString text = QStringLiteral("Electronics simulation.\r\n")
-                       + QStringLiteral("Common logic gates based electronics: Combinational circuits.\r\n\r\n")
-                       + QStringLiteral("Version 1.0, September 2020.");
+                         + QStringLiteral("Common logic gates based electronics: Combinational circuits.\r\n\r\n")
+                         + QStringLiteral("Version 1.0, September 2020.");
     messageDlg(QStringLiteral("About \"Kelvaro\""), text, MessageKind::Information, this);
 }
 
@@ -292,7 +289,9 @@ void ShowCircuitInfo(int Index)
         }
     }
 
-    diagram->setAlternativeText(name.isEmpty() || !diagram->isEmpty() ? QString::fromUtf8(circuitTable()[size_t(Index)].diagramText) : QString());
+    diagram->setAlternativeText(name.isEmpty() || !diagram->isEmpty()
+                                    ? QString::fromUtf8(circuitTable()[size_t(Index)].diagramText)
+                                    : QString());
     details->setCaption(SubscriptDescription(details->caption()));
 
     if (failure)

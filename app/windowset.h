@@ -1,8 +1,8 @@
 #pragma once
 // The program's set of windows: created once at start-up in a fixed order (the selector, then
 // the circuit table's windows), alive until the end.
-#include "app/layer.h"
 #include "app/circuittable.h"
+#include "app/layer.h"
 #include <new>
 #include <vector>
 
@@ -11,7 +11,7 @@ template <class T, T **Global>
 WindowEntry windowEntry(int circuit, const char *name)
 {
     return {circuit, name,
-            [] () -> Form * {
+            []() -> Form * {
                 // The global points at the window before its construction runs, so that code
                 // running during construction already reaches the window through it.
                 void *memory = ::operator new(sizeof(T));
@@ -24,8 +24,7 @@ WindowEntry windowEntry(int circuit, const char *name)
                     throw;
                 }
             },
-            [] () -> Form * { return *Global; },
-            [] { *Global = nullptr; }};
+            []() -> Form * { return *Global; }, [] { *Global = nullptr; }};
 }
 
 // Every window in the order start-up creates it; the selector comes first.

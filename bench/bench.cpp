@@ -278,7 +278,8 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, boo
                 quiet->trigger();
 
         // Choosing the circuit reads its block diagram; that is the selector's work, not Show's.
-        fKelvo->component<QRadioButton>(("rbCircuit" + QByteArray::number(entry.circuit)).constData())->setChecked(true);
+        fKelvo->component<QRadioButton>(("rbCircuit" + QByteArray::number(entry.circuit)).constData())
+            ->setChecked(true);
         settle([] { return true; });
 
         std::vector<double> showMs;
@@ -321,10 +322,11 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, boo
         std::vector<double> later(showMs.begin() + 1, showMs.end());
         std::printf("show %s first-ms %.3f median-later-ms %.3f title %s\n", name.constData(), showMs[0],
                     later.empty() ? showMs[0] : median(later), window->windowTitle().toUtf8().constData());
-        std::printf("click %s median-ms %.4f p99-ms %.4f max-ms %.4f clicks %zu targets %d unchanged %d unrepainted %d\n",
-                    name.constData(), median(clicked.ms), percentile(clicked.ms, 0.99),
-                    clicked.ms.empty() ? NAN : *std::max_element(clicked.ms.begin(), clicked.ms.end()),
-                    clicked.ms.size(), clicked.targets, clicked.unchanged, clicked.unrepainted);
+        std::printf(
+            "click %s median-ms %.4f p99-ms %.4f max-ms %.4f clicks %zu targets %d unchanged %d unrepainted %d\n",
+            name.constData(), median(clicked.ms), percentile(clicked.ms, 0.99),
+            clicked.ms.empty() ? NAN : *std::max_element(clicked.ms.begin(), clicked.ms.end()), clicked.ms.size(),
+            clicked.targets, clicked.unchanged, clicked.unrepainted);
         if (clicked.ms.empty() || clicked.unchanged || clicked.unrepainted)
             ++failures;
         std::printf("peak-rss-after %s %lld\n", name.constData(), peakResidentKiB());
@@ -354,7 +356,7 @@ struct Options
     int showings = 11;
     QString output;
     bool quick = false;
-    bool atOnce = false; // --windows: "Show" clicked as soon as the selector is up
+    bool atOnce = false;    // --windows: "Show" clicked as soon as the selector is up
     bool signalsOn = false; // --windows: both signal items on
 };
 
@@ -419,7 +421,10 @@ struct Row
     bool bounded = true;     // false: a figure shown for information, with no bound of its own
 };
 
-QString ms(double v) { return std::isnan(v) ? QStringLiteral("n/a") : QString::number(v, 'f', v < 10 ? 2 : 1) + QStringLiteral(" ms"); }
+QString ms(double v)
+{
+    return std::isnan(v) ? QStringLiteral("n/a") : QString::number(v, 'f', v < 10 ? 2 : 1) + QStringLiteral(" ms");
+}
 QString mib(double kib) { return QString::number(kib / 1024.0, 'f', 1) + QStringLiteral(" MiB"); }
 QString times(double r) { return QString::number(r, 'f', 2) + QStringLiteral("×"); }
 
@@ -442,8 +447,8 @@ int runDriver(int argc, char **argv, const Options &o)
     for (const QString &platform : {QStringLiteral("xcb"), QStringLiteral("offscreen")}) {
         const QString where = platformName(platform);
         if (!platforms.contains(platform)) {
-            rows.push_back({QStringLiteral("Start-up to first frame"), where, QStringLiteral("n/a"), QStringLiteral("n/a"),
-                            QStringLiteral("n/a"), QStringLiteral("≤ 1.4× bare"), std::nullopt});
+            rows.push_back({QStringLiteral("Start-up to first frame"), where, QStringLiteral("n/a"),
+                            QStringLiteral("n/a"), QStringLiteral("n/a"), QStringLiteral("≤ 1.4× bare"), std::nullopt});
             rows.push_back({QStringLiteral("Peak resident memory"), where, QStringLiteral("n/a"), QStringLiteral("n/a"),
                             QStringLiteral("n/a"), QStringLiteral("≤ 1.4× bare"), std::nullopt});
             ++failures;
@@ -492,17 +497,19 @@ int runDriver(int argc, char **argv, const Options &o)
                     const QByteArray name = words.value(1);
                     const double first = field(line, "show " + name, "first-ms").value_or(NAN);
                     const double later = field(line, "show " + name, "median-later-ms").value_or(NAN);
-                    rows.push_back({QStringLiteral("\"Show\" to first frame (first showing; median of later ones)") + with,
-                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
-                                    QStringLiteral("%1 (%2)").arg(ms(first), ms(later)), QString(), QString(),
-                                    QStringLiteral("≤ %1 ms").arg(showBound), first <= showBound && later <= showBound});
+                    rows.push_back(
+                        {QStringLiteral("\"Show\" to first frame (first showing; median of later ones)") + with,
+                         QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
+                         QStringLiteral("%1 (%2)").arg(ms(first), ms(later)), QString(), QString(),
+                         QStringLiteral("≤ %1 ms").arg(showBound), first <= showBound && later <= showBound});
                 }
                 if (words.value(0) == "widgets" && with.isEmpty()) {
                     const QByteArray name = words.value(1);
                     const int count = int(field(line, "widgets " + name).value_or(-1));
                     rows.push_back({QStringLiteral("QWidgets in the window"),
-                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where), QString::number(count),
-                                    QString(), QString(), QStringLiteral("< 20"), count >= 0 && count < 20});
+                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
+                                    QString::number(count), QString(), QString(), QStringLiteral("< 20"),
+                                    count >= 0 && count < 20});
                 }
                 if (words.value(0) == "click") {
                     const QByteArray name = words.value(1);
@@ -512,29 +519,32 @@ int runDriver(int argc, char **argv, const Options &o)
                     const int n = int(field(line, key, "clicks").value_or(0));
                     const int targets = int(field(line, key, "targets").value_or(0));
                     const QString w = QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where);
-                    rows.push_back({QStringLiteral("Click to repainted, median of %1 on %2 targets").arg(n).arg(targets) + with, w,
-                                    ms(med), QString(), QString(), QStringLiteral("≤ 1 ms"),
-                                    std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 1)});
-                    rows.push_back({QStringLiteral("Click to repainted, 99th percentile of %1").arg(n) + with, w, ms(p99), QString(),
-                                    QString(), QStringLiteral("≤ 3 ms"),
+                    rows.push_back(
+                        {QStringLiteral("Click to repainted, median of %1 on %2 targets").arg(n).arg(targets) + with, w,
+                         ms(med), QString(), QString(), QStringLiteral("≤ 1 ms"),
+                         std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 1)});
+                    rows.push_back({QStringLiteral("Click to repainted, 99th percentile of %1").arg(n) + with, w,
+                                    ms(p99), QString(), QString(), QStringLiteral("≤ 3 ms"),
                                     std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= 3)});
                 }
             }
         };
 
         // Show, click and memory, in one process of the program's own window set.
-        const auto out = runChild(self, {QStringLiteral("--windows"), QStringLiteral("--clicks"), QString::number(o.clicks),
-                                         QStringLiteral("--showings"), QString::number(o.showings)},
+        const auto out = runChild(self,
+                                  {QStringLiteral("--windows"), QStringLiteral("--clicks"), QString::number(o.clicks),
+                                   QStringLiteral("--showings"), QString::number(o.showings)},
                                   platform, nullptr, 300000);
         if (!out) {
             ++failures;
         } else {
             addRows(*out, QString());
             // "Show" clicked as soon as the selector is up: what a user meets at worst.
-            if (const auto cold = runChild(self, {QStringLiteral("--windows"), QStringLiteral("--at-once"),
-                                                  QStringLiteral("--clicks"), QStringLiteral("1"),
-                                                  QStringLiteral("--showings"), QStringLiteral("1")},
-                                           platform, nullptr, 300000)) {
+            if (const auto cold =
+                    runChild(self,
+                             {QStringLiteral("--windows"), QStringLiteral("--at-once"), QStringLiteral("--clicks"),
+                              QStringLiteral("1"), QStringLiteral("--showings"), QStringLiteral("1")},
+                             platform, nullptr, 300000)) {
                 for (const QByteArray &line : cold->split('\n')) {
                     const QList<QByteArray> words = line.simplified().split(' ');
                     if (words.value(0) != "show")
@@ -542,18 +552,19 @@ int runDriver(int argc, char **argv, const Options &o)
                     const QByteArray name = words.value(1);
                     const double first = field(line, "show " + name, "first-ms").value_or(NAN);
                     rows.push_back({QStringLiteral("\"Show\" to first frame, clicked at once after start-up"),
-                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where), ms(first), QString(),
-                                    QString(), QStringLiteral("≤ %1 ms").arg(atOnceBound),
+                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where), ms(first),
+                                    QString(), QString(), QStringLiteral("≤ %1 ms").arg(atOnceBound),
                                     std::isnan(first) ? std::nullopt : std::optional<bool>(first <= atOnceBound)});
                 }
             } else {
                 ++failures;
             }
             // The same with signal levels on the wires and the present row marked.
-            if (const auto on = runChild(self, {QStringLiteral("--windows"), QStringLiteral("--signals"),
-                                                QStringLiteral("--clicks"), QString::number(o.clicks),
-                                                QStringLiteral("--showings"), QString::number(o.showings)},
-                                         platform, nullptr, 300000))
+            if (const auto on =
+                    runChild(self,
+                             {QStringLiteral("--windows"), QStringLiteral("--signals"), QStringLiteral("--clicks"),
+                              QString::number(o.clicks), QStringLiteral("--showings"), QString::number(o.showings)},
+                             platform, nullptr, 300000))
                 addRows(*on, QStringLiteral(", signal levels and present row on"));
             else
                 ++failures;
@@ -576,19 +587,25 @@ int runDriver(int argc, char **argv, const Options &o)
             }
     QString text;
     text += QStringLiteral("# Performance\n\n");
-    text += QStringLiteral("Made by `make bench` (`xvfb-run -a -s \"-screen 0 1600x1000x24\" build-bench/bench/kelvaro_bench --output docs/performance.md`, a Release build)%1 on %2.\n\n")
-                .arg(o.quick ? QStringLiteral(" in quick mode") : QString(),
-                     QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'")));
-    text += QStringLiteral("- Machine: %1 logical cores (%2), %3\n").arg(QThread::idealThreadCount()).arg(cpu, QSysInfo::prettyProductName());
-    text += QStringLiteral("- Qt %1 (run time), built against Qt %2\n").arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR));
-    text += QStringLiteral("- The bare window: one QMainWindow with one QLabel, at the selector's size (bench/bare.cpp)\n\n");
+    text +=
+        QStringLiteral(
+            "Made by `make bench` (`xvfb-run -a -s \"-screen 0 1600x1000x24\" build-bench/bench/kelvaro_bench --output docs/performance.md`, a Release build)%1 on %2.\n\n")
+            .arg(o.quick ? QStringLiteral(" in quick mode") : QString(),
+                 QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'")));
+    text += QStringLiteral("- Machine: %1 logical cores (%2), %3\n")
+                .arg(QThread::idealThreadCount())
+                .arg(cpu, QSysInfo::prettyProductName());
+    text += QStringLiteral("- Qt %1 (run time), built against Qt %2\n")
+                .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR));
+    text += QStringLiteral(
+        "- The bare window: one QMainWindow with one QLabel, at the selector's size (bench/bare.cpp)\n\n");
     text += QStringLiteral("| Measure | Where | Kelvaro | Bare window | Ratio | Bound | Bound met |\n");
     text += QStringLiteral("|---|---|---|---|---|---|---|\n");
     int unmet = 0, bounds = 0;
     for (const Row &r : rows) {
         const QString met = !r.bounded ? QStringLiteral("–")
-                          : !r.met     ? QStringLiteral("not measured")
-                          : *r.met     ? QStringLiteral("met")
+                            : !r.met   ? QStringLiteral("not measured")
+                            : *r.met   ? QStringLiteral("met")
                                        : QStringLiteral("NOT met");
         bounds += r.bounded;
         if (r.bounded && (!r.met || !*r.met))

@@ -175,8 +175,7 @@ const GateTable kGates = {
 
 } // namespace
 
-TfDec24::TfDec24(QWidget *parent)
-    : CircuitWindow({"2-to-4 Decoder", 125, 5, 1180, 760}, look(), parent)
+TfDec24::TfDec24(QWidget *parent) : CircuitWindow({"2-to-4 Decoder", 125, 5, 1180, 760}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 2; ++p)

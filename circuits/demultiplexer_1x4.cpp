@@ -172,8 +172,7 @@ const GateTable kGates = {
 
 } // namespace
 
-TfDemult14::TfDemult14(QWidget *parent)
-    : CircuitWindow({"1x4 Demultiplexer", 125, 5, 1106, 750}, look(), parent)
+TfDemult14::TfDemult14(QWidget *parent) : CircuitWindow({"1x4 Demultiplexer", 125, 5, 1106, 750}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 2; ++p)

@@ -111,8 +111,7 @@ const GateTable kGates = {
 
 } // namespace
 
-TfEnc42::TfEnc42(QWidget *parent)
-    : CircuitWindow({"4-to-2 Encoder", 125, 5, 1110, 735}, look(), parent)
+TfEnc42::TfEnc42(QWidget *parent) : CircuitWindow({"4-to-2 Encoder", 125, 5, 1110, 735}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 4; ++p)

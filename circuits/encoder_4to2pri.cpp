@@ -166,8 +166,7 @@ const GateTable kGates = {
 
 } // namespace
 
-TfEnc42p::TfEnc42p(QWidget *parent)
-    : CircuitWindow({"4-to-2 Priority Encoder", 125, 5, 1296, 760}, look(), parent)
+TfEnc42p::TfEnc42p(QWidget *parent) : CircuitWindow({"4-to-2 Priority Encoder", 125, 5, 1296, 760}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 4; ++p)

@@ -161,8 +161,7 @@ const GateTable kGates = {
 
 } // namespace
 
-TfEnc83::TfEnc83(QWidget *parent)
-    : CircuitWindow({"8-to-3 Encoder", 125, 5, 1360, 750}, look(), parent)
+TfEnc83::TfEnc83(QWidget *parent) : CircuitWindow({"8-to-3 Encoder", 125, 5, 1360, 750}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 8; ++p)

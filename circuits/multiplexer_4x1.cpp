@@ -184,8 +184,7 @@ const GateTable kGates = {
 
 } // namespace
 
-TfMult41::TfMult41(QWidget *parent)
-    : CircuitWindow({"4x1 Multiplexer", 125, 5, 1281, 760}, look(), parent)
+TfMult41::TfMult41(QWidget *parent) : CircuitWindow({"4x1 Multiplexer", 125, 5, 1281, 760}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 2; ++p)

@@ -2,10 +2,10 @@
 #include "common/relabel.h"
 #include "platform/errorreport.h"
 #include "platform/picture.h"
+#include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QAction>
-#include "platform/sceneview.h"
 #include <QPushButton>
 #include <QShortcut>
 #include <utility>
@@ -33,16 +33,14 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     initGateArtwork();
     view()->setReader(&m_readout);
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, reported([this] { btCloseClick(); }));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            reported([this] { btCloseClick(); }));
     m_signals = new SignalView(this);
     // While the window keeps its netlist, the screen reader reads its levels from it too.
     m_readout.setLevelSource([this](const QString &signal) { return m_signals->levelOf(signal); });
 }
 
-QString CircuitWindow::caption(const char *name) const
-{
-    return component<StaticText>(name)->caption();
-}
+QString CircuitWindow::caption(const char *name) const { return component<StaticText>(name)->caption(); }
 
 void CircuitWindow::setCaption(const char *name, const QString &caption)
 {

@@ -57,7 +57,6 @@ protected:
     // Connects the click target imSwitch<id> to a handler.
     void bindSwitchClick(const char *id, std::function<void()> handler);
 
-
 private:
     Readout m_readout;
     SignalView *m_signals;

@@ -63,7 +63,7 @@ struct SwitchedLine
     const char *nameCaption; // "\r\nY3"
     bool top = false;        // the top line starts at the rail's top end, without a dot
     int dx = 0;
-    int ledWire = 51;        // the wire from the right contact to the LED; 41 in the priority encoder
+    int ledWire = 51; // the wire from the right contact to the LED; 41 in the priority encoder
 };
 void appendSwitchedLine(Table &table, const SwitchedLine &line);
 

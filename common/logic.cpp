@@ -63,8 +63,8 @@ void Encoder8to3(std::span<const bool> Inputs, std::span<bool> Outputs, std::spa
         LedOnOff(Outputs[i], OutputLeds[i]);
 }
 
-void PriorityEncoder4to2(std::span<const bool> Inputs, std::span<bool> Outputs, std::span<TLed> OutputLeds,
-                         bool &Valid, TLed &ValidLed)
+void PriorityEncoder4to2(std::span<const bool> Inputs, std::span<bool> Outputs, std::span<TLed> OutputLeds, bool &Valid,
+                         TLed &ValidLed)
 {
     const bool Y0 = Inputs[0], Y1 = Inputs[1], Y2 = Inputs[2], Y3 = Inputs[3];
     Outputs[1] = Y3 || Y2;

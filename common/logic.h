@@ -20,8 +20,8 @@ const char *EncoderWarning(std::span<const bool> Inputs);
 
 void Encoder4to2(std::span<const bool> Inputs, std::span<bool> Outputs, std::span<TLed> OutputLeds);
 void Encoder8to3(std::span<const bool> Inputs, std::span<bool> Outputs, std::span<TLed> OutputLeds);
-void PriorityEncoder4to2(std::span<const bool> Inputs, std::span<bool> Outputs, std::span<TLed> OutputLeds,
-                         bool &Valid, TLed &ValidLed);
+void PriorityEncoder4to2(std::span<const bool> Inputs, std::span<bool> Outputs, std::span<TLed> OutputLeds, bool &Valid,
+                         TLed &ValidLed);
 void Decoder2to4(bool Enable, std::span<const bool> Inputs, std::span<bool> Outputs, std::span<TLed> OutputLeds);
 void Multiplexer4x1(std::span<const bool> Selects, std::span<const bool> Inputs, int &Selected, bool &Output,
                     std::span<TLed> AndLeds, TLed &OutputLed);

@@ -31,7 +31,6 @@ QRectF grown(const QRectF &r, double by) { return r.adjusted(-by, -by, by, by); 
 
 QString at(QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
-
 bool near(QPointF a, QPointF b, double reach)
 {
     return std::abs(a.x() - b.x()) <= reach && std::abs(a.y() - b.y()) <= reach;
@@ -69,7 +68,6 @@ QString gateLabel(const Netlist &n, const Gate &g)
     const Drawing::Gate &d = n.drawing.gates[size_t(g.drawing)];
     return QStringLiteral("%1 (%2)").arg(d.name, QLatin1String(d.symbol->name));
 }
-
 
 } // namespace
 
@@ -128,10 +126,7 @@ Drawing extract(const QWidget *window)
     return d;
 }
 
-QString Netlist::ledName(int led) const
-{
-    return drawing.leds[size_t(led)].line;
-}
+QString Netlist::ledName(int led) const { return drawing.leds[size_t(led)].line; }
 
 QString Netlist::describe(int node) const
 {
@@ -184,7 +179,9 @@ Netlist connect(const Drawing &drawing)
     for (const Bar &b : d.wires)
         if (b.rect.width() != 3 && b.rect.height() != 3)
             faults << QStringLiteral("Wire %1 at %2 is %3 x %4, not a 3 px bar.")
-                          .arg(b.name, at(b.rect.topLeft())).arg(b.rect.width()).arg(b.rect.height());
+                          .arg(b.name, at(b.rect.topLeft()))
+                          .arg(b.rect.width())
+                          .arg(b.rect.height());
 
     Sets sets(n.nodes.size());
 
@@ -298,7 +295,9 @@ Netlist connect(const Drawing &drawing)
                 for (int w : wires)
                     names << d.wires[size_t(w)].name;
                 faults << QStringLiteral("%1 is driven by %2 nets (%3).")
-                              .arg(n.describe(pin)).arg(nets.size()).arg(names.join(QStringLiteral(", ")));
+                              .arg(n.describe(pin))
+                              .arg(nets.size())
+                              .arg(names.join(QStringLiteral(", ")));
             }
             for (int w : wires)
                 sets.join(w, pin);
@@ -429,7 +428,8 @@ Netlist connect(const Drawing &drawing)
             }
         }
         if (!on)
-            faults << QStringLiteral("Inversion bubble %1 at %2 is on no inverter's output.").arg(bubble.name, at(bubble.rect.topLeft()));
+            faults << QStringLiteral("Inversion bubble %1 at %2 is on no inverter's output.")
+                          .arg(bubble.name, at(bubble.rect.topLeft()));
     }
     for (size_t g = 0; g < d.gates.size(); ++g)
         if (d.gates[g].symbol && d.gates[g].symbol->function == GateFunction::Not && !hasBubble[g])
@@ -442,7 +442,7 @@ bool isClosed(const Netlist &n, const Switch &s)
     // Read the blade where it is drawn now: closed, it lies on both contacts.
     const QRectF r = grown(QRectF(n.drawing.blades[size_t(s.blade)].part->geometry()), 1);
     return r.intersects(n.drawing.contacts[size_t(n.nodes[size_t(s.left)].index)].rect)
-        && r.intersects(n.drawing.contacts[size_t(n.nodes[size_t(s.right)].index)].rect);
+           && r.intersects(n.drawing.contacts[size_t(n.nodes[size_t(s.right)].index)].rect);
 }
 
 Levels evaluate(const Netlist &n, QStringList *faults)
@@ -516,10 +516,14 @@ QString traceLed(const Netlist &n, const Levels &lv, int led)
             for (size_t w = 0; w < n.drawing.wires.size(); ++w)
                 if (n.net[w] == n.net[size_t(g.inputs[k])])
                     from << n.drawing.wires[w].name;
-            ins << QStringLiteral("input %1 = %2 (%3)").arg(k + 1).arg(lv.of(n, g.inputs[k]))
+            ins << QStringLiteral("input %1 = %2 (%3)")
+                       .arg(k + 1)
+                       .arg(lv.of(n, g.inputs[k]))
                        .arg(from.isEmpty() ? QStringLiteral("no wire") : from.join(QStringLiteral(", ")));
         }
-        return QStringLiteral("%1 gives %2 from %3").arg(gateLabel(n, g)).arg(lv.of(n, g.output))
+        return QStringLiteral("%1 gives %2 from %3")
+            .arg(gateLabel(n, g))
+            .arg(lv.of(n, g.output))
             .arg(ins.join(QStringLiteral("; ")));
     }
     if (n.rail >= 0 && lv.netOf[size_t(n.net[size_t(n.rail)])] == net)
@@ -608,7 +612,9 @@ TruthTable readTruthTable(const Drawing &d)
                 col = c;
         TruthTable::Row &r = rows[row];
         if (r.cells.count(col))
-            table.faults << QStringLiteral("%1: two cells under %2 in the row at top %3.").arg(d.window, table.columns[col].name).arg(row);
+            table.faults << QStringLiteral("%1: two cells under %2 in the row at top %3.")
+                                .arg(d.window, table.columns[col].name)
+                                .arg(row);
         r.top = row;
         r.cells[col] = plainName(t.caption);
         r.rect = r.rect.isNull() ? t.rect : r.rect.united(t.rect);

@@ -53,16 +53,40 @@ struct Drawing
     QString window; // the window's class name
     std::vector<Bar> wires;
     std::vector<Disc> dots, contacts, bubbles;
-    struct Led { Disc disc; Shape *shape = nullptr; QString line; };
+    struct Led
+    {
+        Disc disc;
+        Shape *shape = nullptr;
+        QString line;
+    };
     std::vector<Led> leds;
-    struct Gate { QString name; QRectF rect; const GateSymbol *symbol = nullptr; };
+    struct Gate
+    {
+        QString name;
+        QRectF rect;
+        const GateSymbol *symbol = nullptr;
+    };
     std::vector<Gate> gates;
-    struct Blade { QString name; QRectF rect; Part *part = nullptr; };
+    struct Blade
+    {
+        QString name;
+        QRectF rect;
+        Part *part = nullptr;
+    };
     std::vector<Blade> blades;
-    struct Target { QString name; QRectF rect; Picture *picture = nullptr; };
+    struct Target
+    {
+        QString name;
+        QRectF rect;
+        Picture *picture = nullptr;
+    };
     std::vector<Target> targets;
     std::vector<Text> texts; // static texts and labels
-    struct Panel { QRectF rect; Part *part = nullptr; };
+    struct Panel
+    {
+        QRectF rect;
+        Part *part = nullptr;
+    };
     std::vector<Panel> panels;
     const Form *form = nullptr;
     QWidget *client = nullptr;
@@ -73,23 +97,23 @@ struct Drawing
 struct Node
 {
     enum Kind { Wire, Contact, Led, GateInput, GateOutput } kind;
-    int index;     // into the drawing's list of that kind
-    int pin = 0;   // gate pins: which input
+    int index;   // into the drawing's list of that kind
+    int pin = 0; // gate pins: which input
 };
 
 struct Switch
 {
-    QString name;     // the blade's name
-    int blade = -1;   // into Drawing::blades
+    QString name;              // the blade's name
+    int blade = -1;            // into Drawing::blades
     int left = -1, right = -1; // contact nodes
-    int target = -1;  // the click target that lies over it, into Drawing::targets
-    QString line;     // the name of the line it switches ("Y3"), from the LED it feeds
+    int target = -1;           // the click target that lies over it, into Drawing::targets
+    QString line;              // the name of the line it switches ("Y3"), from the LED it feeds
 };
 
 struct Gate
 {
-    int drawing = -1;         // into Drawing::gates
-    std::vector<int> inputs;  // pin nodes, top to bottom
+    int drawing = -1;        // into Drawing::gates
+    std::vector<int> inputs; // pin nodes, top to bottom
     int output = -1;
 };
 
@@ -98,14 +122,14 @@ struct Netlist
 {
     Drawing drawing;
     std::vector<Node> nodes;
-    std::vector<int> net;        // node -> net (switches open)
+    std::vector<int> net; // node -> net (switches open)
     int netCount = 0;
-    int rail = -1;               // the node of the supply rail
+    int rail = -1; // the node of the supply rail
     std::vector<Switch> switches;
     std::vector<Gate> gates;
-    std::vector<int> ledNodes;   // per drawing LED
+    std::vector<int> ledNodes;     // per drawing LED
     std::vector<bool> ledIsSource; // a data input: no rail, switch or gate can reach its net
-    QStringList faults;          // drawing faults found while connecting
+    QStringList faults;            // drawing faults found while connecting
 
     QString describe(int node) const;
     QString ledName(int led) const; // the line the LED shows: "A1" for shLedA1
@@ -114,7 +138,7 @@ struct Netlist
 // The levels of one evaluation.
 struct Levels
 {
-    std::vector<int> netOf; // static net -> live net (closed switches joined)
+    std::vector<int> netOf;         // static net -> live net (closed switches joined)
     std::vector<signed char> level; // live net -> 0, 1 (-1 while unknown)
     int of(const Netlist &n, int node) const { return level[size_t(netOf[size_t(n.net[size_t(node)])])]; }
     int ofNet(int net) const { return level[size_t(netOf[size_t(net)])]; }
@@ -145,7 +169,12 @@ std::map<QString, bool> inputLevels(const Netlist &netlist, const Levels &levels
 // A truth table as drawn: the column headers of its header row and the rows of cells below them.
 struct TruthTable
 {
-    struct Column { QString name; QString caption; QRectF rect; }; // name plain ("Y3"), caption as shown
+    struct Column
+    {
+        QString name;
+        QString caption;
+        QRectF rect;
+    }; // name plain ("Y3"), caption as shown
     struct Row
     {
         int top = 0;
@@ -153,10 +182,10 @@ struct TruthTable
         QRectF rect;                     // around its cells
     };
     std::vector<Column> columns;
-    std::vector<Row> rows; // from the top down
-    QRectF panel;          // the panel that holds the table
+    std::vector<Row> rows;           // from the top down
+    QRectF panel;                    // the panel that holds the table
     const Part *firstPart = nullptr; // the table's part drawn first
-    QStringList faults;    // cells that share a place
+    QStringList faults;              // cells that share a place
 };
 
 TruthTable readTruthTable(const Drawing &drawing);

@@ -137,7 +137,8 @@ std::optional<bool> Readout::level(const QString &signal, int depth) const
     }
     const QString name = shown(signal);
     for (QGraphicsItem *item : m_scene->items())
-        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()); p && p->is(PartKind::ClickTarget) && signalOf(p) == name)
+        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject());
+            p && p->is(PartKind::ClickTarget) && signalOf(p) == name)
             return isOn(p);
     return std::nullopt;
 }
@@ -164,7 +165,8 @@ QString Readout::gateFunction(const Part *gate) const
 QString Readout::name(const Part *p) const
 {
     if (p->is(PartKind::ClickTarget))
-        return QStringLiteral("Switch %1, %2").arg(signalOf(p), isOn(p) ? QStringLiteral("closed") : QStringLiteral("open"));
+        return QStringLiteral("Switch %1, %2")
+            .arg(signalOf(p), isOn(p) ? QStringLiteral("closed") : QStringLiteral("open"));
     if (p->is(PartKind::Led))
         return QStringLiteral("LED %1, %2").arg(signalOf(p), isOn(p) ? QStringLiteral("lit") : QStringLiteral("dark"));
     if (p->is(PartKind::Gate)) {

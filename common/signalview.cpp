@@ -6,12 +6,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QMenu>
-#include <QShortcut>
-#include <QSignalBlocker>
 #include <QGraphicsScene>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <cmath>
 
@@ -84,8 +84,10 @@ SignalView::SignalView(Form *window) : QObject(window), m_window(window)
         a->setCheckable(true);
         window->addAction(a);
     }
-    connect(levelsAction(), &QAction::toggled, this, reported([this] { SignalSettings::instance().setLevelsShown(m_levelsAction->isChecked()); }));
-    connect(rowAction(), &QAction::toggled, this, reported([this] { SignalSettings::instance().setRowMarked(m_rowAction->isChecked()); }));
+    connect(levelsAction(), &QAction::toggled, this,
+            reported([this] { SignalSettings::instance().setLevelsShown(m_levelsAction->isChecked()); }));
+    connect(rowAction(), &QAction::toggled, this,
+            reported([this] { SignalSettings::instance().setRowMarked(m_rowAction->isChecked()); }));
     connect(&settings, &SignalSettings::changed, this, reported([this] { follow(); }));
 
     for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)})
@@ -107,7 +109,8 @@ void SignalView::setGates(const GateTable &gates)
 void SignalView::follow()
 {
     const SignalSettings &settings = SignalSettings::instance();
-    for (auto [action, on] : {std::pair{levelsAction(), settings.levelsShown()}, std::pair{rowAction(), settings.rowMarked()}}) {
+    for (auto [action, on] :
+         {std::pair{levelsAction(), settings.levelsShown()}, std::pair{rowAction(), settings.rowMarked()}}) {
         const QSignalBlocker block(action);
         action->setChecked(on);
     }
@@ -231,20 +234,25 @@ void SignalView::moveBand()
     if (marked >= 0) {
         const netlist::TruthTable::Row &row = m_table.rows[size_t(marked)];
         const QRectF r = row.rect;
-        m_band->setGeometry(QRect(int(panel.left()) + 3, int(r.top()) - 4, int(panel.width()) - 6, int(r.height()) + 8));
+        m_band->setGeometry(
+            QRect(int(panel.left()) + 3, int(r.top()) - 4, int(panel.width()) - 6, int(r.height()) + 8));
         QStringList cells;
         for (size_t c = 0; c < m_table.columns.size(); ++c) {
             // A level as it stands; a cell that names a data line names it as the window writes it.
             const QString &cell = row.cells.at(c);
             const bool level = cell == QLatin1String("0") || cell == QLatin1String("1") || cell == QLatin1String("X");
-            cells << Readout::shown(m_table.columns[c].name) + QStringLiteral(" = ") + (level ? cell : Readout::shown(cell));
+            cells << Readout::shown(m_table.columns[c].name) + QStringLiteral(" = ")
+                         + (level ? cell : Readout::shown(cell));
         }
         text = QStringLiteral("Truth table, row %1 of %2 marked: %3")
-                   .arg(marked + 1).arg(m_table.rows.size()).arg(cells.join(QStringLiteral(", ")));
+                   .arg(marked + 1)
+                   .arg(m_table.rows.size())
+                   .arg(cells.join(QStringLiteral(", ")));
     } else {
         // Nothing to draw; the part still stands over the rows for a screen reader to find.
         const QRectF r = m_table.rows.empty() ? panel : m_table.rows.front().rect.united(m_table.rows.back().rect);
-        m_band->setGeometry(QRect(int(panel.left()) + 3, int(r.top()) - 4, int(panel.width()) - 6, int(r.height()) + 8));
+        m_band->setGeometry(
+            QRect(int(panel.left()) + 3, int(r.top()) - 4, int(panel.width()) - 6, int(r.height()) + 8));
         text = QStringLiteral("Truth table: no row marked, no row fits the present inputs");
     }
     m_band->setMarked(marked >= 0);
@@ -332,7 +340,8 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event)
                 return false; // the window opens it beside the focus
             // An LED the user presses takes any button's press; its menu would hide its effect.
             for (QGraphicsItem *item : m_window->view()->items(menuEvent->pos()))
-                if (auto *s = qobject_cast<Shape *>(item->toGraphicsObject()); s && s->is(PartKind::Led) && s->takesKeyboard())
+                if (auto *s = qobject_cast<Shape *>(item->toGraphicsObject());
+                    s && s->is(PartKind::Led) && s->takesKeyboard())
                     return true;
             runReported([&] { openMenu(menuEvent->globalPos()); });
             return true;

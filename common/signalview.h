@@ -69,11 +69,11 @@ public:
     bool rowMarked() const { return m_row; }
 
     // What the drawing shows now, for those who check it.
-    std::vector<QString> highNets() const; // names of the High nets, as the design data writes them
-    std::map<QString, bool> namedLevels() const; // every net's level by its name
+    std::vector<QString> highNets() const;                  // names of the High nets, as the design data writes them
+    std::map<QString, bool> namedLevels() const;            // every net's level by its name
     std::optional<bool> levelOf(const QString &name) const; // a net's level; nullopt while both are off
     std::vector<std::pair<const Shape *, bool>> ledLevels() const; // each LED with its net's level
-    int markedRow() const { return m_marked; } // into the table's rows; -1 for none
+    int markedRow() const { return m_marked; }                     // into the table's rows; -1 for none
     const netlist::TruthTable &table() const { return m_table; }
     const Part *band() const;
     // "Y₃: High" for a wire, dot or contact within 3 px of a point of the drawing; empty elsewhere.
@@ -100,7 +100,13 @@ private:
     netlist::Netlist m_netlist;
     netlist::Levels m_now;
     std::vector<QString> m_names;
-    struct Painted { Shape *shape; TColor color; int net; bool disc; };
+    struct Painted
+    {
+        Shape *shape;
+        TColor color;
+        int net;
+        bool disc;
+    };
     std::vector<Painted> m_painted; // wires, dots, contacts with their own colours and their nets
     netlist::TruthTable m_table;
     int m_marked = -1;

@@ -51,10 +51,7 @@ void LedOnOff(bool State, TLed &Led)
         LedOff(Led);
 }
 
-void LedSetColor(TColor Color, TLed &Led)
-{
-    Led.Shape->setBrushColor(Color);
-}
+void LedSetColor(TColor Color, TLed &Led) { Led.Shape->setBrushColor(Color); }
 
 void LedSetInputColor(int Index, TColor Color, bool Colored, TLed &Led)
 {

@@ -37,9 +37,9 @@ class ButtonAccessible : public QAccessibleWidget
 {
 public:
     explicit ButtonAccessible(QAbstractButton *button)
-        : QAccessibleWidget(button, qobject_cast<QRadioButton *>(button) ? QAccessible::RadioButton : QAccessible::Button)
-    {
-    }
+        : QAccessibleWidget(button,
+                            qobject_cast<QRadioButton *>(button) ? QAccessible::RadioButton : QAccessible::Button)
+    {}
 
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
 
@@ -177,7 +177,4 @@ QAccessibleInterface *controlFactory(const QString &className, QObject *object)
 
 } // namespace
 
-void installControlAccessibility()
-{
-    QAccessible::installFactory(controlFactory);
-}
+void installControlAccessibility() { QAccessible::installFactory(controlFactory); }

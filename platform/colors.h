@@ -20,7 +20,4 @@ inline constexpr TColor clCream  = 0xF0FBFF;
 inline constexpr TColor clForm   = 0xF0F0F0;
 // clang-format on
 
-inline QColor toQColor(TColor c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
+inline QColor toQColor(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }

@@ -60,9 +60,7 @@ Shape *makeShape(const Item &item)
 {
     auto *s = new Shape;
     switch (item.kind) {
-    case Kind::Panel:
-        s->setBrushColor(item.color == kDefaultColor ? clWhite : item.color);
-        break;
+    case Kind::Panel: s->setBrushColor(item.color == kDefaultColor ? clWhite : item.color); break;
     case Kind::Led:
         s->setKind(Shape::Circle);
         s->setBrushColor(item.color);
@@ -149,8 +147,7 @@ Part *makePart(const QWidget *client, const Item &item, const QString &caption)
         m->setCaption(caption);
         return m;
     }
-    default:
-        return makeShape(item);
+    default: return makeShape(item);
     }
 }
 
@@ -203,8 +200,8 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
     std::vector<std::pair<const Item *, Part *>> drawn;
     for (const Item &item : table) {
         const QString &role = roleText(item.kind);
-        const QString name = item.name ? QString::fromLatin1(item.name)
-                                       : role + QString::number(++counts[size_t(item.kind)]);
+        const QString name =
+            item.name ? QString::fromLatin1(item.name) : role + QString::number(++counts[size_t(item.kind)]);
         const QString caption = item.text ? QString::fromUtf8(item.text) : QString();
 
         if (item.kind == Kind::Menu) {
@@ -273,15 +270,15 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
             continue;
         }
         switch (item.kind) {
-        case Kind::Text: case Kind::Label: case Kind::Memo: case Kind::Led:
-        case Kind::ClickTarget: case Kind::Gate: case Kind::Picture:
-            view->addAccessiblePart(part);
-            break;
-        case Kind::Blade:
-            view->watchPart(part);
-            break;
-        default:
-            break;
+        case Kind::Text:
+        case Kind::Label:
+        case Kind::Memo:
+        case Kind::Led:
+        case Kind::ClickTarget:
+        case Kind::Gate:
+        case Kind::Picture: view->addAccessiblePart(part); break;
+        case Kind::Blade: view->watchPart(part); break;
+        default: break;
         }
         keep(name, part);
         drawn.emplace_back(&item, part);

@@ -2,9 +2,9 @@
 // Design data: a window's look as a table of components, and the one builder that makes
 // the drawn parts and the controls from it. Each component gets its name as objectName; unnamed ones get a name
 // from their role and their place in the table ("wire12").
-#include "platform/layer.h"
 #include "platform/colors.h"
 #include "platform/gates.h"
+#include "platform/layer.h"
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
@@ -45,11 +45,11 @@ enum Style : unsigned {
     Bold = 1u << 0,
     Italic = 1u << 1,
     Underline = 1u << 2,
-    Centered = 1u << 3,  // horizontal centring of a text
-    NoWrap = 1u << 4,    // a static text that does not wrap at word boundaries
-    Checked = 1u << 5,   // radio button checked, menu item checked
-    Checkable = 1u << 6, // a menu item with a check mark
-    TabStop = 1u << 7,   // a part the keyboard reaches: a text to be read, an LED to press
+    Centered = 1u << 3,     // horizontal centring of a text
+    NoWrap = 1u << 4,       // a static text that does not wrap at word boundaries
+    Checked = 1u << 5,      // radio button checked, menu item checked
+    Checkable = 1u << 6,    // a menu item with a check mark
+    TabStop = 1u << 7,      // a part the keyboard reaches: a text to be read, an LED to press
     TableHeading = 1u << 8, // a label of a table's heading row: it names the column below it
     TableCell = 1u << 9,    // a label in a table's body; the rows are read from the top down
 };
@@ -61,12 +61,12 @@ struct Item
     Kind kind = Kind::Panel;
     const char *name = nullptr;
     int x = 0, y = 0, w = 0, h = 0;
-    const char *text = nullptr;   // caption, UTF-8; for Picture a resource path
-    int fontPx = 0;               // 0: the window's font
+    const char *text = nullptr; // caption, UTF-8; for Picture a resource path
+    int fontPx = 0;             // 0: the window's font
     unsigned style = Plain;
     TColor color = kDefaultColor; // brush of a shape, colour of a text
     GateKind gate = GateKind::Or2;
-    const char *blade = nullptr;  // a click target: the blade and the knob of its switch
+    const char *blade = nullptr; // a click target: the blade and the knob of its switch
     const char *knob = nullptr;
 };
 

@@ -10,8 +10,8 @@ namespace {
 // The error dialog. With `canCarryOn` false the only way out is to end the program.
 bool showReport(const QString &text, bool canCarryOn)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), shownText(text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), shownText(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     box.setObjectName(QStringLiteral("errorReport"));
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(canCarryOn ? QStringLiteral("Carry on to keep working, or end the program.")
@@ -37,10 +37,7 @@ bool showReport(const QString &text, bool canCarryOn)
 
 } // namespace
 
-bool reportError(const QString &text)
-{
-    return showReport(text, true);
-}
+bool reportError(const QString &text) { return showReport(text, true); }
 
 bool endOfProgramRequested()
 {

@@ -24,8 +24,8 @@ void useCarriedFonts()
         // Stored uncompressed, the face is used where it lies in the program: no copy is made.
         if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
             throw std::runtime_error(std::string("The program's font ") + face + " is missing or stored compressed.");
-        const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                                        qsizetype(resource.size()));
+        const QByteArray data =
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
         if (QFontDatabase::addApplicationFontFromData(data) < 0)
             throw std::runtime_error(std::string("The program's font ") + face + " could not be loaded.");
     }

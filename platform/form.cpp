@@ -1,15 +1,15 @@
 #include "platform/form.h"
 #include "platform/errorreport.h"
 #include "platform/fonts.h"
-#include "platform/sceneview.h"
 #include "platform/part.h"
+#include "platform/sceneview.h"
 #include "platform/textfit.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -19,11 +19,10 @@
 #include <algorithm>
 #include <cmath>
 
-Form::Form(const FormProperties &properties, const design::Table &table, QWidget *parent)
-    : QMainWindow(parent)
+Form::Form(const FormProperties &properties, const design::Table &table, QWidget *parent) : QMainWindow(parent)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint;
     if (properties.minimiseButton)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
@@ -133,8 +132,9 @@ void Form::applyScale(qreal scale)
         w->setFont(f);
         const QRect r = w->property("designedGeometry").toRect();
         const QRect box(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
-        const int width = scale == 1 || !qobject_cast<QRadioButton *>(w) ? box.width()
-                                     : std::max(box.width(), std::min(w->sizeHint().width(), clientWidth - box.x()));
+        const int width = scale == 1 || !qobject_cast<QRadioButton *>(w)
+                              ? box.width()
+                              : std::max(box.width(), std::min(w->sizeHint().width(), clientWidth - box.x()));
         w->setGeometry(box.x(), box.y(), width, box.height());
     }
     resize(clientWidth, scaled(m_clientSize.height()) + menuHeight());
@@ -158,7 +158,8 @@ void Form::showModal()
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     m_loop = &loop;
-    struct Finish {
+    struct Finish
+    {
         Form *form;
         ~Finish() { form->m_loop = nullptr; }
     } finish{this};

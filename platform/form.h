@@ -3,8 +3,8 @@
 // components. Shown either as the main window or modally with its own event loop; closing a
 // modal showing hides the window, and the same object is shown again next time. A window larger
 // than its screen is scaled down as a whole, controls included, until it fits; F10 opens its menus.
-#include "platform/layer.h"
 #include "platform/design.h"
+#include "platform/layer.h"
 #include <QMainWindow>
 
 class QEventLoop;
@@ -29,7 +29,10 @@ public:
 
     // A component by name, as the design data names it.
     template <class T>
-    T *component(const char *name) const { return design::find<T>(m_components, name); }
+    T *component(const char *name) const
+    {
+        return design::find<T>(m_components, name);
+    }
 
     // Shows the window modally; returns when it is closed. Activation runs once, after the
     // window is visible and before the user can click.

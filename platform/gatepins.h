@@ -17,7 +17,7 @@ struct GatePin
 struct GatePins
 {
     GateKind kind;
-    const char *name;      // "or2", also the artwork's file name
+    const char *name; // "or2", also the artwork's file name
     GateFunction function;
     int width, height;
     std::size_t inputCount;

@@ -18,10 +18,7 @@ const std::vector<GateSymbol> &symbols()
 }
 } // namespace
 
-const GateSymbol &gateSymbol(GateKind kind)
-{
-    return symbols()[size_t(kind)];
-}
+const GateSymbol &gateSymbol(GateKind kind) { return symbols()[size_t(kind)]; }
 
 const GateSymbol *gateSymbolByName(const QString &name)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The gate symbols: their artwork in the resources, their size and their pins, as Qt types.
-#include "platform/layer.h"
 #include "platform/gatepins.h"
+#include "platform/layer.h"
 #include <QPointF>
 #include <QSize>
 #include <QString>
@@ -10,10 +10,10 @@
 struct GateSymbol
 {
     GateKind kind;
-    const char *name;      // "or2", also the artwork's file name
+    const char *name; // "or2", also the artwork's file name
     GateFunction function;
     QSize size;
-    std::vector<QPointF> inputs;  // from top to bottom (or the one input)
+    std::vector<QPointF> inputs; // from top to bottom (or the one input)
     QPointF output;
 };
 

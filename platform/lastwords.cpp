@@ -99,6 +99,7 @@ void startupMessagesDone()
         held.swap(g_held);
     }
     for (const Held &message : held)
-        qt_message_output(message.type, QMessageLogContext(message.file, message.line, message.function, message.category),
+        qt_message_output(message.type,
+                          QMessageLogContext(message.file, message.line, message.function, message.category),
                           message.text);
 }

@@ -24,10 +24,7 @@ QStyleOptionFrame frameOption(const QRect &rect, const QWidget *widget)
 }
 } // namespace
 
-Memo::Memo(QGraphicsItem *parent) : Part(parent)
-{
-    setAcceptedMouseButtons(Qt::NoButton);
-}
+Memo::Memo(QGraphicsItem *parent) : Part(parent) { setAcceptedMouseButtons(Qt::NoButton); }
 
 void Memo::setCaption(const QString &caption)
 {
@@ -101,7 +98,8 @@ void Memo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *widget)
     qreal widest = 0;
     for (const QString &line : shown)
         widest = qMax(widest, fm.horizontalAdvance(line));
-    const int clipWidth = qMin(area.width(), int(qMax(qreal(area.width()), widest + 2 * kTextMargin) - kTextMargin) + 2);
+    const int clipWidth =
+        qMin(area.width(), int(qMax(qreal(area.width()), widest + 2 * kTextMargin) - kTextMargin) + 2);
     p->setClipRect(QRect(area.topLeft(), QSize(clipWidth, area.height())), Qt::IntersectClip);
     p->setFont(m_drawnFont);
     p->setPen(m_text);

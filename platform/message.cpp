@@ -12,10 +12,9 @@ QString shownText(const QString &text)
 void messageDlg(const QString &caption, const QString &text, MessageKind kind, QWidget *parent)
 {
     const QMessageBox::Icon icon = kind == MessageKind::Warning ? QMessageBox::Warning
-                                 : kind == MessageKind::Error   ? QMessageBox::Critical
+                                   : kind == MessageKind::Error ? QMessageBox::Critical
                                                                 : QMessageBox::Information;
-    QMessageBox box(icon, caption, shownText(text), QMessageBox::Ok,
-                    parent ? parent : QApplication::activeWindow());
+    QMessageBox box(icon, caption, shownText(text), QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     // The exact text, CR LF included, for whoever reads the dialog back.
     box.setProperty("messageText", text);

@@ -2,8 +2,8 @@
 // A drawn part of a window: one light item of the window's scene with a designed rectangle, the
 // kind of part it is in the drawing, the parts the design builder links it to, and a name to be
 // found by. It draws only inside its rectangle.
-#include "platform/layer.h"
 #include "platform/gatepins.h"
+#include "platform/layer.h"
 #include <QGraphicsObject>
 #include <QRect>
 
@@ -12,19 +12,35 @@ class Shape;
 class StaticText;
 
 // What a part is in a window's drawing. Its type() is QGraphicsItem::UserType + 1 + the kind.
-enum class PartKind { Panel, Rule, Wire, Dot, Contact, Blade, Knob, Led, Bubble, Gate, ClickTarget, Picture, Text, Label, Memo };
+enum class PartKind {
+    Panel,
+    Rule,
+    Wire,
+    Dot,
+    Contact,
+    Blade,
+    Knob,
+    Led,
+    Bubble,
+    Gate,
+    ClickTarget,
+    Picture,
+    Text,
+    Label,
+    Memo
+};
 
 // What the design builder tells a part about itself and the parts it belongs with; beyond its
 // designed top, a part has only the links of its kind.
 struct PartLinks
 {
-    Shape *blade = nullptr;           // a click target: its switch's blade
-    Shape *knob = nullptr;            // a click target: its switch's knob
-    StaticText *lineName = nullptr;   // a click target: the text that names its switch's line
-    Part *target = nullptr;           // a blade: the click target of its switch
-    int designedTop = 0;              // its designed top; a blade's top while the switch is open
-    QString line;                     // an LED: the line it shows ("Y3")
-    GateKind gate = GateKind::Or2;    // a gate: its kind, whose symbol has its pins
+    Shape *blade = nullptr;         // a click target: its switch's blade
+    Shape *knob = nullptr;          // a click target: its switch's knob
+    StaticText *lineName = nullptr; // a click target: the text that names its switch's line
+    Part *target = nullptr;         // a blade: the click target of its switch
+    int designedTop = 0;            // its designed top; a blade's top while the switch is open
+    QString line;                   // an LED: the line it shows ("Y3")
+    GateKind gate = GateKind::Or2;  // a gate: its kind, whose symbol has its pins
 };
 
 class Part : public QGraphicsObject

@@ -1,8 +1,8 @@
 #include "platform/picture.h"
 #include "platform/errorreport.h"
 #include "platform/picturefile.h"
-#include <QHash>
 #include <QGraphicsSceneMouseEvent>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -11,8 +11,7 @@
 QPixmap renderedVector(const QString &resource, QSize size, qreal dpr)
 {
     static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1@%2x%3@%4")
-                            .arg(resource).arg(size.width()).arg(size.height()).arg(dpr);
+    const QString key = QStringLiteral("%1@%2x%3@%4").arg(resource).arg(size.width()).arg(size.height()).arg(dpr);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
@@ -61,10 +60,7 @@ const QImage &Picture::image() const
     return m_image;
 }
 
-void Picture::loadFromFile(const QString &path)
-{
-    setImage(readPictureFile(path));
-}
+void Picture::loadFromFile(const QString &path) { setImage(readPictureFile(path)); }
 
 void Picture::clear()
 {

@@ -3,17 +3,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <cerrno>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <algorithm>
-#include <csetjmp>
-#include <cstdio>
 // jpeglib.h needs the standard types declared first.
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 #include <unistd.h>
 
 namespace {
@@ -28,8 +28,7 @@ constexpr qint64 kFileLimitMiB = 8;
 
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
-    throw std::runtime_error(
-        QStringLiteral("Cannot read the picture \"%1\": %2").arg(path, reason).toStdString());
+    throw std::runtime_error(QStringLiteral("Cannot read the picture \"%1\": %2").arg(path, reason).toStdString());
 }
 
 QString sentence(QString text)
@@ -69,7 +68,9 @@ QString whatItIs(mode_t mode)
 [[noreturn]] void failTooLarge(const QString &path, qint64 width, qint64 height)
 {
     fail(path, QStringLiteral("the picture is too large (%1 x %2 pixels; the limit is %3 MiB of pixels).")
-                   .arg(width).arg(height).arg(kPixelLimitMiB));
+                   .arg(width)
+                   .arg(height)
+                   .arg(kPixelLimitMiB));
 }
 
 // A size of 0 is not too large; the decoder refuses it with its own reason.
@@ -120,7 +121,8 @@ void jpegProgress(j_common_ptr info)
     auto *decoder = reinterpret_cast<j_decompress_ptr>(info);
     if (decoder->input_scan_number > kScanLimit) {
         auto *errors = static_cast<JpegErrors *>(info->err);
-        std::snprintf(errors->message, sizeof errors->message, "Progressive JPEG image has more than %d scans", kScanLimit);
+        std::snprintf(errors->message, sizeof errors->message, "Progressive JPEG image has more than %d scans",
+                      kScanLimit);
         std::longjmp(errors->exit, 1);
     }
 }
@@ -317,7 +319,8 @@ QImage readPictureFile(const QString &path)
         const QFileInfo entry(path);
         // A link names what it leads to, so that a user can mend it.
         if (error == ENOENT && entry.isSymLink())
-            fail(path, QStringLiteral("it is a broken link (%1 does not exist), not a file.").arg(entry.symLinkTarget()));
+            fail(path,
+                 QStringLiteral("it is a broken link (%1 does not exist), not a file.").arg(entry.symLinkTarget()));
         if (error == ELOOP && entry.isSymLink())
             fail(path, QStringLiteral("it is a link that loops (%1), not a file.").arg(entry.symLinkTarget()));
         if (error == ENOENT || error == ENOTDIR)

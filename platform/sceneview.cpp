@@ -55,7 +55,10 @@ public:
     {
         return std::find(t->headings().begin(), t->headings().end(), part()) != t->headings().end();
     }
-    bool isText() const { return role() == QAccessible::StaticText || role() == QAccessible::Cell || role() == QAccessible::ColumnHeader; }
+    bool isText() const
+    {
+        return role() == QAccessible::StaticText || role() == QAccessible::Cell || role() == QAccessible::ColumnHeader;
+    }
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
@@ -215,7 +218,8 @@ public:
     QAccessibleInterface *child(int index) const override
     {
         const std::vector<Part *> all = children();
-        return index >= 0 && index < int(all.size()) ? QAccessible::queryAccessibleInterface(all[size_t(index)]) : nullptr;
+        return index >= 0 && index < int(all.size()) ? QAccessible::queryAccessibleInterface(all[size_t(index)])
+                                                     : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
@@ -334,7 +338,8 @@ public:
             if (view()->screenRect(*it).contains(x, y))
                 return QAccessible::queryAccessibleInterface(*it);
         if (view()->table())
-            if (QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view()->table()); table->rect().contains(x, y))
+            if (QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view()->table());
+                table->rect().contains(x, y))
                 return table;
         return nullptr;
     }
@@ -358,7 +363,8 @@ protected:
     {
         if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && !s_handling) {
             s_handling = true;
-            QMetaObject::invokeMethod(this, [] { s_handling = false; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [] { s_handling = false; }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -408,7 +414,8 @@ void SceneView::addAccessiblePart(Part *part)
 {
     m_accessible.push_back(part);
     watchPart(part);
-    connect(part, &Part::accessibleTextChanged, this, [this, part](const QString &before) { textChanged(part, before); });
+    connect(part, &Part::accessibleTextChanged, this,
+            [this, part](const QString &before) { textChanged(part, before); });
 }
 
 void SceneView::addTableCell(Part *part, bool heading)
@@ -523,15 +530,9 @@ void SceneView::watchPart(Part *part)
     connect(part, &Part::looksChanged, this, [this, part] { partChanged(part); });
 }
 
-QString SceneView::nameOf(const Part *part) const
-{
-    return m_reader ? m_reader->name(part) : part->accessibleText();
-}
+QString SceneView::nameOf(const Part *part) const { return m_reader ? m_reader->name(part) : part->accessibleText(); }
 
-QString SceneView::toolTipOf(const Part *part) const
-{
-    return m_reader ? m_reader->toolTip(part) : QString();
-}
+QString SceneView::toolTipOf(const Part *part) const { return m_reader ? m_reader->toolTip(part) : QString(); }
 
 QRect SceneView::screenRect(const Part *part) const
 {
@@ -578,10 +579,7 @@ std::vector<Part *> SceneView::keyboardParts() const
     return parts;
 }
 
-bool SceneView::showsFocusMark() const
-{
-    return m_keyboardUsed && m_current && hasFocus();
-}
+bool SceneView::showsFocusMark() const { return m_keyboardUsed && m_current && hasFocus(); }
 
 void SceneView::setCurrent(Part *part)
 {
@@ -614,7 +612,8 @@ void SceneView::focusInEvent(QFocusEvent *event)
     // view leaves the focus to its current part.
     if (!m_handingFocus) {
         m_handingFocus = true;
-        QMetaObject::invokeMethod(this, [this] { m_handingFocus = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_handingFocus = false; }, Qt::QueuedConnection);
     }
     const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (byTab)
@@ -624,7 +623,8 @@ void SceneView::focusInEvent(QFocusEvent *event)
     else if (event->reason() == Qt::BacktabFocusReason)
         setCurrent(parts.back());
     else
-        setCurrent(m_current && std::find(parts.begin(), parts.end(), m_current) != parts.end() ? m_current.data() : parts.front());
+        setCurrent(m_current && std::find(parts.begin(), parts.end(), m_current) != parts.end() ? m_current.data()
+                                                                                                : parts.front());
 }
 
 void SceneView::focusOutEvent(QFocusEvent *event)
@@ -699,7 +699,8 @@ bool SceneView::viewportEvent(QEvent *event)
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), text, viewport(), mapFromScene(part->sceneBoundingRect()).boundingRect());
+            QToolTip::showText(help->globalPos(), text, viewport(),
+                               mapFromScene(part->sceneBoundingRect()).boundingRect());
         }
         return true;
     }

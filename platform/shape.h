@@ -1,7 +1,7 @@
 #pragma once
 // A rectangle or circle drawn with a brush and a black pen: wires, dots, panels, blades and LEDs.
-#include "platform/layer.h"
 #include "platform/colors.h"
+#include "platform/layer.h"
 #include "platform/part.h"
 
 class Shape : public Part

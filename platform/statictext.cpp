@@ -3,10 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-StaticText::StaticText(QGraphicsItem *parent) : Part(parent)
-{
-    setAcceptedMouseButtons(Qt::NoButton);
-}
+StaticText::StaticText(QGraphicsItem *parent) : Part(parent) { setAcceptedMouseButtons(Qt::NoButton); }
 
 void StaticText::setCaption(const QString &caption)
 {
@@ -63,8 +60,8 @@ void StaticText::fitText()
     const int flags = textFlags();
     m_drawnFont = m_shown.isEmpty() ? m_font : condensedToFit(m_font, [&](const QFont &font) {
         const QRectF laidOut = QFontMetricsF(font).boundingRect(box, flags, m_shown);
-        return laidOut.left() >= box.left() && laidOut.right() <= box.right()
-            && laidOut.top() >= box.top() && laidOut.bottom() <= box.bottom();
+        return laidOut.left() >= box.left() && laidOut.right() <= box.right() && laidOut.top() >= box.top()
+               && laidOut.bottom() <= box.bottom();
     });
     update();
 }

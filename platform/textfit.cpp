@@ -25,14 +25,13 @@ void fitButtonText(QAbstractButton *button)
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const QRect room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
-                                                       &option, button);
+    const QRect room = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
     QFont designed = button->font();
     designed.setStretch(QFont::AnyStretch);
     const QString text = button->text();
-    const QFont fitted = condensedToFit(designed, [&](const QFont &f) {
-        return QFontMetricsF(f).horizontalAdvance(text) <= room.width();
-    });
+    const QFont fitted = condensedToFit(
+        designed, [&](const QFont &f) { return QFontMetricsF(f).horizontalAdvance(text) <= room.width(); });
     if (fitted != button->font())
         button->setFont(fitted);
 }

@@ -34,10 +34,7 @@ QByteArray readAll(const QString &path)
     return f.readAll();
 }
 
-bool isInk(QRgb c)
-{
-    return qAlpha(c) > 200 && qGray(c) < 80;
-}
+bool isInk(QRgb c) { return qAlpha(c) > 200 && qGray(c) < 80; }
 
 QImage render(QSvgRenderer &svg, QSize size)
 {
@@ -73,8 +70,8 @@ private slots:
 void TestArtwork::gateMatchesPins_data()
 {
     QTest::addColumn<int>("kind");
-    for (GateKind k : {GateKind::Or2, GateKind::And2, GateKind::And3, GateKind::Or4,
-                       GateKind::InverterDown, GateKind::InverterRight})
+    for (GateKind k : {GateKind::Or2, GateKind::And2, GateKind::And3, GateKind::Or4, GateKind::InverterDown,
+                       GateKind::InverterRight})
         QTest::newRow(gateSymbol(k).name) << int(k);
 }
 
@@ -88,7 +85,7 @@ void TestArtwork::gateMatchesPins()
     QCOMPARE(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(gate.size)));
 
     const QImage img = render(svg, gate.size);
-    QCOMPARE(qAlpha(img.pixel(0, 0)), 0);  // transparent outside the body
+    QCOMPARE(qAlpha(img.pixel(0, 0)), 0); // transparent outside the body
 
     std::vector<QPointF> pins = gate.inputs;
     pins.push_back(gate.output);
@@ -127,11 +124,12 @@ void TestArtwork::inverterBubble()
     QSvgRenderer svg(gateResource(GateKind(kind)));
     const QImage img = render(svg, svg.defaultSize());
     const QPoint c = bubble.center();
-    QCOMPARE(img.pixel(c), qRgb(255, 255, 255));  // white inside
+    QCOMPARE(img.pixel(c), qRgb(255, 255, 255)); // white inside
     // the ring under the drawn 2 px ring, on all four sides
     const int r = bubble.width() / 2 - 1;
     for (const QPoint d : {QPoint(r, 0), QPoint(-r, 0), QPoint(0, r), QPoint(0, -r)})
-        QVERIFY2(isInk(img.pixel(c + d)), qPrintable(QStringLiteral("ring missing at %1,%2").arg((c + d).x()).arg((c + d).y())));
+        QVERIFY2(isInk(img.pixel(c + d)),
+                 qPrintable(QStringLiteral("ring missing at %1,%2").arg((c + d).x()).arg((c + d).y())));
 }
 
 void TestArtwork::diagram_data()
@@ -176,7 +174,7 @@ void TestArtwork::iconFile()
     const QByteArray ico = readAll(repoFile(QStringLiteral("app/kelvaro.ico")));
     QVERIFY(ico.size() > 6);
     QCOMPARE(u16(ico, 0), quint16(0));
-    QCOMPARE(u16(ico, 2), quint16(1));  // an icon, not a cursor
+    QCOMPARE(u16(ico, 2), quint16(1)); // an icon, not a cursor
     QCOMPARE(u16(ico, 4), quint16(6));
     QVERIFY(ico.size() >= 6 + 6 * 16);
 
@@ -186,14 +184,14 @@ void TestArtwork::iconFile()
         const int w = quint8(ico[e]) ? quint8(ico[e]) : 256, h = quint8(ico[e + 1]) ? quint8(ico[e + 1]) : 256;
         QCOMPARE(w, h);
         sizes << w;
-        QCOMPARE(u16(ico, e + 4), quint16(1));   // planes
-        QCOMPARE(u16(ico, e + 6), quint16(32));  // bits per pixel
+        QCOMPARE(u16(ico, e + 4), quint16(1));  // planes
+        QCOMPARE(u16(ico, e + 6), quint16(32)); // bits per pixel
         const quint32 length = u32(ico, e + 8), offset = u32(ico, e + 12);
         QVERIFY(offset + length <= quint32(ico.size()));
         const QByteArray data = ico.mid(offset, length);
 
-        const QImage expected = QImage(repoFile(QStringLiteral("app/icons/kelvaro-%1.png").arg(w)))
-                                    .convertToFormat(QImage::Format_ARGB32);
+        const QImage expected =
+            QImage(repoFile(QStringLiteral("app/icons/kelvaro-%1.png").arg(w))).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(expected.size(), QSize(w, w));
         QVERIFY(!QImage(QStringLiteral(":/icons/kelvaro-%1.png").arg(w)).isNull());
 
@@ -202,18 +200,19 @@ void TestArtwork::iconFile()
             QCOMPARE(QImage::fromData(data, "PNG").convertToFormat(QImage::Format_ARGB32), expected);
             continue;
         }
-        QCOMPARE(u32(data, 0), quint32(40));            // BITMAPINFOHEADER
+        QCOMPARE(u32(data, 0), quint32(40)); // BITMAPINFOHEADER
         QCOMPARE(int(u32(data, 4)), w);
-        QCOMPARE(int(u32(data, 8)), 2 * w);             // colour rows plus mask rows
+        QCOMPARE(int(u32(data, 8)), 2 * w); // colour rows plus mask rows
         QCOMPARE(u16(data, 14), quint16(32));
-        QCOMPARE(u32(data, 16), quint32(0));            // BI_RGB
+        QCOMPARE(u32(data, 16), quint32(0)); // BI_RGB
         const int maskStride = ((w + 31) / 32) * 4;
         QCOMPARE(data.size(), 40 + w * w * 4 + maskStride * w);
         // bottom-up BGRA, and a mask bit exactly where the pixel is fully transparent
         for (int y = 0; y < w; ++y)
             for (int x = 0; x < w; ++x) {
                 const qsizetype px = 40 + (qsizetype(w - 1 - y) * w + x) * 4;
-                const QRgb got = qRgba(quint8(data[px + 2]), quint8(data[px + 1]), quint8(data[px]), quint8(data[px + 3]));
+                const QRgb got =
+                    qRgba(quint8(data[px + 2]), quint8(data[px + 1]), quint8(data[px]), quint8(data[px + 3]));
                 if (got != expected.pixel(x, y))
                     QFAIL(qPrintable(QStringLiteral("%1 px image differs at %2,%3").arg(w).arg(x).arg(y)));
                 const qsizetype mb = 40 + qsizetype(w) * w * 4 + qsizetype(w - 1 - y) * maskStride + x / 8;
@@ -245,9 +244,11 @@ void TestArtwork::windowsManifest()
             controls << a.value("version").toString();
         else if (xml.name() == u"requestedExecutionLevel")
             level = a.value("level").toString();
-        else if (xml.name() == u"dpiAware" && xml.namespaceUri() == u"http://schemas.microsoft.com/SMI/2005/WindowsSettings")
+        else if (xml.name() == u"dpiAware"
+                 && xml.namespaceUri() == u"http://schemas.microsoft.com/SMI/2005/WindowsSettings")
             dpiAware = xml.readElementText();
-        else if (xml.name() == u"dpiAwareness" && xml.namespaceUri() == u"http://schemas.microsoft.com/SMI/2016/WindowsSettings")
+        else if (xml.name() == u"dpiAwareness"
+                 && xml.namespaceUri() == u"http://schemas.microsoft.com/SMI/2016/WindowsSettings")
             dpiAwareness = xml.readElementText();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));

@@ -6,6 +6,7 @@
 #include "platform/statictext.h"
 #include "support/dialogs.h"
 #include "support/memory.h"
+#include "support/parts.h"
 #include "support/selectorfixture.h"
 #include <QBuffer>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include "support/parts.h"
 #include <QtTest>
 #include <memory>
 #include <unistd.h>
@@ -21,7 +21,10 @@
 namespace {
 
 // The path as the selector builds it, which is what the report must name.
-QString shownPath(int circuit) { return QDir::toNativeSeparators(QStringLiteral("./") + SelectorFixture::pictureFile(circuit)); }
+QString shownPath(int circuit)
+{
+    return QDir::toNativeSeparators(QStringLiteral("./") + SelectorFixture::pictureFile(circuit));
+}
 
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -75,15 +78,9 @@ private slots:
     void initTestCase() { QVERIFY(enterFolder()); }
     void cleanupTestCase() { leaveFolder(); }
 
-    void init()
-    {
-        QVERIFY(openSelector());
-    }
+    void init() { QVERIFY(openSelector()); }
 
-    void cleanup()
-    {
-        closeSelector();
-    }
+    void cleanup() { closeSelector(); }
 
     void badPicture_data()
     {
@@ -203,8 +200,8 @@ private slots:
         QImage image(big, QImage::Format_RGB32);
         for (int y = 0; y < big.height(); ++y)
             for (int x = 0; x < big.width(); ++x) {
-                const bool outside = x < offset.x() - 2 || y < offset.y() - 2
-                                  || x >= offset.x() + area.width() + 2 || y >= offset.y() + area.height() + 2;
+                const bool outside = x < offset.x() - 2 || y < offset.y() - 2 || x >= offset.x() + area.width() + 2
+                                     || y >= offset.y() + area.height() + 2;
                 const bool odd = (((x - offset.x()) / 20 + (y - offset.y()) / 20) & 1) != 0;
                 image.setPixel(x, y, outside ? qRgb(255, 0, 0) : odd ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
             }

@@ -5,11 +5,11 @@
 #include "platform/picture.h"
 #include "support/dialogs.h"
 #include "support/selectorfixture.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -39,8 +39,7 @@ public:
               if (fd >= 0)
                   ::close(fd);
           })
-    {
-    }
+    {}
     // True when the reader had to be released.
     bool finish()
     {
@@ -111,7 +110,8 @@ private:
             const QVariant text = box->property("messageText");
             texts << box->windowTitle() + u'|' + (text.isValid() ? text.toString() : box->text());
             if (shown)
-                box->grab().save(QDir::temp().filePath(QStringLiteral("kelvaro_bad_picture_%1.png").arg(circuit))); // to look at
+                box->grab().save(
+                    QDir::temp().filePath(QStringLiteral("kelvaro_bad_picture_%1.png").arg(circuit))); // to look at
             for (QAbstractButton *button : box->buttons())
                 if (box->buttonRole(button) == QMessageBox::AcceptRole) {
                     button->click();
@@ -124,7 +124,8 @@ private:
         QRadioButton *rb = radio(circuit);
         QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(12, rb->height() / 2));
         poll.stop();
-        QVERIFY2(appeared >= 0 && appeared < 2000, qPrintable(QStringLiteral("the dialog came after %1 ms").arg(appeared)));
+        QVERIFY2(appeared >= 0 && appeared < 2000,
+                 qPrintable(QStringLiteral("the dialog came after %1 ms").arg(appeared)));
         QCOMPARE(texts.size(), 1);
         QVERIFY2(shown, "the dialog never showed on the display");
         QVERIFY2(texts[0].startsWith(QStringLiteral("Error|")), qPrintable(texts[0]));

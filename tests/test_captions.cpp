@@ -48,7 +48,8 @@ void TestCaptions::captionsAsRead_data()
     row(Enc42, "laA0", "A₀");
     row(Enc42, "laIn", "Input");
     row(Enc42, "stBoolean", "A₁ = Y₃ + Y₂\r\nA₀ = Y₃ + Y₁");
-    row(Enc42, "stDetails", "The 4-to-2 encoder encodes the four inputs with two bits.: Y₀ → 00, Y₁ → 01, Y₂ → 10, Y₃ → 11.\r\n"
+    row(Enc42, "stDetails",
+        "The 4-to-2 encoder encodes the four inputs with two bits.: Y₀ → 00, Y₁ → 01, Y₂ → 10, Y₃ → 11.\r\n"
         "In this simple circuit, the  Y₀  input line is not connected:  As it is supposed that there is always "
         "exactly one line High,  Y₁, Y₂ and Y₃  being Low does mean that  Y₀  is actually  High.\r\n"
         "If no input line is High, or if  more than one input lines are High at the same time, the output is  "
@@ -64,7 +65,8 @@ void TestCaptions::captionsAsRead_data()
     row(Enc83, "laA2", "A₂");
     row(Enc83, "laOut", "Output");
     row(Enc83, "stBoolean", "A₂ = Y₇ + Y₆ + Y₅ + Y₄\r\nA₁ = Y₇ + Y₆ + Y₃ + Y₂\r\nA₀ = Y₇ + Y₅ + Y₃ + Y₁");
-    row(Enc83, "stDetails", "The 8-to-3 (octal to binary) encoder encodes the eight inputs with three bits.: "
+    row(Enc83, "stDetails",
+        "The 8-to-3 (octal to binary) encoder encodes the eight inputs with three bits.: "
         "Y₀ → 000, Y₁ → 001, Y₂ → 010, Y₃ → 011, Y₄ → 100, etc.\r\n"
         "The Y₀ input line is not connected: As it is supposed that there is always exactly one line High, "
         "Y₁ to Y₇ being Low does mean that Y₀ is actually High.");
@@ -78,7 +80,8 @@ void TestCaptions::captionsAsRead_data()
     row(Enc42p, "laA0", "A₀");
     row(Enc42p, "laV", "V");
     row(Enc42p, "stBoolean", "A₁ = Y₃ + Y₂\r\nA₀ = Y₃ + (Ŷ₂ • Y₁)\r\nV   = Y₃ + Y₂ + Y₁ + Y₀");
-    row(Enc42p, "stDetails", "The 4-to-2 priority encoder resolves the drawbacks of the normal 4-to-2 encoder:\r\n"
+    row(Enc42p, "stDetails",
+        "The 4-to-2 priority encoder resolves the drawbacks of the normal 4-to-2 encoder:\r\n"
         "1. The validity output V is only High, when (at least) one of the 4 input lines is High.\r\n"
         "2. If more than one input is High at the same time, the output will be the binary code "
         "corresponding to the input with the higher priority.");
@@ -93,7 +96,8 @@ void TestCaptions::captionsAsRead_data()
     row(Dec24, "laY1", "Y₁");
     row(Dec24, "laIn", "Input");
     row(Dec24, "stBoolean", "Y₃ = E • A₁ • A₀\r\nY₂ = E • A₁ • Â₀\r\nY₁ = E • Â₁ • A₀\r\nY₀ = E • Â₁ • Â₀");
-    row(Dec24, "stDetails", "The 2-to-4 decoder decodes two bits to the four outputs.: 00 → Y₀, 01 → Y₁, 10 → Y₂, 11 → Y₃.\r\n"
+    row(Dec24, "stDetails",
+        "The 2-to-4 decoder decodes two bits to the four outputs.: 00 → Y₀, 01 → Y₁, 10 → Y₂, 11 → Y₃.\r\n"
         "However, decoding is only done, if the Enable input E is active High!");
     row(Mult41, "stTitle", "4x1 Multiplexer.");
     row(Mult41, "stS1", "\r\nS₁");
@@ -111,10 +115,13 @@ void TestCaptions::captionsAsRead_data()
     row(Mult41, "laI02", "I₂");
     row(Mult41, "laI03", "I₃");
     row(Mult41, "laSel", "Selection");
-    row(Mult41, "stExpl", "If the input line i is selected, i.e. if  S₁S₀ is the  binary code  for i, the  output Y is Low or High as is "
+    row(Mult41, "stExpl",
+        "If the input line i is selected, i.e. if  S₁S₀ is the  binary code  for i, the  output Y is Low or High as is "
         "the input Iᵢ.");
-    row(Mult41, "stBoolean", "Y₃ = S₁ • S₀ • I₃\r\nY₂ = S₁ • Ŝ₀ • I₂\r\nY₁ = Ŝ₁ • S₀ • I₁\r\nY₀ = Ŝ₁ • Ŝ₀ • I₀\r\nY   = Y₃ + Y₂ + Y₁ + Y₀");
-    row(Mult41, "stDetails", "The 4x1 multiplexer connects one of the 4 input lines to the output Y, based on the combination of inputs "
+    row(Mult41, "stBoolean",
+        "Y₃ = S₁ • S₀ • I₃\r\nY₂ = S₁ • Ŝ₀ • I₂\r\nY₁ = Ŝ₁ • S₀ • I₁\r\nY₀ = Ŝ₁ • Ŝ₀ • I₀\r\nY   = Y₃ + Y₂ + Y₁ + Y₀");
+    row(Mult41, "stDetails",
+        "The 4x1 multiplexer connects one of the 4 input lines to the output Y, based on the combination of inputs "
         "(the binary code) present at the two selection lines S₁ and S₀: 00 → I₀, 01 → I₁, 10 → I₂, 11 → I₃.");
     row(Demult14, "stTitle", "1x4 Demultiplexer.");
     row(Demult14, "stS1", "\r\nS₁");
@@ -129,10 +136,12 @@ void TestCaptions::captionsAsRead_data()
     row(Demult14, "laY3", "Y₃");
     row(Demult14, "laY0", "Y₀");
     row(Demult14, "laOutput", "Output");
-    row(Demult14, "stExpl", "If the line  i is  selected, i.e. if  S₁S₀ is the  binary code for i, the output Yᵢ is  Low or High as is the "
+    row(Demult14, "stExpl",
+        "If the line  i is  selected, i.e. if  S₁S₀ is the  binary code for i, the output Yᵢ is  Low or High as is the "
         "input I.");
     row(Demult14, "stBoolean", "Y₃ = S₁ • S₀ • I\r\nY₂ = S₁ • Ŝ₀ • I\r\nY₁ = Ŝ₁ • S₀ • I\r\nY₀ = Ŝ₁ • Ŝ₀ • I");
-    row(Demult14, "stDetails", "The  1x4 demultiplexer connects the input to one of the  4 output lines, based on the combination of inputs  "
+    row(Demult14, "stDetails",
+        "The  1x4 demultiplexer connects the input to one of the  4 output lines, based on the combination of inputs  "
         "(the binary code) present at the two selection lines S₁ and S₀: 00 → Y₀, 01 → Y₁, 10 → Y₂, 11 → Y₃.");
 }
 
@@ -152,8 +161,8 @@ void TestCaptions::fixedTexts_data()
     QTest::addColumn<QStringList>("items"); // the Settings items: name, then text
     QTest::addColumn<QString>("hint");
     using enum Window;
-    const QStringList encoderItems{"mSettingsSwitchesOff", "Automatically push switches off",
-                                   "mSettingsNoWarnings", "Do not display warning messages"};
+    const QStringList encoderItems{"mSettingsSwitchesOff", "Automatically push switches off", "mSettingsNoWarnings",
+                                   "Do not display warning messages"};
     QTest::newRow("4-2") << Enc42 << "4-to-2 Encoder" << encoderItems << kSwitchHint;
     QTest::newRow("8-3") << Enc83 << "8-to-3 Encoder" << encoderItems << kSwitchHint;
     QTest::newRow("pri") << Enc42p << "4-to-2 Priority Encoder" << QStringList() << kSwitchHint;
@@ -191,10 +200,12 @@ void TestCaptions::fixedTexts()
 void TestCaptions::truthTableCellsStayPlain_data()
 {
     QTest::addColumn<Window>("window");
-    QTest::addColumn<QRect>("area");          // of the level cells, in client coordinates
-    QTest::addColumn<bool>("digitsOnly");     // count the 0 and 1 cells only
-    QTest::addColumn<QStringList>("cells");   // sorted
-    auto digits = [](int zeros, int ones) { return QStringList(zeros, QStringLiteral("0")) + QStringList(ones, QStringLiteral("1")); };
+    QTest::addColumn<QRect>("area");        // of the level cells, in client coordinates
+    QTest::addColumn<bool>("digitsOnly");   // count the 0 and 1 cells only
+    QTest::addColumn<QStringList>("cells"); // sorted
+    auto digits = [](int zeros, int ones) {
+        return QStringList(zeros, QStringLiteral("0")) + QStringList(ones, QStringLiteral("1"));
+    };
     using enum Window;
     // One cell per line and row: 4 rows of 4 inputs and 2 outputs, 8 rows of 8 and 3.
     QTest::newRow("4-2") << Enc42 << QRect(717, 177, 10000, 39 * 4) << true << digits(16, 8);

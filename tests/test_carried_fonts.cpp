@@ -47,8 +47,11 @@ int strayGlyphs(QString text, const QFont &font)
 QString measured(const QString &where, const QString &text, const QFont &font, QSizeF size)
 {
     return QStringLiteral("%1\t%2\t%3\t%4 x %5\tstray %6")
-        .arg(where, QFontInfo(font).family()).arg(font.stretch())
-        .arg(size.width(), 0, 'f', 2).arg(size.height(), 0, 'f', 2).arg(strayGlyphs(text, font));
+        .arg(where, QFontInfo(font).family())
+        .arg(font.stretch())
+        .arg(size.width(), 0, 'f', 2)
+        .arg(size.height(), 0, 'f', 2)
+        .arg(strayGlyphs(text, font));
 }
 
 QStringList measureWindow(const QString &where, Form *window)
@@ -57,7 +60,8 @@ QStringList measureWindow(const QString &where, Form *window)
     for (Part *part : drawnParts(window)) {
         const QString name = where + QLatin1Char(' ') + part->objectName();
         if (auto *t = qobject_cast<StaticText *>(part)) {
-            const QRectF laid = QFontMetricsF(t->drawnFont()).boundingRect(QRectF(t->rect()), t->textFlags(), t->text());
+            const QRectF laid =
+                QFontMetricsF(t->drawnFont()).boundingRect(QRectF(t->rect()), t->textFlags(), t->text());
             out << measured(name, t->text(), t->drawnFont(), laid.size());
         } else if (auto *m = qobject_cast<Memo *>(part)) {
             const QFontMetricsF fm(m->drawnFont());
@@ -67,14 +71,16 @@ QStringList measureWindow(const QString &where, Form *window)
     }
     for (QAbstractButton *b : window->client()->findChildren<QAbstractButton *>()) {
         const QFontMetricsF fm(b->font());
-        out << measured(where + QLatin1Char(' ') + b->objectName(), b->text(), b->font(), QSizeF(fm.horizontalAdvance(b->text()), fm.height()));
+        out << measured(where + QLatin1Char(' ') + b->objectName(), b->text(), b->font(),
+                        QSizeF(fm.horizontalAdvance(b->text()), fm.height()));
     }
     for (QAction *a : window->findChildren<QAction *>()) {
         if (a->text().isEmpty())
             continue;
         const QFont font = window->menuBar()->font();
         const QFontMetricsF fm(font);
-        out << measured(where + QStringLiteral(" menu ") + a->text(), a->text(), font, QSizeF(fm.horizontalAdvance(a->text()), fm.height()));
+        out << measured(where + QStringLiteral(" menu ") + a->text(), a->text(), font,
+                        QSizeF(fm.horizontalAdvance(a->text()), fm.height()));
     }
     return out;
 }
@@ -103,8 +109,9 @@ QStringList measureProgram()
         entry.instance()->hide();
     }
     const QFont dialogFont = QApplication::font("QMessageBox");
-    for (const char *text : {kEncoderIssueTitle, kAllLowWarning, kSeveralHighWarning, "About \"Kelvaro\"",
-                             "Electronics simulation.", "Common logic gates based electronics: Combinational circuits."}) {
+    for (const char *text :
+         {kEncoderIssueTitle, kAllLowWarning, kSeveralHighWarning, "About \"Kelvaro\"", "Electronics simulation.",
+          "Common logic gates based electronics: Combinational circuits."}) {
         const QString s = QString::fromUtf8(text);
         out << measured(QStringLiteral("dialog ") + s, s, dialogFont, QFontMetricsF(dialogFont).boundingRect(s).size());
     }
@@ -137,9 +144,12 @@ private slots:
         // could not keep the Reserved Font Name.
         QTest::addColumn<QString>("face");
         QTest::addColumn<QByteArray>("sha256");
-        QTest::newRow("regular") << "LiberationSans-Regular.ttf" << QByteArray("8d91388f1d3604b3b8ae0e3ee2d140e50cd6122f9214514f4aca772540a4076d");
-        QTest::newRow("bold") << "LiberationSans-Bold.ttf" << QByteArray("ba0e0dc3f7aca5b0afbc31e800531ee43be3aa79ae35b2ef1f6470a9547765c4");
-        QTest::newRow("italic") << "LiberationSans-Italic.ttf" << QByteArray("01f559e5c501d3d5777647c6a92b3ff37a4523bcf4f3b6e97ae052af567618b1");
+        QTest::newRow("regular") << "LiberationSans-Regular.ttf"
+                                 << QByteArray("8d91388f1d3604b3b8ae0e3ee2d140e50cd6122f9214514f4aca772540a4076d");
+        QTest::newRow("bold") << "LiberationSans-Bold.ttf"
+                              << QByteArray("ba0e0dc3f7aca5b0afbc31e800531ee43be3aa79ae35b2ef1f6470a9547765c4");
+        QTest::newRow("italic") << "LiberationSans-Italic.ttf"
+                                << QByteArray("01f559e5c501d3d5777647c6a92b3ff37a4523bcf4f3b6e97ae052af567618b1");
     }
 
     void facesAreCarriedUnmodified()
@@ -151,7 +161,8 @@ private slots:
         QVERIFY(resource.isValid());
         // Stored as it is, so that it is read in place.
         QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
-        const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+        const QByteArray data =
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
         QCOMPARE(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex(), sha256);
     }
 
@@ -162,7 +173,8 @@ private slots:
         // A configuration that names no font folder at all.
         QFile config(dir.filePath(QStringLiteral("fonts.conf")));
         QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig></fontconfig>\n");
+        config.write(
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig></fontconfig>\n");
         config.close();
 
         QProcessEnvironment system = QProcessEnvironment::systemEnvironment();

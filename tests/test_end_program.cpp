@@ -97,7 +97,6 @@ void watchTheProgram()
 }
 Q_COREAPP_STARTUP_FUNCTION(watchTheProgram)
 
-
 QRadioButton *radio(int circuit)
 {
     return fKelvo->component<QRadioButton>(QByteArray("rbCircuit" + QByteArray::number(circuit)).constData());
@@ -128,7 +127,9 @@ int runChild(int argc, char **argv, const QString &folder)
 {
     QDir::setCurrent(folder);
     DiagramFolders().clear();
-    const char *damaged = g_place == "start-up" ? "img/encoder_4to2.jpg" : g_place == "Show" ? nullptr : "img/decoder_2to4.jpg";
+    const char *damaged = g_place == "start-up" ? "img/encoder_4to2.jpg"
+                          : g_place == "Show"   ? nullptr
+                                                : "img/decoder_2to4.jpg";
     if (damaged) {
         QFile file(QString::fromLatin1(damaged));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write("not a picture") < 0)
@@ -140,9 +141,11 @@ int runChild(int argc, char **argv, const QString &folder)
         // The program must end by itself; this only stops a run that would not.
         QTimer::singleShot(10000, [] { QCoreApplication::exit(98); });
     });
-    const auto names = [](const QStringList &list) { return (list.isEmpty() ? QStringLiteral("none") : list.join(u',')).toUtf8(); };
-    std::printf("reports: %d\nselector shown: %s\nshown after the choice: %s\n", g_reports, g_selectorShown ? "yes" : "no",
-                names(g_shownAfter).constData());
+    const auto names = [](const QStringList &list) {
+        return (list.isEmpty() ? QStringLiteral("none") : list.join(u',')).toUtf8();
+    };
+    std::printf("reports: %d\nselector shown: %s\nshown after the choice: %s\n", g_reports,
+                g_selectorShown ? "yes" : "no", names(g_shownAfter).constData());
     std::printf("open at the end: %s\n", names(g_openAtTheEnd).constData());
     return code;
 }
@@ -191,9 +194,10 @@ private slots:
         const QString output = QString::fromUtf8(child.readAllStandardOutput());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2(child.exitCode() == 1, qPrintable(QStringLiteral("exit code %1\n").arg(child.exitCode()) + output
-                                                      + QString::fromUtf8(child.readAllStandardError())));
+                                                   + QString::fromUtf8(child.readAllStandardError())));
         QVERIFY2(output.contains(QStringLiteral("reports: 1\n")), qPrintable(output));
-        QVERIFY2(output.contains(QStringLiteral("selector shown: %1\n").arg(selectorShown ? "yes" : "no")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("selector shown: %1\n").arg(selectorShown ? "yes" : "no")),
+                 qPrintable(output));
         QVERIFY2(output.contains(QStringLiteral("shown after the choice: none\n")), qPrintable(output));
         QVERIFY2(output.contains(QStringLiteral("open at the end: none\n")), qPrintable(output));
     }

@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
+#include "support/parts.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include "support/parts.h"
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -148,8 +148,10 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("text");
-        QTest::newRow("handler connected through reported()") << "reported" << "The handler went wrong.";
-        QTest::newRow("not an std::exception") << "unknown" << "An unknown error occurred.";
+        QTest::newRow("handler connected through reported()") << "reported"
+                                                              << "The handler went wrong.";
+        QTest::newRow("not an std::exception") << "unknown"
+                                               << "An unknown error occurred.";
     }
 
     // The report shows the error's own text with both choices; carrying on, the loop goes on

@@ -101,13 +101,16 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("fEnc42") << "fEnc42" << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
-        QTest::newRow("fEnc83") << "fEnc83" << QStringList{"imSwitch7", "imSwitch6", "imSwitch5", "imSwitch4", "imSwitch3",
-                                                           "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
-        QTest::newRow("fEnc42p") << "fEnc42p" << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
+        QTest::newRow("fEnc42") << "fEnc42"
+                                << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
+        QTest::newRow("fEnc83") << "fEnc83"
+                                << QStringList{"imSwitch7", "imSwitch6", "imSwitch5", "imSwitch4", "imSwitch3",
+                                               "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
+        QTest::newRow("fEnc42p") << "fEnc42p"
+                                 << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
         QTest::newRow("fDec24") << "fDec24" << QStringList{"imSwitch1", "imSwitch0", "imSwitchE", "btClose"};
-        QTest::newRow("fMult41") << "fMult41" << QStringList{"imSwitch1", "shLedI3", "imSwitch0", "shLedI2", "shLedI1",
-                                                             "shLedI0", "btClose"};
+        QTest::newRow("fMult41") << "fMult41" << QStringList{"imSwitch1", "shLedI3", "imSwitch0", "shLedI2",
+                                                             "shLedI1",   "shLedI0", "btClose"};
         QTest::newRow("fDemult14") << "fDemult14" << QStringList{"imSwitch1", "imSwitch0", "imSwitchI", "btClose"};
         // A data LED the user presses is a stop of its own, between the switches above and below it.
         QTest::newRow("gated") << "gated" << QStringList{"imSwitchS", "shLedD", "btClose"};
@@ -187,15 +190,17 @@ private slots:
         GatedWindow w;
         QString at;
         Qt::BrushStyle d = Qt::NoBrush, q = Qt::NoBrush;
-        whileShownModally(&w, [&] { w.showModal(); }, [&] {
-            w.component<QWidget>("btClose")->setFocus();
-            press(&w, Qt::Key_Tab);
-            press(&w, Qt::Key_Tab);
-            at = keyboardAt(&w);
-            press(&w, Qt::Key_Space);
-            d = w.component<Shape>("shLedD")->brushStyle();
-            q = w.component<Shape>("shLedQ")->brushStyle();
-        });
+        whileShownModally(
+            &w, [&] { w.showModal(); },
+            [&] {
+                w.component<QWidget>("btClose")->setFocus();
+                press(&w, Qt::Key_Tab);
+                press(&w, Qt::Key_Tab);
+                at = keyboardAt(&w);
+                press(&w, Qt::Key_Space);
+                d = w.component<Shape>("shLedD")->brushStyle();
+                q = w.component<Shape>("shLedQ")->brushStyle();
+            });
         QCOMPARE(at, QStringLiteral("shLedD"));
         QCOMPARE(d, Qt::SolidPattern);
         QCOMPARE(q, Qt::SolidPattern); // D and not S
@@ -276,18 +281,21 @@ private slots:
     {
         Form *w = windowNamed(QStringLiteral("fEnc42"));
         bool menuOpened = false;
-        whileShownModally(w, [w] { w->showModal(); }, [&] {
-            press(w, Qt::Key_F10);
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            menuOpened = menu && menu->objectName() == QLatin1String("mSettings");
-            if (menu)
-                menu->close();
-            press(w, Qt::Key_Escape);
-        });
+        whileShownModally(
+            w, [w] { w->showModal(); },
+            [&] {
+                press(w, Qt::Key_F10);
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                menuOpened = menu && menu->objectName() == QLatin1String("mSettings");
+                if (menu)
+                    menu->close();
+                press(w, Qt::Key_Escape);
+            });
         QVERIFY(menuOpened);
         QVERIFY(!w->isVisible());
         QCOMPARE(w->component<QMenu>("mSettings")->title(), QStringLiteral("Settings"));
-        QCOMPARE(w->component<QAction>("mSettingsNoWarnings")->text(), QStringLiteral("Do not display warning messages"));
+        QCOMPARE(w->component<QAction>("mSettingsNoWarnings")->text(),
+                 QStringLiteral("Do not display warning messages"));
     }
 
     // The selector's chain: the radio buttons in rows, the description (readable, not editable),
@@ -321,10 +329,12 @@ private slots:
         s->component<QWidget>("rbCircuit1")->setFocus();
         Form *circuit = windowNamed(QStringLiteral("fEnc83"));
         bool shown = false;
-        whileShownModally(circuit, [s] { press(s, Qt::Key_Return); }, [&] {
-            shown = true;
-            press(circuit, Qt::Key_Escape);
-        });
+        whileShownModally(
+            circuit, [s] { press(s, Qt::Key_Return); },
+            [&] {
+                shown = true;
+                press(circuit, Qt::Key_Escape);
+            });
         QVERIFY(shown);
         QCOMPARE(fKelvo->circuit(), 1);
         QVERIFY(s->component<QRadioButton>("rbCircuit1")->isChecked());
@@ -332,7 +342,8 @@ private slots:
 
         // Show, from the keyboard, comes back to Show.
         s->component<QWidget>("btShow")->setFocus();
-        whileShownModally(circuit, [s] { press(s, Qt::Key_Space); }, [&] { press(circuit, Qt::Key_Escape); });
+        whileShownModally(
+            circuit, [s] { press(s, Qt::Key_Space); }, [&] { press(circuit, Qt::Key_Escape); });
         QTRY_COMPARE(QApplication::focusWidget(), s->component<QWidget>("btShow"));
         s->hide();
     }

@@ -21,8 +21,9 @@ namespace {
 // Types a key as the X server delivers it to the window with the input focus.
 bool type(const char *key)
 {
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
-                                                        QString::fromLatin1(key)}) == 0;
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(key)})
+           == 0;
 }
 
 QString keyboardAt()
@@ -47,7 +48,8 @@ bool whileOpen(Form *w, const std::function<void()> &open, const std::function<v
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (ran || QApplication::activeModalWidget() != w || QApplication::activeWindow() != w || !QApplication::focusWidget())
+        if (ran || QApplication::activeModalWidget() != w || QApplication::activeWindow() != w
+            || !QApplication::focusWidget())
             return;
         ran = true;
         whileOpen();
@@ -102,12 +104,18 @@ private slots:
         Form *w = circuitWindow(0);
         QString at;
         bool marked = false;
-        const bool opened = whileOpen(w, [] { QVERIFY(type("Return")); QTest::qWait(200); }, [&] {
-            at = keyboardAt();
-            marked = w->view()->showsFocusMark();
-            QVERIFY(type("Escape"));
-            QTRY_VERIFY(!w->isVisible());
-        });
+        const bool opened = whileOpen(
+            w,
+            [] {
+                QVERIFY(type("Return"));
+                QTest::qWait(200);
+            },
+            [&] {
+                at = keyboardAt();
+                marked = w->view()->showsFocusMark();
+                QVERIFY(type("Escape"));
+                QTRY_VERIFY(!w->isVisible());
+            });
         QVERIFY2(opened, "Enter on Show opens the circuit window");
         QCOMPARE(at, firstSwitch(w));
         QVERIFY(marked);
@@ -134,25 +142,37 @@ private slots:
         QVERIFY(w);
 
         QString left;
-        QVERIFY(whileOpen(w, [] { QVERIFY(type("Return")); QTest::qWait(200); }, [&] {
-            QVERIFY(type("Tab"));
-            QVERIFY(type("Tab"));
-            QTRY_VERIFY(keyboardAt() != firstSwitch(w));
-            left = keyboardAt();
-            QVERIFY(type("Escape"));
-            QTRY_VERIFY(!w->isVisible());
-        }));
+        QVERIFY(whileOpen(
+            w,
+            [] {
+                QVERIFY(type("Return"));
+                QTest::qWait(200);
+            },
+            [&] {
+                QVERIFY(type("Tab"));
+                QVERIFY(type("Tab"));
+                QTRY_VERIFY(keyboardAt() != firstSwitch(w));
+                left = keyboardAt();
+                QVERIFY(type("Escape"));
+                QTRY_VERIFY(!w->isVisible());
+            }));
         QVERIFY(!left.isEmpty());
         QTRY_COMPARE(keyboardAt(), radio->objectName());
 
         QString at;
         bool marked = false;
-        QVERIFY(whileOpen(w, [] { QVERIFY(type("Return")); QTest::qWait(200); }, [&] {
-            at = keyboardAt();
-            marked = w->view()->showsFocusMark();
-            QVERIFY(type("Escape"));
-            QTRY_VERIFY(!w->isVisible());
-        }));
+        QVERIFY(whileOpen(
+            w,
+            [] {
+                QVERIFY(type("Return"));
+                QTest::qWait(200);
+            },
+            [&] {
+                at = keyboardAt();
+                marked = w->view()->showsFocusMark();
+                QVERIFY(type("Escape"));
+                QTRY_VERIFY(!w->isVisible());
+            }));
         QCOMPARE(at, firstSwitch(w));
         QVERIFY(marked);
     }

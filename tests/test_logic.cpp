@@ -3,12 +3,12 @@
 #include "common/logic.h"
 #include "platform/shape.h"
 #include "support/dialogs.h"
+#include "support/parts.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsScene>
 #include <QMessageBox>
 #include <QWidget>
-#include "support/parts.h"
-#include <QGraphicsScene>
 #include <QtTest>
 #include <vector>
 
@@ -26,10 +26,7 @@ QList<bool> lines(const QString &written)
     return result;
 }
 
-QString binary(int value, int width)
-{
-    return QString::number(value, 2).rightJustified(width, QLatin1Char('0'));
-}
+QString binary(int value, int width) { return QString::number(value, 2).rightJustified(width, QLatin1Char('0')); }
 
 // "X" in a pattern matches either level.
 bool matches(const QString &pattern, const QString &written)
@@ -177,8 +174,7 @@ void TestLogic::circuits_data()
     QTest::addColumn<int>("selected");
 
     // Y3 Y2 Y1 -> A1 A0; Y0 is never read.
-    const std::vector<TableRow> enc42 = {
-        {"000", "00"}, {"001", "01"}, {"010", "10"}, {"011", "11"}, {"1XX", "11"}};
+    const std::vector<TableRow> enc42 = {{"000", "00"}, {"001", "01"}, {"010", "10"}, {"011", "11"}, {"1XX", "11"}};
     for (int v = 0; v < 16; ++v) {
         const QString y = binary(v, 4);
         const QList<bool> a = lines(lookUp(enc42, y.left(3)));
@@ -296,25 +292,15 @@ void TestLogic::circuits()
     const std::span<const bool> in(a.constData(), size_t(a.size()));
     const std::span<bool> out(outputs.data(), size_t(outputs.size()));
     switch (Circuit(circuit)) {
-    case Enc42:
-        Encoder4to2(in, out, outLeds);
-        break;
-    case Enc83:
-        Encoder8to3(in, out, outLeds);
-        break;
-    case PriEnc42:
-        PriorityEncoder4to2(in, out, outLeds, extraLevel, extraLed);
-        break;
-    case Dec24:
-        Decoder2to4(b[0], in, out, outLeds);
-        break;
+    case Enc42: Encoder4to2(in, out, outLeds); break;
+    case Enc83: Encoder8to3(in, out, outLeds); break;
+    case PriEnc42: PriorityEncoder4to2(in, out, outLeds, extraLevel, extraLed); break;
+    case Dec24: Decoder2to4(b[0], in, out, outLeds); break;
     case Mux41:
-        Multiplexer4x1(in, std::span<const bool>(b.constData(), size_t(b.size())), selectedOut, extraLevel,
-                       outLeds, extraLed);
+        Multiplexer4x1(in, std::span<const bool>(b.constData(), size_t(b.size())), selectedOut, extraLevel, outLeds,
+                       extraLed);
         break;
-    case Demux14:
-        Demultiplexer1x4(in, b[0], selectedOut, out, outLeds);
-        break;
+    case Demux14: Demultiplexer1x4(in, b[0], selectedOut, out, outLeds); break;
     }
 
     QList<bool> gotLevels = outputs.first(arrayLevels);
@@ -351,20 +337,27 @@ void TestLogic::setInput_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("close the only one") << "0000" << 3 << true << false << false << "1000" << "";
+    QTest::newRow("close the only one") << "0000" << 3 << true << false << false << "1000"
+                                        << "";
     QTest::newRow("close a second") << "0001" << 2 << true << false << false << "0101" << kSeveralHigh;
     QTest::newRow("open the last closed") << "0001" << 0 << false << false << false << "0000" << kAllLow;
-    QTest::newRow("open one of two") << "0110" << 1 << false << false << false << "0100" << "";
+    QTest::newRow("open one of two") << "0110" << 1 << false << false << false << "0100"
+                                     << "";
     QTest::newRow("open one of three") << "1011" << 3 << false << false << false << "0011" << kSeveralHigh;
-    QTest::newRow("close a closed one") << "0010" << 1 << true << false << false << "0010" << "";
-    QTest::newRow("eight, close a second") << "00000001" << 7 << true << false << false << "10000001"
-                                           << kSeveralHigh;
-    QTest::newRow("exclusive, close an open one") << "0101" << 1 << true << true << false << "0010" << "";
-    QTest::newRow("exclusive, from all open") << "0000" << 0 << true << true << false << "0001" << "";
+    QTest::newRow("close a closed one") << "0010" << 1 << true << false << false << "0010"
+                                        << "";
+    QTest::newRow("eight, close a second") << "00000001" << 7 << true << false << false << "10000001" << kSeveralHigh;
+    QTest::newRow("exclusive, close an open one") << "0101" << 1 << true << true << false << "0010"
+                                                  << "";
+    QTest::newRow("exclusive, from all open") << "0000" << 0 << true << true << false << "0001"
+                                              << "";
     QTest::newRow("exclusive, click the closed one") << "0100" << 2 << false << true << false << "0000" << kAllLow;
-    QTest::newRow("exclusive, eight") << "11110000" << 0 << true << true << false << "00000001" << "";
-    QTest::newRow("no warnings, close a second") << "0001" << 3 << true << false << true << "1001" << "";
-    QTest::newRow("no warnings, open the last") << "0001" << 0 << false << false << true << "0000" << "";
+    QTest::newRow("exclusive, eight") << "11110000" << 0 << true << true << false << "00000001"
+                                      << "";
+    QTest::newRow("no warnings, close a second") << "0001" << 3 << true << false << true << "1001"
+                                                 << "";
+    QTest::newRow("no warnings, open the last") << "0001" << 0 << false << false << true << "0000"
+                                                << "";
     QTest::newRow("no warnings, exclusive, click the closed one") << "0100" << 2 << false << true << true << "0000"
                                                                   << "";
 }
@@ -418,12 +411,17 @@ void TestLogic::setInputWithoutSwitches_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("light an LED") << false << "0001" << 2 << true << false << true << "0101" << "";
-    QTest::newRow("darken an LED") << false << "0101" << 0 << false << false << true << "0100" << "";
-    QTest::newRow("exclusive clears nothing") << false << "0011" << 3 << true << true << true << "1011" << "";
+    QTest::newRow("light an LED") << false << "0001" << 2 << true << false << true << "0101"
+                                  << "";
+    QTest::newRow("darken an LED") << false << "0101" << 0 << false << false << true << "0100"
+                                   << "";
+    QTest::newRow("exclusive clears nothing") << false << "0011" << 3 << true << true << true << "1011"
+                                              << "";
     QTest::newRow("count covers nothing") << false << "0000" << 1 << true << false << false << "0010" << kAllLow;
-    QTest::newRow("switches passed, exclusive") << true << "0110" << 0 << true << true << true << "0001" << "";
-    QTest::newRow("switches passed, plain") << true << "0110" << 1 << false << false << true << "0100" << "";
+    QTest::newRow("switches passed, exclusive") << true << "0110" << 0 << true << true << true << "0001"
+                                                << "";
+    QTest::newRow("switches passed, plain") << true << "0110" << 1 << false << false << true << "0100"
+                                            << "";
 }
 
 void TestLogic::setInputWithoutSwitches()

@@ -10,13 +10,13 @@
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "support/circuitmodel.h"
+#include "support/parts.h"
 #include <QAction>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include "support/parts.h"
 #include <QtTest>
 #include <deque>
 #include <map>
@@ -60,7 +60,7 @@ struct Circuit
 {
     Form *window;
     const CircuitModel *model;
-    int index; // the selector's circuit number
+    int index;                        // the selector's circuit number
     std::map<QString, bool> settings; // what the user has chosen so far
 };
 
@@ -86,8 +86,8 @@ private:
     int m_event = 0;
     std::deque<QString> m_recent; // the last events, for the failure message
     QString m_failure;
-    Circuit *m_open = nullptr;      // the circuit window shown at the moment
-    std::vector<bool> m_inputs;     // its input levels as they must be
+    Circuit *m_open = nullptr;       // the circuit window shown at the moment
+    std::vector<bool> m_inputs;      // its input levels as they must be
     std::vector<Warning> m_warnings; // warnings shown during the current event
     int m_warningCount = 0, m_clicks = 0, m_showings = 0, m_menuChoices = 0;
 
@@ -107,7 +107,9 @@ private:
             return;
         QStringList recent(m_recent.begin(), m_recent.end());
         m_failure = QStringLiteral("seed %1 (KELVARO_SEED=%1 replays it), event #%2: %3\nlast events:\n  %4")
-                        .arg(m_seed).arg(m_event).arg(what, recent.join(QStringLiteral("\n  ")));
+                        .arg(m_seed)
+                        .arg(m_event)
+                        .arg(what, recent.join(QStringLiteral("\n  ")));
     }
 
     bool lit(const Form *w, const QString &name, QString *problem)
@@ -141,7 +143,9 @@ private:
             const ModelInput &line = m.inputs[i];
             if (lit(w, line.led, &problem) != inputs[i])
                 return broke(QStringLiteral("%1 is %2 while input %3 is %4")
-                                 .arg(line.led, inputs[i] ? "dark" : "lit").arg(i).arg(int(inputs[i])));
+                                 .arg(line.led, inputs[i] ? "dark" : "lit")
+                                 .arg(i)
+                                 .arg(int(inputs[i])));
             if (line.target.isEmpty())
                 continue;
             const QString id = line.target.mid(8); // after "imSwitch"
@@ -153,14 +157,20 @@ private:
             const int at = inputs[i] ? top + kSwitchTravel : top;
             if (blade->top() != at)
                 return broke(QStringLiteral("blade of switch %1 at %2, expected %3 (Top %4)")
-                                 .arg(id).arg(blade->top()).arg(at).arg(top));
+                                 .arg(id)
+                                 .arg(blade->top())
+                                 .arg(at)
+                                 .arg(top));
             if (knob->top() != blade->top() - kKnobHeight)
-                return broke(QStringLiteral("knob of switch %1 at %2, blade at %3").arg(id).arg(knob->top()).arg(blade->top()));
+                return broke(
+                    QStringLiteral("knob of switch %1 at %2, blade at %3").arg(id).arg(knob->top()).arg(blade->top()));
         }
         for (size_t j = 0; j < m.outputLeds.size(); ++j)
             if (lit(w, m.outputLeds[j], &problem) != outputs[j])
                 return broke(QStringLiteral("%1 is %2 while output %3 is %4")
-                                 .arg(m.outputLeds[j], outputs[j] ? "dark" : "lit").arg(j).arg(int(outputs[j])));
+                                 .arg(m.outputLeds[j], outputs[j] ? "dark" : "lit")
+                                 .arg(j)
+                                 .arg(int(outputs[j])));
         if (!problem.isEmpty())
             return broke(problem);
         if (m.colors)
@@ -168,14 +178,19 @@ private:
                 const TColor shown = w->component<Shape>(name.toLatin1().constData())->brushColor();
                 if (shown != color)
                     return broke(QStringLiteral("%1 has colour $%2, expected $%3")
-                                     .arg(name).arg(shown, 6, 16, QLatin1Char('0')).arg(color, 6, 16, QLatin1Char('0')));
+                                     .arg(name)
+                                     .arg(shown, 6, 16, QLatin1Char('0'))
+                                     .arg(color, 6, 16, QLatin1Char('0')));
             }
         for (const ModelSetting &s : m.settings) {
             const QAction *item = w->component<QAction>(s.item.toLatin1().constData());
             const bool chosen = c.settings.at(s.item);
             if (item->isChecked() != chosen || s.flag(w) != chosen)
                 return broke(QStringLiteral("%1: check mark %2, flag %3, chosen %4")
-                                 .arg(s.item).arg(item->isChecked()).arg(s.flag(w)).arg(chosen));
+                                 .arg(s.item)
+                                 .arg(item->isChecked())
+                                 .arg(s.flag(w))
+                                 .arg(chosen));
         }
     }
 
@@ -195,7 +210,10 @@ private:
         const Qt::MouseButton button = viaSwitch ? Qt::LeftButton : kButtons[pick(3)];
         note(QStringLiteral("%1: %2 %3 at (%4,%5) with button %6, inputs %7")
                  .arg(c.model->className, viaSwitch ? "click" : "press", where->objectName())
-                 .arg(at.x()).arg(at.y()).arg(int(button)).arg(levels(m_inputs)));
+                 .arg(at.x())
+                 .arg(at.y())
+                 .arg(int(button))
+                 .arg(levels(m_inputs)));
 
         const std::vector<bool> before = c.model->readOutputs(c.window);
         const bool state = !m_inputs[i];
@@ -219,15 +237,18 @@ private:
         ++m_clicks;
 
         if (expectedWarning.isEmpty() != m_warnings.empty() || m_warnings.size() > 1)
-            return fail(QStringLiteral("%1 warning(s) shown, expected %2").arg(m_warnings.size())
+            return fail(QStringLiteral("%1 warning(s) shown, expected %2")
+                            .arg(m_warnings.size())
                             .arg(expectedWarning.isEmpty() ? QStringLiteral("none") : expectedWarning));
         if (!m_warnings.empty()) {
             const Warning &shown = m_warnings.front();
             if (shown.title != QLatin1String(kEncoderIssueTitle) || shown.text != expectedWarning)
-                return fail(QStringLiteral("warning \"%1\": \"%2\", expected \"%3\"").arg(shown.title, shown.text, expectedWarning));
+                return fail(QStringLiteral("warning \"%1\": \"%2\", expected \"%3\"")
+                                .arg(shown.title, shown.text, expectedWarning));
             // The logic runs only once the warning is closed.
             if (shown.outputsMeanwhile != before)
-                return fail(QStringLiteral("outputs changed to %1 while the warning was up").arg(levels(shown.outputsMeanwhile)));
+                return fail(QStringLiteral("outputs changed to %1 while the warning was up")
+                                .arg(levels(shown.outputsMeanwhile)));
         }
         check("after the click");
     }
@@ -386,8 +407,8 @@ private slots:
         }
         closer.stop();
         qInstallMessageHandler(g_previousHandler);
-        qInfo("%d events in %lld ms: %d clicks, %d menu choices, %d showings, %d warnings accepted",
-              m_event, clock.elapsed(), m_clicks, m_menuChoices, m_showings, m_warningCount);
+        qInfo("%d events in %lld ms: %d clicks, %d menu choices, %d showings, %d warnings accepted", m_event,
+              clock.elapsed(), m_clicks, m_menuChoices, m_showings, m_warningCount);
         if (!m_failure.isEmpty())
             QFAIL(qPrintable(m_failure));
         QCOMPARE(m_event, total);

@@ -42,7 +42,8 @@ constexpr bool kMeasureMemory = true;
 constexpr qint64 kTimeLimitMs = 2000;
 constexpr qint64 kMemoryLimitKiB = 32 * 1024LL;
 
-const char *const kDiagrams[] = {"decoder_2to4", "demultiplexer_1x4", "encoder_4to2", "encoder_8to3", "multiplexer_4x1"};
+const char *const kDiagrams[] = {"decoder_2to4", "demultiplexer_1x4", "encoder_4to2", "encoder_8to3",
+                                 "multiplexer_4x1"};
 
 QByteArray fileBytes(const QString &path)
 {
@@ -72,8 +73,7 @@ public:
                   m_wake.wait_for(lock, std::chrono::milliseconds(100));
               }
           })
-    {
-    }
+    {}
     ~Watchdog()
     {
         {
@@ -354,7 +354,10 @@ private:
     Watchdog m_watchdog;
 
     QString at(const QString &name) const { return m_dir.filePath(name); }
-    static QByteArray diagram(const char *name) { return fileBytes(QStringLiteral("img/%1.jpg").arg(QLatin1String(name))); }
+    static QByteArray diagram(const char *name)
+    {
+        return fileBytes(QStringLiteral("img/%1.jpg").arg(QLatin1String(name)));
+    }
 
 private slots:
     void initTestCase()
@@ -370,19 +373,33 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("named pipe") << "pipe" << "^it is a named pipe, not a file\\.$";
-        QTest::newRow("named pipe with a writer") << "pipe with writer" << "^it is a named pipe, not a file\\.$";
-        QTest::newRow("link to a named pipe") << "link to pipe" << "^it is a link to a named pipe \\(.*\\), not a file\\.$";
-        QTest::newRow("link to /dev/zero") << "/dev/zero" << "^it is a link to a character device \\(/dev/zero\\), not a file\\.$";
-        QTest::newRow("link to /dev/urandom") << "/dev/urandom" << "^it is a link to a character device \\(/dev/urandom\\), not a file\\.$";
-        QTest::newRow("/dev/null itself") << "/dev/null itself" << "^it is a character device, not a file\\.$";
-        QTest::newRow("socket") << "socket" << "^it is a socket, not a file\\.$";
-        QTest::newRow("folder") << "folder" << "^it is a folder, not a file\\.$";
-        QTest::newRow("missing") << "missing" << "^the file does not exist\\.$";
-        QTest::newRow("dangling link") << "dangling link" << "^it is a broken link \\(.*/nothing\\.jpg does not exist\\), not a file\\.$";
-        QTest::newRow("empty") << "empty" << "^the file is empty\\.$";
-        QTest::newRow("unreadable") << "unreadable" << "^the file cannot be opened \\(Permission denied\\)\\.$";
-        QTest::newRow("larger than the cap") << "huge file" << "^the file is too large \\(\\d+ bytes; the limit is 8 MiB\\)\\.$";
+        QTest::newRow("named pipe") << "pipe"
+                                    << "^it is a named pipe, not a file\\.$";
+        QTest::newRow("named pipe with a writer") << "pipe with writer"
+                                                  << "^it is a named pipe, not a file\\.$";
+        QTest::newRow("link to a named pipe") << "link to pipe"
+                                              << "^it is a link to a named pipe \\(.*\\), not a file\\.$";
+        QTest::newRow("link to /dev/zero") << "/dev/zero"
+                                           << "^it is a link to a character device \\(/dev/zero\\), not a file\\.$";
+        QTest::newRow("link to /dev/urandom")
+            << "/dev/urandom"
+            << "^it is a link to a character device \\(/dev/urandom\\), not a file\\.$";
+        QTest::newRow("/dev/null itself") << "/dev/null itself"
+                                          << "^it is a character device, not a file\\.$";
+        QTest::newRow("socket") << "socket"
+                                << "^it is a socket, not a file\\.$";
+        QTest::newRow("folder") << "folder"
+                                << "^it is a folder, not a file\\.$";
+        QTest::newRow("missing") << "missing"
+                                 << "^the file does not exist\\.$";
+        QTest::newRow("dangling link") << "dangling link"
+                                       << "^it is a broken link \\(.*/nothing\\.jpg does not exist\\), not a file\\.$";
+        QTest::newRow("empty") << "empty"
+                               << "^the file is empty\\.$";
+        QTest::newRow("unreadable") << "unreadable"
+                                    << "^the file cannot be opened \\(Permission denied\\)\\.$";
+        QTest::newRow("larger than the cap") << "huge file"
+                                             << "^the file is too large \\(\\d+ bytes; the limit is 8 MiB\\)\\.$";
     }
 
     void notARegularFile()
@@ -449,23 +466,39 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason"); // empty: the whole picture, as without the damage
-        QTest::newRow("31 bytes after the end") << "trailing 31" << "";
-        QTest::newRow("32 bytes after the end") << "trailing 32" << "";
-        QTest::newRow("4 KiB of noise after the end") << "trailing noise" << "";
-        QTest::newRow("half, end marker added") << "half plus marker" << "^Corrupt JPEG data: premature end of data segment\\.$";
-        QTest::newRow("half") << "half" << "^Premature end of JPEG file\\.$";
-        QTest::newRow("12 KB declaring 4096 x 4096") << "declares 4096" << "^the picture is too large \\(4096 x 4096 pixels; the limit is 16 MiB of pixels\\)\\.$";
-        QTest::newRow("12 KB declaring 2048 x 2048") << "declares 2048" << "^Corrupt JPEG data: premature end of data segment\\.$";
-        QTest::newRow("PNG named .jpg") << "png" << "^Not a JPEG file: starts with 0x89 0x50\\.$";
-        QTest::newRow("two frame headers") << "two frames" << "^Invalid JPEG file structure: two SOF markers\\.$";
+        QTest::newRow("31 bytes after the end") << "trailing 31"
+                                                << "";
+        QTest::newRow("32 bytes after the end") << "trailing 32"
+                                                << "";
+        QTest::newRow("4 KiB of noise after the end") << "trailing noise"
+                                                      << "";
+        QTest::newRow("half, end marker added") << "half plus marker"
+                                                << "^Corrupt JPEG data: premature end of data segment\\.$";
+        QTest::newRow("half") << "half"
+                              << "^Premature end of JPEG file\\.$";
+        QTest::newRow("12 KB declaring 4096 x 4096")
+            << "declares 4096"
+            << "^the picture is too large \\(4096 x 4096 pixels; the limit is 16 MiB of pixels\\)\\.$";
+        QTest::newRow("12 KB declaring 2048 x 2048") << "declares 2048"
+                                                     << "^Corrupt JPEG data: premature end of data segment\\.$";
+        QTest::newRow("PNG named .jpg") << "png"
+                                        << "^Not a JPEG file: starts with 0x89 0x50\\.$";
+        QTest::newRow("two frame headers") << "two frames"
+                                           << "^Invalid JPEG file structure: two SOF markers\\.$";
         // Files that end or stop before their frame header: the decoder's reason, never "too large".
-        QTest::newRow("start and end markers only") << "markers only" << "^JPEG datastream contains no image\\.$";
-        QTest::newRow("cut in its first segment") << "cut early" << "^Premature end of JPEG file\\.$";
-        QTest::newRow("cut just before the frame header") << "cut before frame" << "^Premature end of JPEG file\\.$";
-        QTest::newRow("APP0 length 0xFFFF") << "long APP0" << "^Premature end of JPEG file\\.$";
-        QTest::newRow("declares 0 x 233") << "zero width" << "^Empty JPEG image \\(DNL not supported\\)\\.$";
+        QTest::newRow("start and end markers only") << "markers only"
+                                                    << "^JPEG datastream contains no image\\.$";
+        QTest::newRow("cut in its first segment") << "cut early"
+                                                  << "^Premature end of JPEG file\\.$";
+        QTest::newRow("cut just before the frame header") << "cut before frame"
+                                                          << "^Premature end of JPEG file\\.$";
+        QTest::newRow("APP0 length 0xFFFF") << "long APP0"
+                                            << "^Premature end of JPEG file\\.$";
+        QTest::newRow("declares 0 x 233") << "zero width"
+                                          << "^Empty JPEG image \\(DNL not supported\\)\\.$";
         // A bit of the 4-to-2 encoder's scan that the decoder's fast path once let through as grey.
-        QTest::newRow("one bit of a scan flipped") << "flipped bit" << "^Corrupt JPEG data: bad Huffman code\\.$";
+        QTest::newRow("one bit of a scan flipped") << "flipped bit"
+                                                   << "^Corrupt JPEG data: bad Huffman code\\.$";
     }
 
     void knownFaults()
@@ -498,18 +531,19 @@ private slots:
             QVERIFY(original.save(&buffer, "PNG"));
         } else if (kind == "two frames") {
             const auto parts = segments(good);
-            const auto sof = std::find_if(parts.begin(), parts.end(), [&](const Segment &s) { return uchar(good[s.start + 1]) == 0xC0; });
+            const auto sof = std::find_if(parts.begin(), parts.end(),
+                                          [&](const Segment &s) { return uchar(good[s.start + 1]) == 0xC0; });
             QVERIFY(sof != parts.end());
             bytes = good;
             bytes.insert(sof->end, good.mid(sof->start, sof->end - sof->start));
-        }
-        else if (kind == "markers only")
+        } else if (kind == "markers only")
             bytes = QByteArray("\xFF\xD8\xFF\xD9", 4);
         else if (kind == "cut early")
             bytes = good.left(9);
         else if (kind == "cut before frame") {
             const auto parts = segments(good);
-            const auto sof = std::find_if(parts.begin(), parts.end(), [&](const Segment &s) { return uchar(good[s.start + 1]) == 0xC0; });
+            const auto sof = std::find_if(parts.begin(), parts.end(),
+                                          [&](const Segment &s) { return uchar(good[s.start + 1]) == 0xC0; });
             QVERIFY(sof != parts.end());
             bytes = good.left(sof->start);
         } else if (kind == "long APP0") {
@@ -554,7 +588,8 @@ private slots:
             };
             for (const auto &[baseName, base] : bases) {
                 const QImage whole = readPictureBytes(base, QStringLiteral("base.jpg"));
-                for (const Damaged &d : damagedCopies(baseName, base, baseName.contains(QStringLiteral("progressive")), rng)) {
+                for (const Damaged &d :
+                     damagedCopies(baseName, base, baseName.contains(QStringLiteral("progressive")), rng)) {
                     QVERIFY(writeFile(path, d.bytes));
                     const Outcome out = readMeasured(m_watchdog, path);
                     const QString what = QStringLiteral("%1 (seed %2)").arg(d.what).arg(seed());

@@ -17,7 +17,8 @@
 
 namespace {
 
-const char *const kDiagrams[] = {"decoder_2to4", "demultiplexer_1x4", "encoder_4to2", "encoder_8to3", "multiplexer_4x1"};
+const char *const kDiagrams[] = {"decoder_2to4", "demultiplexer_1x4", "encoder_4to2", "encoder_8to3",
+                                 "multiplexer_4x1"};
 
 constexpr int kBitFlipsPerDiagram = 400;
 constexpr int kByteChangesPerDiagram = 100;
@@ -82,7 +83,8 @@ std::vector<Damaged> damagedSet(quint32 seed)
             const int bit = int(rng.bounded(8));
             QByteArray bytes = good;
             bytes[at] = char(uchar(bytes[at]) ^ (1 << bit));
-            set.push_back({QStringLiteral("%1: bit %2 of byte %3 flipped").arg(QLatin1String(name)).arg(bit).arg(at), bytes});
+            set.push_back(
+                {QStringLiteral("%1: bit %2 of byte %3 flipped").arg(QLatin1String(name)).arg(bit).arg(at), bytes});
         }
         for (int i = 0; i < kByteChangesPerDiagram; ++i) {
             const int at = int(rng.bounded(good.size()));
@@ -231,7 +233,8 @@ private slots:
             reader.reason.isEmpty() ? ++shown : ++refused;
             referenceAccepts += reference.kind == ReferenceVerdict::Accepted;
             djpegRefuses += strictRefuses;
-            shownBadly += reader.reason.isEmpty() && (reference.kind != ReferenceVerdict::Accepted || reader.image != reference.image);
+            shownBadly += reader.reason.isEmpty()
+                          && (reference.kind != ReferenceVerdict::Accepted || reader.image != reference.image);
             shownStrictRefuses += reader.reason.isEmpty() && strictRefuses;
             QString fault;
             if (reference.kind == ReferenceVerdict::Accepted) {
@@ -242,7 +245,8 @@ private slots:
             } else if (reader.reason.isEmpty()) {
                 fault = QStringLiteral("shown, which the reference refuses: ") + reference.reason;
             } else if (reference.kind == ReferenceVerdict::Refused && reader.reason != reference.reason + u'.') {
-                fault = QStringLiteral("refused for \"%1\", the reference says \"%2\"").arg(reader.reason, reference.reason);
+                fault = QStringLiteral("refused for \"%1\", the reference says \"%2\"")
+                            .arg(reader.reason, reference.reason);
             }
             if (fault.isEmpty() && strictRefuses && reader.reason.isEmpty())
                 fault = QStringLiteral("shown, which djpeg -strict refuses");
@@ -272,7 +276,8 @@ private slots:
     void cmyk()
     {
         QFETCH(int, stored);
-        const QImage diagram = readPictureBytes(fileBytes(QStringLiteral("img/encoder_4to2.jpg")), QStringLiteral("d.jpg"));
+        const QImage diagram =
+            readPictureBytes(fileBytes(QStringLiteral("img/encoder_4to2.jpg")), QStringLiteral("d.jpg"));
         const QByteArray bytes = cmykJpeg(diagram, J_COLOR_SPACE(stored));
         const Djpeg strict = djpeg(bytes, true);
         QVERIFY(!strict.refused);
@@ -282,7 +287,8 @@ private slots:
         QCOMPARE(reader.image, strict.image);
         // Not grey or black: K is half to full across the picture, so the right half is lighter.
         const QRgb left = reader.image.pixel(2, 2), right = reader.image.pixel(diagram.width() - 3, 2);
-        QVERIFY2(qGray(right) > qGray(left) + 60, qPrintable(QStringLiteral("%1 %2").arg(qGray(left)).arg(qGray(right))));
+        QVERIFY2(qGray(right) > qGray(left) + 60,
+                 qPrintable(QStringLiteral("%1 %2").arg(qGray(left)).arg(qGray(right))));
         // A damaged one is refused like any other.
         QByteArray damaged = bytes;
         damaged.truncate(bytes.size() / 2);

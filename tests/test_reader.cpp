@@ -143,16 +143,18 @@ private slots:
             bool returnedFirst = false;
             bool warned = false;
             bool y2Refused = false;
-            const auto seen = closingDialogs([&] {
-                y3->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-                returnedFirst = !warned && !y3->state().checked;
-                QTest::qWait(50);
-            }, [&](const SeenDialog &) {
-                warned = true;
-                y2->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-                QTest::qWait(20);
-                y2Refused = !y2->state().checked;
-            });
+            const auto seen = closingDialogs(
+                [&] {
+                    y3->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                    returnedFirst = !warned && !y3->state().checked;
+                    QTest::qWait(50);
+                },
+                [&](const SeenDialog &) {
+                    warned = true;
+                    y2->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                    QTest::qWait(20);
+                    y2Refused = !y2->state().checked;
+                });
             QVERIFY(returnedFirst);
             QCOMPARE(seen.size(), size_t(1)); // Y3 and Y0 both High
             QVERIFY(y3->state().checked);
@@ -199,7 +201,8 @@ private slots:
         QStringList headings, cells;
         for (int c = 0; c < t->columnCount(); ++c) {
             headings << t->columnDescription(c);
-            QCOMPARE(t->cellAt(0, c)->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name), headings.back());
+            QCOMPARE(t->cellAt(0, c)->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
+                     headings.back());
         }
         QCOMPARE(headings, QStringList({"Y\u2083", "Y\u2082", "Y\u2081", "Y\u2080", "A\u2081", "A\u2080"}));
         for (int r = 0; r < t->rowCount(); ++r) {

@@ -40,7 +40,7 @@ std::vector<Announced> g_announced;
 void recordEvent(QAccessibleEvent *event)
 {
     const bool checked = event->type() == QAccessible::StateChanged
-                      && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked;
+                         && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked;
     g_announced.push_back({event->type(), event->object() ? event->object()->objectName() : QString(), checked});
 }
 
@@ -83,7 +83,6 @@ QString toolTipAt(Form *w, const char *name)
     QApplication::sendEvent(viewport, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
-
 
 } // namespace
 
@@ -183,15 +182,20 @@ private slots:
         QAccessibleInterface *diagram = readerChild(fKelvo, "imBlockDiagram");
         QVERIFY(diagram);
         QCOMPARE(diagram->role(), QAccessible::Graphic);
-        QCOMPARE(diagram->text(QAccessible::Name),
-                 QStringLiteral("Block diagram of the 4-to-2 encoder: inputs Y\u2083, Y\u2082, Y\u2081, Y\u2080; outputs A\u2081, A\u2080"));
+        QCOMPARE(
+            diagram->text(QAccessible::Name),
+            QStringLiteral(
+                "Block diagram of the 4-to-2 encoder: inputs Y\u2083, Y\u2082, Y\u2081, Y\u2080; outputs A\u2081, A\u2080"));
         QStringList names;
         for (int c : {1, 2, 3, 4, 5, 0}) {
             fKelvo->component<QRadioButton>(QByteArray("rbCircuit" + QByteArray::number(c)).constData())->click();
             names << diagram->text(QAccessible::Name);
         }
         QCOMPARE(names.back(), QString::fromUtf8(circuitTable()[0].diagramText));
-        QCOMPARE(names[2], QStringLiteral("Block diagram of the 2-to-4 decoder: inputs A\u2081, A\u2080, E; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080"));
+        QCOMPARE(
+            names[2],
+            QStringLiteral(
+                "Block diagram of the 2-to-4 decoder: inputs A\u2081, A\u2080, E; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080"));
         QVERIFY(names[1].startsWith(QStringLiteral("No block diagram for the 4-to-2 priority encoder")));
         names.removeDuplicates();
         QCOMPARE(names.size(), 6);
@@ -241,10 +245,12 @@ private slots:
                         continue;
                     // "OR gate, A₁ = Y₃ + Y₂ = 1 + 0 = 1": the output's name, and the result last.
                     const QString text = read(w, gate->objectName().toLatin1().constData());
-                    const qsizetype comma = text.indexOf(QLatin1String(", ")), equals = text.indexOf(QLatin1String(" = "));
+                    const qsizetype comma = text.indexOf(QLatin1String(", ")),
+                                    equals = text.indexOf(QLatin1String(" = "));
                     if (comma < 0 || equals < comma)
                         continue;
-                    const QString led = QStringLiteral("shLed") + netlist::plainName(text.mid(comma + 2, equals - comma - 2));
+                    const QString led =
+                        QStringLiteral("shLed") + netlist::plainName(text.mid(comma + 2, equals - comma - 2));
                     if (!drawnPartNamed(w, led))
                         continue;
                     ++checked;

@@ -80,10 +80,15 @@ private slots:
             if (!QStringList{"led", "wire", "panel", "blade", "knob"}.contains(role))
                 continue;
             // A panel's middle may hold text; its corner inside the outline does not.
-            const QPoint at = role == QLatin1String("panel") ? p->geometry().topLeft() + QPoint(3, 3) : p->geometry().center();
+            const QPoint at =
+                role == QLatin1String("panel") ? p->geometry().topLeft() + QPoint(3, 3) : p->geometry().center();
             const QRgb one = single.pixel(at), two = sharp.pixel(2 * at.x() + 1, 2 * at.y() + 1);
-            QVERIFY2(near(one, two), qPrintable(QStringLiteral("%1 at %2, %3: %4 / %5").arg(p->objectName())
-                                                  .arg(at.x()).arg(at.y()).arg(one, 0, 16).arg(two, 0, 16)));
+            QVERIFY2(near(one, two), qPrintable(QStringLiteral("%1 at %2, %3: %4 / %5")
+                                                    .arg(p->objectName())
+                                                    .arg(at.x())
+                                                    .arg(at.y())
+                                                    .arg(one, 0, 16)
+                                                    .arg(two, 0, 16)));
             ++points;
         }
         QVERIFY(points > 0);
@@ -103,7 +108,8 @@ private slots:
             if (!p)
                 continue;
             const QRect r = p->geometry();
-            const QImage enlarged = single.copy(r).scaled(r.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage enlarged =
+                single.copy(r).scaled(r.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const QImage drawn = sharp.copy(QRect(r.topLeft() * 2, r.size() * 2));
             QVERIFY2(midTones(drawn) * 10 < midTones(enlarged) * 7,
                      qPrintable(QStringLiteral("%1: %2 / %3").arg(name).arg(midTones(drawn)).arg(midTones(enlarged))));
@@ -111,7 +117,8 @@ private slots:
         }
         QVERIFY(checked > 0);
         if (qEnvironmentVariableIsSet("KELVARO_GRABS"))
-            sharp.save(qEnvironmentVariable("KELVARO_GRABS") + QLatin1Char('/') + w->objectName() + QStringLiteral("@2x.png"));
+            sharp.save(qEnvironmentVariable("KELVARO_GRABS") + QLatin1Char('/') + w->objectName()
+                       + QStringLiteral("@2x.png"));
         w->hide();
     }
 };
@@ -119,7 +126,9 @@ private slots:
 int main(int argc, char **argv)
 {
     qputenv("QT_SCALE_FACTOR", "2");
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFileInfo(QStringLiteral("tests/screens/double.json")).absoluteFilePath().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile="
+                + QFileInfo(QStringLiteral("tests/screens/double.json")).absoluteFilePath().toLocal8Bit());
     QApplication app(argc, argv);
     TestScale test;
     return QTest::qExec(&test, argc, argv);

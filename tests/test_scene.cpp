@@ -6,8 +6,8 @@
 #include "platform/form.h"
 #include "platform/memo.h"
 #include "platform/part.h"
-#include "platform/shape.h"
 #include "platform/sceneview.h"
+#include "platform/shape.h"
 #include "platform/statictext.h"
 #include "support/dialogs.h"
 #include "support/parts.h"
@@ -19,8 +19,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(design::Table)
 
@@ -121,16 +121,19 @@ private slots:
         QTest::addColumn<design::Table>("table");
         QTest::addColumn<QString>("error");
         const design::Item close = frame::closeButton(600, 300);
-        QTest::newRow("two shLedY3") << design::Table{frame::led("shLedY3", 10, 10, clLime), frame::led("shLedY3", 10, 100, clLime), close}
+        QTest::newRow("two shLedY3") << design::Table{frame::led("shLedY3", 10, 10, clLime),
+                                                      frame::led("shLedY3", 10, 100, clLime), close}
                                      << QStringLiteral("The window has two components named shLedY3.");
-        QTest::newRow("a menu item twice") << design::Table{design::menu("mSettings", "Settings"), design::menuItem("mSettingsColored", "Colored"),
-                                                            design::menuItem("mSettingsColored", "Colored"), close}
-                                           << QStringLiteral("The window has two components named mSettingsColored.");
-        QTest::newRow("a target without its blade") << design::Table{design::target("imSwitch0", 10, 10, nullptr, "shSwitch0a", "shSwitch0b"), close}
-                                                    << QStringLiteral("The window has no component named shSwitch0a.");
-        QTest::newRow("two menus") << design::Table{design::menu("mFile", "File"), design::menuItem("mFileExit", "Exit"),
-                                                    design::menu("mHelp", "Help"), close}
-                                   << QString();
+        QTest::newRow("a menu item twice")
+            << design::Table{design::menu("mSettings", "Settings"), design::menuItem("mSettingsColored", "Colored"),
+                             design::menuItem("mSettingsColored", "Colored"), close}
+            << QStringLiteral("The window has two components named mSettingsColored.");
+        QTest::newRow("a target without its blade")
+            << design::Table{design::target("imSwitch0", 10, 10, nullptr, "shSwitch0a", "shSwitch0b"), close}
+            << QStringLiteral("The window has no component named shSwitch0a.");
+        QTest::newRow("two menus") << design::Table{
+            design::menu("mFile", "File"), design::menuItem("mFileExit", "Exit"), design::menu("mHelp", "Help"),
+            close} << QString();
     }
     void namesInTheTable()
     {
@@ -170,7 +173,8 @@ private slots:
                 // Besides the texts, the switches, LEDs and pictures are read (checked elsewhere).
                 if (child->role() == QAccessible::Table)
                     readChildren(child);
-                else if (QList{QAccessible::StaticText, QAccessible::Cell, QAccessible::ColumnHeader}.contains(child->role()))
+                else if (QList{QAccessible::StaticText, QAccessible::Cell, QAccessible::ColumnHeader}.contains(
+                             child->role()))
                     read << child->text(QAccessible::Name);
                 else
                     ++others;

@@ -1,15 +1,15 @@
 // Every circuit window's drawing computes what its logic computes, and its truth table says so.
-#include "support/netlist.h"
-#include "support/fixtures.h"
-#include "circuits/encoder_4to2.h"
-#include "circuits/encoder_8to3.h"
-#include "circuits/encoder_4to2pri.h"
 #include "circuits/decoder_2to4.h"
-#include "circuits/multiplexer_4x1.h"
 #include "circuits/demultiplexer_1x4.h"
-#include "platform/shape.h"
+#include "circuits/encoder_4to2.h"
+#include "circuits/encoder_4to2pri.h"
+#include "circuits/encoder_8to3.h"
+#include "circuits/multiplexer_4x1.h"
 #include "platform/sceneview.h"
+#include "platform/shape.h"
 #include "platform/statictext.h"
+#include "support/fixtures.h"
+#include "support/netlist.h"
 #include <QGraphicsScene>
 #include <QtTest>
 #include <functional>
@@ -28,12 +28,9 @@ Factory make()
 const std::vector<std::pair<const char *, Factory>> &windows()
 {
     static const std::vector<std::pair<const char *, Factory>> all = {
-        {"4-to-2 encoder", make<TfEnc42>()},
-        {"8-to-3 encoder", make<TfEnc83>()},
-        {"4-to-2 priority encoder", make<TfEnc42p>()},
-        {"2-to-4 decoder", make<TfDec24>()},
-        {"4x1 multiplexer", make<TfMult41>()},
-        {"1x4 demultiplexer", make<TfDemult14>()},
+        {"4-to-2 encoder", make<TfEnc42>()},           {"8-to-3 encoder", make<TfEnc83>()},
+        {"4-to-2 priority encoder", make<TfEnc42p>()}, {"2-to-4 decoder", make<TfDec24>()},
+        {"4x1 multiplexer", make<TfMult41>()},         {"1x4 demultiplexer", make<TfDemult14>()},
     };
     return all;
 }
@@ -45,7 +42,8 @@ std::vector<Part *> withRole(QWidget *window, const char *role)
 {
     std::vector<Part *> found;
     for (QGraphicsItem *item : sceneOf(window)->items(Qt::AscendingOrder))
-        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()); p && p->property("role").toString() == QLatin1String(role))
+        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject());
+            p && p->property("role").toString() == QLatin1String(role))
             found.push_back(p);
     return found;
 }
@@ -95,7 +93,15 @@ StaticText *cellUnder(QWidget *window, const char *header, int rowTop)
 }
 
 // The ways a copy of the 4-to-2 encoder is spoilt at run time.
-enum class Spoil { BranchDotRemoved, RailDotRemoved, WireMovedOffInput, SecondWireOnInput, DotOnCrossing, DotOnPlainWire, CellChanged };
+enum class Spoil {
+    BranchDotRemoved,
+    RailDotRemoved,
+    WireMovedOffInput,
+    SecondWireOnInput,
+    DotOnCrossing,
+    DotOnPlainWire,
+    CellChanged
+};
 
 // The checker's own small windows.
 enum class Fixture { Or, OrComputingAnd, Gated, GatedForgettingInversion, GatedWithoutBubble };
@@ -170,7 +176,9 @@ void TestSchematics::everyJunctionDotIsNeeded()
         const QStringList faults = netlist::connect(netlist::extract(w.get())).faults;
         QVERIFY2(!faults.filter(QStringLiteral("with no junction dot")).isEmpty(),
                  qPrintable(QStringLiteral("without the dot at (%1, %2): %3")
-                                .arg(centre.x()).arg(centre.y()).arg(faults.join(QLatin1Char('\n')))));
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(faults.join(QLatin1Char('\n')))));
     }
 }
 
@@ -195,17 +203,17 @@ void TestSchematics::spoiltDrawingIsCaught_data()
         << QStringList{"leads nowhere", "No wire meets input 2 of imGate1 (or2)",
                        "with Y3=0 Y2=1 Y1=0 Y0=0: shLedA1 is lit in the window, but the drawing gives 0: imGate1 (or2) gives 0"}
         << QString();
-    QTest::newRow("second wire on a gate input")
-        << Spoil::SecondWireOnInput
-        << QStringList{"input 1 of imGate2 (or2) is driven by 2 nets", "addedWire ends at (323.5, 270) and leads nowhere"}
-        << QStringLiteral("in the window");
+    QTest::newRow("second wire on a gate input") << Spoil::SecondWireOnInput
+                                                 << QStringList{"input 1 of imGate2 (or2) is driven by 2 nets",
+                                                                "addedWire ends at (323.5, 270) and leads nowhere"}
+                                                 << QStringLiteral("in the window");
     QTest::newRow("dot on a crossing joins the lines")
         << Spoil::DotOnCrossing
         << QStringList{"with Y3=0 Y2=1 Y1=0 Y0=0: shLedA0 is dark in the window, but the drawing gives 1"}
         << QStringLiteral("sits on no branching");
-    QTest::newRow("dot on a plain wire")
-        << Spoil::DotOnPlainWire << QStringList{"Junction dot addedDot at (260, 359) sits on no branching"}
-        << QStringLiteral("in the window");
+    QTest::newRow("dot on a plain wire") << Spoil::DotOnPlainWire
+                                         << QStringList{"Junction dot addedDot at (260, 359) sits on no branching"}
+                                         << QStringLiteral("in the window");
     QTest::newRow("truth-table cell changed")
         << Spoil::CellChanged
         << QStringList{"the truth table's row at top 216 gives A0 = 0, but with Y3=0 Y2=0 Y1=1 Y0=0 the window shows 1"}
@@ -289,13 +297,15 @@ void TestSchematics::logicThatPartsFromTheDrawingIsCaught_data()
     QTest::newRow("OR drawn, OR computed") << Fixture::Or << QStringList{};
     QTest::newRow("OR drawn, AND computed")
         << Fixture::OrComputingAnd
-        << QStringList{"OrWindow with B=0 A=1: shLedQ is dark in the window, but the drawing gives 1: imGate1 (or2) gives 1",
-                       "OrWindow: the truth table's row at top 216 gives Q = 1, but with B=0 A=1 the window shows 0"};
+        << QStringList{
+               "OrWindow with B=0 A=1: shLedQ is dark in the window, but the drawing gives 1: imGate1 (or2) gives 1",
+               "OrWindow: the truth table's row at top 216 gives Q = 1, but with B=0 A=1 the window shows 0"};
     QTest::newRow("inverter and data LED") << Fixture::Gated << QStringList{};
     QTest::newRow("inversion forgotten")
         << Fixture::GatedForgettingInversion
-        << QStringList{"GatedWindow with S=0 D=1: shLedQ is dark in the window, but the drawing gives 1: imGate2 (and2) gives 1 from input 1 = 1",
-                       "GatedWindow: the truth table's row at top 177 gives Q = D, but with S=0 D=1 the window shows 0"};
+        << QStringList{
+               "GatedWindow with S=0 D=1: shLedQ is dark in the window, but the drawing gives 1: imGate2 (and2) gives 1 from input 1 = 1",
+               "GatedWindow: the truth table's row at top 177 gives Q = D, but with S=0 D=1 the window shows 0"};
     QTest::newRow("inversion bubble removed")
         << Fixture::GatedWithoutBubble << QStringList{"Inverter imGate1 has no inversion bubble."};
 }
@@ -317,7 +327,8 @@ void TestSchematics::logicThatPartsFromTheDrawingIsCaught()
     }
     const netlist::Report report = netlist::checkWindow(window.get());
     QCOMPARE(report.observations.size(), size_t(4)); // two inputs, both driven through the window
-    const QStringList faults = report.faults + netlist::checkTruthTable(netlist::extract(window.get()), report.observations);
+    const QStringList faults =
+        report.faults + netlist::checkTruthTable(netlist::extract(window.get()), report.observations);
     const QString all = faults.join(QLatin1Char('\n'));
     if (expected.isEmpty())
         QVERIFY2(faults.isEmpty(), qPrintable(all));

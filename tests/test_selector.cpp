@@ -4,6 +4,7 @@
 #include "platform/picture.h"
 #include "platform/statictext.h"
 #include "support/dialogs.h"
+#include "support/parts.h"
 #include "support/selectorfixture.h"
 #include <QAction>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include "support/parts.h"
 #include <QtTest>
 #include <memory>
 
@@ -25,10 +25,7 @@ private slots:
     void initTestCase() { QVERIFY(enterFolder()); }
     void cleanupTestCase() { leaveFolder(); }
 
-    void init()
-    {
-        QVERIFY(openSelector());
-    }
+    void init() { QVERIFY(openSelector()); }
 
     void cleanup()
     {
@@ -59,7 +56,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("StaticText1") << "StaticText1" << QRect(113, 10, 798, 37) << "Common logic gates based electronics: Combinational circuits.";
+        QTest::newRow("StaticText1") << "StaticText1" << QRect(113, 10, 798, 37)
+                                     << "Common logic gates based electronics: Combinational circuits.";
         QTest::newRow("Label1") << "Label1" << QRect(10, 64, 169, 23) << "Please, select a circuit:";
         QTest::newRow("rbCircuit0") << "rbCircuit0" << QRect(10, 104, 144, 27) << " 4-to-2 encoder";
         QTest::newRow("rbCircuit1") << "rbCircuit1" << QRect(415, 104, 144, 27) << " 8-to-3 encoder";
@@ -108,27 +106,39 @@ private slots:
     {
         QTest::addColumn<int>("circuit");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("circuit 0") << 0 << QStringLiteral(
-                "An encoder is a combinational circuit that has a maximum of 2ⁿ input lines and n output lines. It will produce a  binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2ⁿ input lines with n bits.\r\n\r\n"
-                "A 4-to-2 encoder has four inputs Y₃, Y₂, Y₁, Y₀ and two outputs A₁, A₀.\r\n\r\n");
-        QTest::newRow("circuit 1") << 1 << QStringLiteral(
-                "An encoder is a combinational circuit that has maximum of  2ⁿ input lines and  n output lines. It will produce a binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2ⁿ input lines with n bits.\r\n\r\n"
-                "A 8-to-3 encoder has eight inputs Y₇, Y₆, Y₅, Y₄, Y₃, Y₂, Y₁, Y₀ and three outputs A₂, A₁, A₀. In fact, this circuit is an octal to binary encoder.\r\n\r\n");
-        QTest::newRow("circuit 2") << 2 << QStringLiteral(
-                "Normal encoders have two drawbacks: 1. ambiguity when all outputs are equal to zero  (Y₀ being  active High  OR all inputs being  Low);  2. possible  incorrect code when more than one input is active High.\r\n\r\n"
-                "These  drawbacks may be overcome by using a  priority encoder. The first  issue is solved by a  supplementary  output  V, set to  1 if the  input is valid (not all inputs Low).  To resolve the second one, a priority is assigned to each input in a way that the  output will be the  binary code corresponding to the active High input, which has higher priority.\r\n\r\n"
-                "A 4-to-2 priority encoder has four inputs Y₃, Y₂, Y₁, Y₀ and three outputs A₁, A₀, V.\r\n\r\n");
-        QTest::newRow("circuit 3") << 3 << QStringLiteral(
-                "A decoder is a  combinational circuit  that has  n input lines and a  maximum of  2ⁿ output lines. One of these outputs will be active High based on the combination of inputs present,  but this only if the decoder is  enabled (input E is  active High). The outputs of a decoder are nothing but the min terms of n input variables\r\n\r\n"
-                "A 2-to-4 decoder has three inputs A₁, A₀, E and four outputs Y₃, Y₂, Y₁, Y₀.\r\n\r\n");
-        QTest::newRow("circuit 4") << 4 << QStringLiteral(
-                "A  multiplexer is a  combinational circuit that has a  maximum of  2ⁿ data inputs,  n selection lines and one single output line. One of the data inputs will be connected to the output, based on the values of the selection lines.\r\n\r\n"
-                "As there are  n selection lines, there will be  2ⁿ possible combinations of  zeros and ones. So, each combination will select exactly one data input.\r\n\r\n"
-                "A 4x1 multiplexer has four data inputs I₃, I₂, I₁, I₀,  two selection lines S₁, S₀ and one output Y.\r\n\r\n");
-        QTest::newRow("circuit 5") << 5 << QStringLiteral(
-                "A  demultiplexer is a  combinational circuit, that has one single input,  n selection lines and a  maximum of  2ⁿ outputs.  The input will be connected to one of these outputs, based on the values of the selection lines.\r\n\r\n"
-                "As there are n selection lines,  there will be 2ⁿ possible combinations of zeros and ones. So, each combination will select exactly one output.\r\n\r\n"
-                "A 1x4 demultiplexer has one input I, two selection lines, S₁, S₀ and four outputs Y₃, Y₂, Y₁, Y₀.\r\n\r\n");
+        QTest::newRow("circuit 0")
+            << 0
+            << QStringLiteral(
+                   "An encoder is a combinational circuit that has a maximum of 2ⁿ input lines and n output lines. It will produce a  binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2ⁿ input lines with n bits.\r\n\r\n"
+                   "A 4-to-2 encoder has four inputs Y₃, Y₂, Y₁, Y₀ and two outputs A₁, A₀.\r\n\r\n");
+        QTest::newRow("circuit 1")
+            << 1
+            << QStringLiteral(
+                   "An encoder is a combinational circuit that has maximum of  2ⁿ input lines and  n output lines. It will produce a binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2ⁿ input lines with n bits.\r\n\r\n"
+                   "A 8-to-3 encoder has eight inputs Y₇, Y₆, Y₅, Y₄, Y₃, Y₂, Y₁, Y₀ and three outputs A₂, A₁, A₀. In fact, this circuit is an octal to binary encoder.\r\n\r\n");
+        QTest::newRow("circuit 2")
+            << 2
+            << QStringLiteral(
+                   "Normal encoders have two drawbacks: 1. ambiguity when all outputs are equal to zero  (Y₀ being  active High  OR all inputs being  Low);  2. possible  incorrect code when more than one input is active High.\r\n\r\n"
+                   "These  drawbacks may be overcome by using a  priority encoder. The first  issue is solved by a  supplementary  output  V, set to  1 if the  input is valid (not all inputs Low).  To resolve the second one, a priority is assigned to each input in a way that the  output will be the  binary code corresponding to the active High input, which has higher priority.\r\n\r\n"
+                   "A 4-to-2 priority encoder has four inputs Y₃, Y₂, Y₁, Y₀ and three outputs A₁, A₀, V.\r\n\r\n");
+        QTest::newRow("circuit 3")
+            << 3
+            << QStringLiteral(
+                   "A decoder is a  combinational circuit  that has  n input lines and a  maximum of  2ⁿ output lines. One of these outputs will be active High based on the combination of inputs present,  but this only if the decoder is  enabled (input E is  active High). The outputs of a decoder are nothing but the min terms of n input variables\r\n\r\n"
+                   "A 2-to-4 decoder has three inputs A₁, A₀, E and four outputs Y₃, Y₂, Y₁, Y₀.\r\n\r\n");
+        QTest::newRow("circuit 4")
+            << 4
+            << QStringLiteral(
+                   "A  multiplexer is a  combinational circuit that has a  maximum of  2ⁿ data inputs,  n selection lines and one single output line. One of the data inputs will be connected to the output, based on the values of the selection lines.\r\n\r\n"
+                   "As there are  n selection lines, there will be  2ⁿ possible combinations of  zeros and ones. So, each combination will select exactly one data input.\r\n\r\n"
+                   "A 4x1 multiplexer has four data inputs I₃, I₂, I₁, I₀,  two selection lines S₁, S₀ and one output Y.\r\n\r\n");
+        QTest::newRow("circuit 5")
+            << 5
+            << QStringLiteral(
+                   "A  demultiplexer is a  combinational circuit, that has one single input,  n selection lines and a  maximum of  2ⁿ outputs.  The input will be connected to one of these outputs, based on the values of the selection lines.\r\n\r\n"
+                   "As there are n selection lines,  there will be 2ⁿ possible combinations of zeros and ones. So, each combination will select exactly one output.\r\n\r\n"
+                   "A 1x4 demultiplexer has one input I, two selection lines, S₁, S₀ and four outputs Y₃, Y₂, Y₁, Y₀.\r\n\r\n");
     }
 
     // Each circuit as the user reads it after choosing it, with its own picture.
@@ -154,14 +164,18 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("only the first digit") << "Y10" << QStringLiteral("Y\u20810");
         QTest::newRow("2n before the digit 2") << "Y2n" << QStringLiteral("Y\u2082\u207F");
-        QTest::newRow("lower-case letter") << "y3" << "y3";
-        QTest::newRow("other capital") << "E1" << "E1";
-        QTest::newRow("numbered list") << "1. and 2. set to 1 if" << "1. and 2. set to 1 if";
+        QTest::newRow("lower-case letter") << "y3"
+                                           << "y3";
+        QTest::newRow("other capital") << "E1"
+                                       << "E1";
+        QTest::newRow("numbered list") << "1. and 2. set to 1 if"
+                                       << "1. and 2. set to 1 if";
         QTest::newRow("all four letters") << "A9 I8 S7 Y0" << QStringLiteral("A\u2089 I\u2088 S\u2087 Y\u2080");
         QTest::newRow("inside a word") << "XAY3" << QStringLiteral("XAY\u2083");
         QTest::newRow("every 2n") << "22n, 2n2n" << QStringLiteral("22\u207F, 2\u207F2\u207F");
         QTest::newRow("A then digits") << "A12, A1" << QStringLiteral("A\u20812, A\u2081");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void transformation()
@@ -213,9 +227,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing file") << "missing" << "does not exist";
-        QTest::newRow("not a JPEG") << "text" << "";
-        QTest::newRow("a folder") << "folder" << "folder";
+        QTest::newRow("missing file") << "missing"
+                                      << "does not exist";
+        QTest::newRow("not a JPEG") << "text"
+                                    << "";
+        QTest::newRow("a folder") << "folder"
+                                  << "folder";
     }
 
     void failure()
@@ -237,7 +254,8 @@ private slots:
         const auto dialogs = select(3);
         QCOMPARE(dialogs.size(), size_t(1));
         QCOMPARE(dialogs[0].title, QStringLiteral("Error"));
-        QVERIFY2(dialogs[0].text.contains(QDir::toNativeSeparators("./img/decoder_2to4.jpg")), qPrintable(dialogs[0].text));
+        QVERIFY2(dialogs[0].text.contains(QDir::toNativeSeparators("./img/decoder_2to4.jpg")),
+                 qPrintable(dialogs[0].text));
         QVERIFY2(dialogs[0].text.contains(reason), qPrintable(dialogs[0].text));
         QVERIFY(dialogs[0].text.size() > QStringLiteral("Cannot read the picture \"./img/decoder_2to4.jpg\": ").size());
 
@@ -261,9 +279,11 @@ private slots:
         QVERIFY(QFile::remove(pictureFile(0)));
         const auto dialogs = closingDialogs([&] { m_window = std::make_unique<TfKelvo>(); });
         QCOMPARE(dialogs.size(), size_t(1));
-        QVERIFY2(dialogs[0].text.contains(QDir::toNativeSeparators("./img/encoder_4to2.jpg")), qPrintable(dialogs[0].text));
+        QVERIFY2(dialogs[0].text.contains(QDir::toNativeSeparators("./img/encoder_4to2.jpg")),
+                 qPrintable(dialogs[0].text));
         QCOMPARE(m_window->circuit(), 0);
-        QVERIFY(details().contains(QStringLiteral("Y\u2083, Y\u2082, Y\u2081, Y\u2080 and two outputs A\u2081, A\u2080")));
+        QVERIFY(
+            details().contains(QStringLiteral("Y\u2083, Y\u2082, Y\u2081, Y\u2080 and two outputs A\u2081, A\u2080")));
         QVERIFY(QFile::exists(QString::fromLatin1(kDesignDiagram)));
         QCOMPARE(diagram()->image().size(), QSize(401, 233));
         // Circuit 0's picture arrives later and is read at the next selection of it.
@@ -297,10 +317,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason"); // with %1 for the link's target, absolute
-        QTest::newRow("dangling link") << "dangling" << "it is a broken link (%1 does not exist), not a file.";
-        QTest::newRow("link to itself") << "self" << "it is a link that loops (%1), not a file.";
-        QTest::newRow("two links in a loop") << "loop" << "it is a link that loops (%1), not a file.";
-        QTest::newRow("link to a folder") << "folder" << "it is a link to a folder (%1), not a file.";
+        QTest::newRow("dangling link") << "dangling"
+                                       << "it is a broken link (%1 does not exist), not a file.";
+        QTest::newRow("link to itself") << "self"
+                                        << "it is a link that loops (%1), not a file.";
+        QTest::newRow("two links in a loop") << "loop"
+                                             << "it is a link that loops (%1), not a file.";
+        QTest::newRow("link to a folder") << "folder"
+                                          << "it is a link to a folder (%1), not a file.";
     }
 
     void brokenEntryDecides()
@@ -313,11 +337,10 @@ private slots:
         writePicture(beside.filePath(QStringLiteral("decoder_2to4.jpg")), QSize(150, 60));
         const QString file = pictureFile(3);
         removeLeftover(file);
-        const QString target = QDir::current().absoluteFilePath(
-            kind == "dangling" ? QStringLiteral("img/gone.jpg")
-            : kind == "self"   ? file
-            : kind == "loop"   ? QStringLiteral("img/other.jpg")
-                               : QStringLiteral("img/folder"));
+        const QString target = QDir::current().absoluteFilePath(kind == "dangling" ? QStringLiteral("img/gone.jpg")
+                                                                : kind == "self"   ? file
+                                                                : kind == "loop"   ? QStringLiteral("img/other.jpg")
+                                                                                   : QStringLiteral("img/folder"));
         if (kind == "loop")
             QVERIFY(QFile::link(QDir::current().absoluteFilePath(file), target));
         if (kind == "folder")
@@ -340,11 +363,12 @@ private slots:
     void about()
     {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        const auto dialogs = closingDialogs([&] { m_window->component<QAction>("mHelpAbout")->trigger(); },
-                                            [&](const SeenDialog &) {
-                                                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                                                    icon = box->icon();
-                                            });
+        const auto dialogs =
+            closingDialogs([&] { m_window->component<QAction>("mHelpAbout")->trigger(); },
+                           [&](const SeenDialog &) {
+                               if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                                   icon = box->icon();
+                           });
         QCOMPARE(dialogs.size(), size_t(1));
         QCOMPARE(dialogs[0].title, QStringLiteral("About \"Kelvaro\""));
         QCOMPARE(dialogs[0].text, QStringLiteral("Electronics simulation.\r\n"
@@ -374,7 +398,7 @@ private slots:
     {
         // The view stands for the description, a stop of the drawing's own chain.
         const QStringList focusable = {"rbCircuit0", "rbCircuit1", "rbCircuit2", "rbCircuit3",
-                                       "rbCircuit4", "rbCircuit5", "view", "btShow"};
+                                       "rbCircuit4", "rbCircuit5", "view",       "btShow"};
         QStringList order;
         QWidget *first = radio(0);
         QWidget *w = first;
@@ -383,8 +407,8 @@ private slots:
                 order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != first && order.size() < 20);
-        QCOMPARE(order, QStringList({"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4",
-                                     "rbCircuit5", "rbCircuit2", "view", "btShow"}));
+        QCOMPARE(order, QStringList({"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4", "rbCircuit5", "rbCircuit2",
+                                     "view", "btShow"}));
     }
 };
 

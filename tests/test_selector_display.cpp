@@ -76,7 +76,9 @@ private slots:
 
         // The priority encoder has no picture: only the window's background is left.
         auto *rb = m_window->component<QRadioButton>("rbCircuit2");
-        QCOMPARE(closingDialogs([&] { QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(12, rb->height() / 2)); }).size(), size_t(0));
+        QCOMPARE(
+            closingDialogs([&] { QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(12, rb->height() / 2)); }).size(),
+            size_t(0));
         QTest::qWait(200);
         shot = screenshot();
         QCOMPARE(count(shot, diagramArea, dark), 0);

@@ -2,9 +2,9 @@
 // and off, closings and re-showings over every circuit window. After every event each LED's
 // net level, from the window's netlist, agrees with the LED as the window's logic lit it. The
 // run is fixed by KELVARO_SEED and KELVARO_EVENTS, as the long-use run is.
-#include "platform/errorreport.h"
 #include "app/windowset.h"
 #include "common/circuitwindow.h"
+#include "platform/errorreport.h"
 #include "platform/shape.h"
 #include "support/circuitmodel.h"
 #include "support/dialogs.h"
@@ -46,7 +46,8 @@ class TestSignalLongUse : public QObject
             const bool lit = led->brushStyle() == Qt::SolidPattern;
             if (lit != level && m_failure.isEmpty())
                 m_failure = QStringLiteral("event #%1 (%2): %3 is %4, its net is %5")
-                                .arg(m_event).arg(m_last, led->objectName(), lit ? "lit" : "dark", level ? "High" : "Low");
+                                .arg(m_event)
+                                .arg(m_last, led->objectName(), lit ? "lit" : "dark", level ? "High" : "Low");
         }
     }
 

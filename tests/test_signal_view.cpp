@@ -100,7 +100,10 @@ double channel(double c)
     c /= 255;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
-double luminance(const std::array<double, 3> &linear) { return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]; }
+double luminance(const std::array<double, 3> &linear)
+{
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2];
+}
 double contrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 } // namespace
@@ -132,13 +135,15 @@ private slots:
                                               << QStringList{"+Vs", "Y2", "Y1", "A1", "V"} << "01XX101";
         QTest::newRow("priority, Y3 over Y0") << int(Enc42p) << QStringList{"imSwitch3", "imSwitch0"}
                                               << QStringList{"+Vs", "Y3", "Y0", "Ŷ2", "A1", "A0", "V"} << "1XXX111";
-        QTest::newRow("decoder, E open") << int(Dec24) << QStringList{"imSwitch1"} << QStringList{"+Vs", "A1", "Â0"} << "0XX0000";
+        QTest::newRow("decoder, E open") << int(Dec24) << QStringList{"imSwitch1"} << QStringList{"+Vs", "A1", "Â0"}
+                                         << "0XX0000";
         QTest::newRow("decoder, 11") << int(Dec24) << QStringList{"imSwitchE", "imSwitch1", "imSwitch0"}
                                      << QStringList{"+Vs", "E", "A1", "A0", "Y3"} << "1111000";
         QTest::newRow("encoder, opening") << int(Enc42) << QStringList{} << QStringList{"+Vs", "Y0"} << "000100";
         QTest::newRow("encoder, Y2 alone") << int(Enc42) << QStringList{"mSettingsSwitchesOff", "imSwitch2"}
                                            << QStringList{"+Vs", "Y2", "A1"} << "010010";
-        QTest::newRow("encoder, two High") << int(Enc42) << QStringList{"imSwitch2"} << QStringList{"+Vs", "Y0", "Y2", "A1"} << "";
+        QTest::newRow("encoder, two High")
+            << int(Enc42) << QStringList{"imSwitch2"} << QStringList{"+Vs", "Y0", "Y2", "A1"} << "";
         QTest::newRow("encoder, none High") << int(Enc42) << QStringList{"imSwitch0"} << QStringList{"+Vs"} << "";
         QTest::newRow("8-to-3, Y5 alone") << int(Enc83) << QStringList{"mSettingsSwitchesOff", "imSwitch5"}
                                           << QStringList{"+Vs", "Y5", "A2", "A0"} << "00100000101";
@@ -146,8 +151,9 @@ private slots:
                                             << QStringList{"+Vs", "Y0", "Y5", "Y3", "A2", "A1", "A0"} << "";
         QTest::newRow("multiplexer, 10 with I2") << int(Mult41) << QStringList{"imSwitch1", "shLedI2"}
                                                  << QStringList{"+Vs", "S1", "Ŝ0", "I2", "Y2", "Y"} << "10I2";
-        QTest::newRow("multiplexer, 10 without") << int(Mult41) << QStringList{"imSwitch1", "shLedI3", "shLedI1", "shLedI0"}
-                                                 << QStringList{"+Vs", "S1", "Ŝ0", "I3", "I1", "I0"} << "10I2";
+        QTest::newRow("multiplexer, 10 without")
+            << int(Mult41) << QStringList{"imSwitch1", "shLedI3", "shLedI1", "shLedI0"}
+            << QStringList{"+Vs", "S1", "Ŝ0", "I3", "I1", "I0"} << "10I2";
         QTest::newRow("demultiplexer, 01 with I") << int(Demult14) << QStringList{"imSwitchI", "imSwitch0"}
                                                   << QStringList{"+Vs", "I", "S0", "Ŝ1", "Y1"} << "0100I0";
     }
@@ -233,15 +239,20 @@ private slots:
             };
             QCOMPARE(rowText(), QString());
             setItems(false, true);
-            QCOMPARE(rowText(), QStringLiteral("Truth table, row 1 of 5 marked: Y₃ = 0, Y₂ = 0, Y₁ = 0, Y₀ = 0, A₁ = 0, A₀ = 0, V = 0"));
+            QCOMPARE(rowText(),
+                     QStringLiteral(
+                         "Truth table, row 1 of 5 marked: Y₃ = 0, Y₂ = 0, Y₁ = 0, Y₀ = 0, A₁ = 0, A₀ = 0, V = 0"));
             apply(w.get(), {"imSwitch2", "imSwitch0"});
-            QCOMPARE(rowText(), QStringLiteral("Truth table, row 4 of 5 marked: Y₃ = 0, Y₂ = 1, Y₁ = X, Y₀ = X, A₁ = 1, A₀ = 0, V = 1"));
+            QCOMPARE(rowText(),
+                     QStringLiteral(
+                         "Truth table, row 4 of 5 marked: Y₃ = 0, Y₂ = 1, Y₁ = X, Y₀ = X, A₁ = 1, A₀ = 0, V = 1"));
         });
         const std::unique_ptr<CircuitWindow> plain = make(Enc42);
         whileShown(plain.get(), [&] {
             setItems(false, true);
             apply(plain.get(), {"imSwitch3"});
-            QCOMPARE(plain->signalView()->band()->accessibleText(), QStringLiteral("Truth table: no row marked, no row fits the present inputs"));
+            QCOMPARE(plain->signalView()->band()->accessibleText(),
+                     QStringLiteral("Truth table: no row marked, no row fits the present inputs"));
         });
     }
 
@@ -295,7 +306,8 @@ private slots:
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w.get()));
 
-            for (const auto &[key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+            for (const auto &[key, modifiers] :
+                 {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
                 QTest::keyClick(w->windowHandle(), key, modifiers);
                 QCOMPARE(QApplication::activePopupWidget(), w->signalView()->menu());
                 QApplication::activePopupWidget()->close();
@@ -345,7 +357,8 @@ private slots:
             const std::unique_ptr<CircuitWindow> w = make(window);
             whileShown(w.get(), [&] {
                 // A state with a present row: the plain encoders open with Y0 closed.
-                apply(w.get(), window == Enc42 || window == Enc83 ? QStringList{"imSwitch0", "imSwitch1"} : QStringList{"imSwitch1"});
+                apply(w.get(), window == Enc42 || window == Enc83 ? QStringList{"imSwitch0", "imSwitch1"}
+                                                                  : QStringList{"imSwitch1"});
                 const QImage before = w->grab().toImage();
                 setItems(true, false);
                 const QImage levels = w->grab().toImage();
@@ -368,9 +381,12 @@ private slots:
         using Matrix = std::array<std::array<double, 3>, 3>;
         const std::vector<std::pair<const char *, Matrix>> views = {
             {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-            {"protan", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-            {"deutan", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-            {"tritan", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+            {"protan",
+             {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
+            {"deutan",
+             {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
+            {"tritan",
+             {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
         };
         const std::unique_ptr<CircuitWindow> w = make(Enc42p);
         const TColor background = w->component<Shape>("panel1")->brushColor();

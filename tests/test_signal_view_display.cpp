@@ -14,7 +14,9 @@ namespace {
 // Keys as a keyboard types them, into the window that has the keyboard.
 bool type(const QString &keys)
 {
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}) == 0;
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys})
+           == 0;
 }
 
 } // namespace

@@ -72,11 +72,16 @@ private slots:
         QTest::addColumn<bool>("scaled");
         QTest::addColumn<QRect>("button"); // Show or Close, as designed
         const QRect show(925, 472, 94, 31), close42(1008, 700, 94, 31), close83(1257, 715, 94, 31);
-        QTest::newRow("selector on the laptop") << "fKelvo" << "laptop" << QPoint(73, 30) << false << show;
-        QTest::newRow("4-to-2 on the laptop") << "fEnc42" << "laptop" << QPoint(125, 5) << true << close42;
-        QTest::newRow("8-to-3 on the laptop") << "fEnc83" << "laptop" << QPoint(125, 5) << true << close83;
-        QTest::newRow("selector on the small screen") << "fKelvo" << "small" << QPoint(73, 30) << true << show;
-        QTest::newRow("8-to-3 on the small screen") << "fEnc83" << "small" << QPoint(125, 5) << true << close83;
+        QTest::newRow("selector on the laptop") << "fKelvo"
+                                                << "laptop" << QPoint(73, 30) << false << show;
+        QTest::newRow("4-to-2 on the laptop") << "fEnc42"
+                                              << "laptop" << QPoint(125, 5) << true << close42;
+        QTest::newRow("8-to-3 on the laptop") << "fEnc83"
+                                              << "laptop" << QPoint(125, 5) << true << close83;
+        QTest::newRow("selector on the small screen") << "fKelvo"
+                                                      << "small" << QPoint(73, 30) << true << show;
+        QTest::newRow("8-to-3 on the small screen") << "fEnc83"
+                                                    << "small" << QPoint(125, 5) << true << close83;
     }
     void fits()
     {
@@ -92,8 +97,9 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
 
-        QVERIFY2(s->availableGeometry().contains(w->frameGeometry()),
-                 qPrintable(QStringLiteral("%1 x %2").arg(w->frameGeometry().width()).arg(w->frameGeometry().height())));
+        QVERIFY2(
+            s->availableGeometry().contains(w->frameGeometry()),
+            qPrintable(QStringLiteral("%1 x %2").arg(w->frameGeometry().width()).arg(w->frameGeometry().height())));
         QCOMPARE(w->scale() < 1, scaled);
         if (!scaled) {
             QCOMPARE(w->client()->size(), designed);
@@ -142,9 +148,10 @@ private slots:
             if (!closedByClick)
                 circuit->close();
         });
-        QTest::mouseClick(fKelvo->windowHandle(), Qt::LeftButton, {}, clientPoint(fKelvo, fKelvo->component<QPushButton>("btShow")));
+        QTest::mouseClick(fKelvo->windowHandle(), Qt::LeftButton, {},
+                          clientPoint(fKelvo, fKelvo->component<QPushButton>("btShow")));
         QVERIFY(fitted);
-        QCOMPARE(blade.y(), 12); // the switch closed
+        QCOMPARE(blade.y(), 12);              // the switch closed
         QCOMPARE(warnings.size(), size_t(1)); // Y0 and Y2 High
         QVERIFY(closedByClick);
         fKelvo->hide();
@@ -165,7 +172,9 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFileInfo(QStringLiteral("tests/screens/small.json")).absoluteFilePath().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile="
+                + QFileInfo(QStringLiteral("tests/screens/small.json")).absoluteFilePath().toLocal8Bit());
     QApplication app(argc, argv);
     TestSmallScreen test;
     return QTest::qExec(&test, argc, argv);

@@ -58,7 +58,8 @@ private slots:
                                             });
         QCOMPARE(dialogs.size(), size_t(1));
         QCOMPARE(dialogs[0].title, QStringLiteral("Error"));
-        QVERIFY2(dialogs[0].text.contains(QDir::toNativeSeparators("./img/encoder_4to2.jpg")), qPrintable(dialogs[0].text));
+        QVERIFY2(dialogs[0].text.contains(QDir::toNativeSeparators("./img/encoder_4to2.jpg")),
+                 qPrintable(dialogs[0].text));
         QVERIFY(selectorMade);
         QCOMPARE(shownMeanwhile, QStringList({"QMessageBox"}));
 

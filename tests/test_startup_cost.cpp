@@ -11,12 +11,12 @@
 #include "platform/picture.h"
 #include "platform/statictext.h"
 #include "support/memory.h"
-#include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -146,7 +146,7 @@ void TestStartupCost::labelWidths()
         const int stretch = form.component<StaticText>(name)->drawnFont().stretch();
         return stretch == QFont::AnyStretch ? 100 : stretch;
     };
-    const QRect designed[] = {{0, 0, 60, 24}, {0, 30, 60, 24}, {0, 60, 40, 24}, {0, 90, 60, 24},
+    const QRect designed[] = {{0, 0, 60, 24},   {0, 30, 60, 24},  {0, 60, 40, 24},  {0, 90, 60, 24},
                               {0, 120, 60, 24}, {0, 150, 40, 24}, {0, 180, 500, 24}};
     for (size_t i = 0; i < std::size(names); ++i) {
         QCOMPARE(form.component<StaticText>(names[i])->geometry(), designed[i]);

@@ -27,8 +27,8 @@ struct PlacedText
     QString where; // "fMult41 Memo1"
     QStringList lines;
     QFont font;
-    QRect box;  // in the part's coordinates
-    int flags;  // alignment, wrap; lines are drawn one below the other when flags is 0
+    QRect box; // in the part's coordinates
+    int flags; // alignment, wrap; lines are drawn one below the other when flags is 0
 };
 
 // Draws the text into `p`, whose origin is the part's, not clipped to its box.
@@ -86,15 +86,21 @@ QString misfit(const PlacedText &t)
     const QRectF layout = laidOut(t);
     const QRect ink = inked(t);
     const QRectF box(t.box);
-    const bool wide = layout.left() < box.left() || layout.right() > box.right() || (!ink.isNull() && (ink.left() < t.box.left() || ink.right() > t.box.right()));
+    const bool wide = layout.left() < box.left() || layout.right() > box.right()
+                      || (!ink.isNull() && (ink.left() < t.box.left() || ink.right() > t.box.right()));
     const bool tall = layout.bottom() > box.bottom() || (!ink.isNull() && ink.bottom() > t.box.bottom());
     if (!wide && !tall)
         return {};
-    return QStringLiteral("%1: \"%2\" is drawn %3 px wide and %4 px tall (ink %5 to %6 across, to %7 down) in a box %8 px wide and %9 px tall%10")
+    return QStringLiteral(
+               "%1: \"%2\" is drawn %3 px wide and %4 px tall (ink %5 to %6 across, to %7 down) in a box %8 px wide and %9 px tall%10")
         .arg(t.where, t.lines.join(QStringLiteral("\\n")))
-        .arg(layout.width(), 0, 'f', 1).arg(layout.height(), 0, 'f', 1)
-        .arg(ink.left()).arg(ink.right()).arg(ink.bottom())
-        .arg(t.box.width()).arg(t.box.height())
+        .arg(layout.width(), 0, 'f', 1)
+        .arg(layout.height(), 0, 'f', 1)
+        .arg(ink.left())
+        .arg(ink.right())
+        .arg(ink.bottom())
+        .arg(t.box.width())
+        .arg(t.box.height())
         .arg(tall ? QStringLiteral(": its last line is cut") : QString());
 }
 
@@ -106,7 +112,8 @@ PlacedText buttonText(const QString &where, const QAbstractButton *b)
     QStyleOptionButton option;
     option.initFrom(b);
     option.text = b->text();
-    const QRect room = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, b);
+    const QRect room =
+        b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, b);
     const int align = int(radio ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     return {where + QLatin1Char(' ') + b->objectName(), {b->text()}, b->font(), room, align | Qt::TextShowMnemonic};
 }
@@ -162,8 +169,10 @@ class TestTextFit : public QObject
             PlacedText wider = t;
             wider.font.setStretch(stretch + 1);
             if (misfit(wider).isEmpty())
-                m_misfits << t.where + QStringLiteral(": condensed to %1 %, but %2 % fits").arg(stretch).arg(stretch + 1);
-            m_condensed << QStringLiteral("%1 \"%2\": %3 %").arg(t.where, t.lines.join(QStringLiteral("\\n"))).arg(stretch);
+                m_misfits << t.where
+                                 + QStringLiteral(": condensed to %1 %, but %2 % fits").arg(stretch).arg(stretch + 1);
+            m_condensed
+                << QStringLiteral("%1 \"%2\": %3 %").arg(t.where, t.lines.join(QStringLiteral("\\n"))).arg(stretch);
         }
     }
 
@@ -201,7 +210,8 @@ class TestTextFit : public QObject
                     continue;
                 const int margin = label->margin();
                 const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-                const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextExpandTabs;
+                const int flags =
+                    int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextExpandTabs;
                 check({where + QLatin1Char(' ') + label->objectName(), {label->text()}, label->font(), room, flags});
             }
             for (QAbstractButton *b : box->findChildren<QAbstractButton *>())
@@ -237,15 +247,19 @@ private slots:
         }
         checkDialog([] { fKelvo->mHelpAboutClick(); });
         for (const char *warning : {kAllLowWarning, kSeveralHighWarning})
-            checkDialog([warning] { messageDlg(QString::fromUtf8(kEncoderIssueTitle), QString::fromUtf8(warning), MessageKind::Warning); });
+            checkDialog([warning] {
+                messageDlg(QString::fromUtf8(kEncoderIssueTitle), QString::fromUtf8(warning), MessageKind::Warning);
+            });
 
         for (const QString &c : m_condensed)
             qInfo("condensed: %s", qPrintable(c));
         // Each on its own line, as a long failure message is cut short.
         for (const QString &m : m_misfits)
             qWarning("%s", qPrintable(m));
-        QVERIFY2(m_misfits.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit their boxes (listed above), the first: %2")
-                                                     .arg(m_misfits.size()).arg(m_misfits.value(0))));
+        QVERIFY2(m_misfits.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts do not fit their boxes (listed above), the first: %2")
+                                .arg(m_misfits.size())
+                                .arg(m_misfits.value(0))));
     }
 };
 

@@ -81,11 +81,13 @@ void TestWarnings::warningsRaised()
             const View before = view(w.get(), window);
             View during;
             QMessageBox::Icon icon = QMessageBox::NoIcon;
-            const auto dialogs = closingDialogs([&] { play(w.get(), events[n], n); }, [&](const SeenDialog &) {
-                during = view(w.get(), window);
-                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                    icon = box->icon();
-            });
+            const auto dialogs =
+                closingDialogs([&] { play(w.get(), events[n], n); },
+                               [&](const SeenDialog &) {
+                                   during = view(w.get(), window);
+                                   if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                                       icon = box->icon();
+                               });
             const View after = view(w.get(), window);
             QVERIFY(dialogs.size() <= 1);
             for (const SeenDialog &d : dialogs) {

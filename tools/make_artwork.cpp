@@ -71,7 +71,11 @@ const char *bubbleStyle = "stroke=\"#000000\" stroke-width=\"2\" fill=\"#ffffff\
 QString lead(double x1, double y1, double x2, double y2)
 {
     return QStringLiteral("  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" %5/>\n")
-        .arg(x1).arg(y1).arg(x2).arg(y2).arg(QLatin1String(leadStyle));
+        .arg(x1)
+        .arg(y1)
+        .arg(x2)
+        .arg(y2)
+        .arg(QLatin1String(leadStyle));
 }
 
 QString svg(int w, int h, const QString &body)
@@ -90,7 +94,11 @@ QString andGate(int w, int h, const QList<double> &inputs, double output)
         s += lead(0, y, 30, y);
     s += lead(front - 2, output, w, output);
     s += QStringLiteral("  <path d=\"M 25 %1 H %2 A %3 %3 0 0 1 %2 %4 H 25 Z\" %5/>\n")
-             .arg(top).arg(cx).arg(r).arg(bottom).arg(QLatin1String(bodyStyle));
+             .arg(top)
+             .arg(cx)
+             .arg(r)
+             .arg(bottom)
+             .arg(QLatin1String(bodyStyle));
     return svg(w, h, s);
 }
 
@@ -103,7 +111,12 @@ QString orGate(int w, int h, const QList<double> &inputs, double output)
         s += lead(0, y, 38, y);
     s += lead(tip - 2, output, w, output);
     s += QStringLiteral("  <path d=\"M 20 %1 Q %2 %1 %3 %4 Q %2 %5 20 %5 Q 50 %4 20 %1 Z\" %6/>\n")
-             .arg(top).arg(tip - 30).arg(tip).arg(cy).arg(bottom).arg(QLatin1String(bodyStyle));
+             .arg(top)
+             .arg(tip - 30)
+             .arg(tip)
+             .arg(cy)
+             .arg(bottom)
+             .arg(QLatin1String(bodyStyle));
     return svg(w, h, s);
 }
 
@@ -142,12 +155,8 @@ QString leadGate(GateKind kind)
 void makeGates()
 {
     const QList<QPair<QString, QString>> gates = {
-        {"or2", leadGate(GateKind::Or2)},
-        {"and2", leadGate(GateKind::And2)},
-        {"and3", leadGate(GateKind::And3)},
-        {"or4", leadGate(GateKind::Or4)},
-        {"inverter_down", inverterDown()},
-        {"inverter_right", inverterRight()},
+        {"or2", leadGate(GateKind::Or2)}, {"and2", leadGate(GateKind::And2)}, {"and3", leadGate(GateKind::And3)},
+        {"or4", leadGate(GateKind::Or4)}, {"inverter_down", inverterDown()},  {"inverter_right", inverterRight()},
     };
     QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/gates\">\n");
     for (const auto &[name, text] : gates) {
@@ -166,7 +175,7 @@ struct Diagram
 {
     QString file;
     QString line1, line2;
-    QStringList inputs, outputs, below;  // from top to bottom, and from left to right
+    QStringList inputs, outputs, below; // from top to bottom, and from left to right
 };
 
 QString family;
@@ -233,8 +242,8 @@ QImage drawDiagram(const Diagram &d, QSize size)
             const double y = by + step * (i + 0.5);
             const double x0 = left ? bx - stub : bx + bw, x1 = left ? bx : bx + bw + stub;
             arrow(p, {x0, y}, {x1, y});
-            const QRectF r = left ? QRectF(0, y - step / 2, x0 - gap, step)
-                                  : QRectF(x1 + gap, y - step / 2, W - x1 - gap, step);
+            const QRectF r =
+                left ? QRectF(0, y - step / 2, x0 - gap, step) : QRectF(x1 + gap, y - step / 2, W - x1 - gap, step);
             p.drawText(r, int((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), sub(names[i]));
         }
     };
@@ -254,8 +263,7 @@ const QList<Diagram> &diagrams()
 {
     static const QList<Diagram> all = {
         {"encoder_4to2", "4 to 2", "Encoder", {"Y3", "Y2", "Y1", "Y0"}, {"A1", "A0"}, {}},
-        {"encoder_8to3", "8 to 3", "Encoder",
-         {"Y7", "Y6", "Y5", "Y4", "Y3", "Y2", "Y1", "Y0"}, {"A2", "A1", "A0"}, {}},
+        {"encoder_8to3", "8 to 3", "Encoder", {"Y7", "Y6", "Y5", "Y4", "Y3", "Y2", "Y1", "Y0"}, {"A2", "A1", "A0"}, {}},
         {"decoder_2to4", "2 to 4", "Decoder", {"A1", "A0"}, {"Y3", "Y2", "Y1", "Y0"}, {"E"}},
         {"multiplexer_4x1", "4 x 1", "Multiplexer", {"I3", "I2", "I1", "I0"}, {"Y"}, {"S1", "S0"}},
         {"demultiplexer_1x4", "1 x 4", "Demultiplexer", {"I"}, {"Y3", "Y2", "Y1", "Y0"}, {"S1", "S0"}},
@@ -286,7 +294,7 @@ QImage drawIcon(int s)
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double u = s / 16.0;  // one unit of the 16 px grid
+    const double u = s / 16.0; // one unit of the 16 px grid
 
     QPainterPath square;
     const double m = s >= 32 ? u * 0.5 : 0;
@@ -296,11 +304,11 @@ QImage drawIcon(int s)
     g.setColorAt(1, QColor(0x14, 0x3c, 0x7a));
     p.fillPath(square, g);
 
-    const double w = qMax(1.0, std::round(u));  // leads and outline, whole pixels
+    const double w = qMax(1.0, std::round(u)); // leads and outline, whole pixels
     const QColor ink(Qt::white);
     p.setPen(QPen(ink, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    const double off = std::fmod(w, 2.0) / 2;  // odd widths sit on pixel centres
+    const double off = std::fmod(w, 2.0) / 2; // odd widths sit on pixel centres
     auto at = [&](double units) { return std::round(units * u) + off; };
 
     // inputs
@@ -323,7 +331,7 @@ QImage drawIcon(int s)
     const double lr = u * 2.0;
     p.drawLine(QPointF(front, cy), QPointF(led.x() - lr, cy));
 
-    if (s >= 48) {  // a glow reads as light when large, as blur when small
+    if (s >= 48) { // a glow reads as light when large, as blur when small
         QRadialGradient glow(led, lr * 1.7);
         glow.setColorAt(0, QColor(0xb8, 0xff, 0x4a, 170));
         glow.setColorAt(1, QColor(0xb8, 0xff, 0x4a, 0));
@@ -371,8 +379,8 @@ QByteArray dibEntry(const QImage &image)
         mask += maskRow;
     }
     QByteArray out;
-    out += le32(40) + le32(w) + le32(2 * h) + le16(1) + le16(32) + le32(0)
-           + le32(quint32(pixels.size() + mask.size())) + le32(0) + le32(0) + le32(0) + le32(0);
+    out += le32(40) + le32(w) + le32(2 * h) + le16(1) + le16(32) + le32(0) + le32(quint32(pixels.size() + mask.size()))
+           + le32(0) + le32(0) + le32(0) + le32(0);
     return out + pixels + mask;
 }
 
@@ -380,7 +388,7 @@ void makeIcon()
 {
     QList<QByteArray> data;
     QList<int> order = iconSizes;
-    std::reverse(order.begin(), order.end());  // 256 first, as Windows tools usually write it
+    std::reverse(order.begin(), order.end()); // 256 first, as Windows tools usually write it
     for (int s : order) {
         const QImage im = drawIcon(s);
         writeImage(QStringLiteral("app/icons/kelvaro-%1.png").arg(s), im, "PNG");
@@ -419,51 +427,51 @@ void makeResourceFiles()
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
     writeFile("app/artwork.qrc", qrc.toUtf8());
 
-    writeFile("app/kelvaro.rc",
-              "// Windows resources: the application icon and the manifest.\r\n"
-              "MAINICON ICON \"kelvaro.ico\"\r\n"
-              "1 24 \"kelvaro.manifest\"\r\n");
+    writeFile("app/kelvaro.rc", "// Windows resources: the application icon and the manifest.\r\n"
+                                "MAINICON ICON \"kelvaro.ico\"\r\n"
+                                "1 24 \"kelvaro.manifest\"\r\n");
 
-    writeFile("app/kelvaro.manifest",
-              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-              "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
-              "  <assemblyIdentity type=\"win32\" name=\"Kelvaro\" version=\"1.0.0.0\"/>\r\n"
-              "  <description>Kelvaro: combinational circuits</description>\r\n"
-              "  <dependency>\r\n"
-              "    <dependentAssembly>\r\n"
-              "      <assemblyIdentity type=\"win32\" name=\"Microsoft.Windows.Common-Controls\" "
-              "version=\"6.0.0.0\" processorArchitecture=\"*\" publicKeyToken=\"6595b64144ccf1df\" "
-              "language=\"*\"/>\r\n"
-              "    </dependentAssembly>\r\n"
-              "  </dependency>\r\n"
-              "  <trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v3\">\r\n"
-              "    <security>\r\n"
-              "      <requestedPrivileges>\r\n"
-              "        <requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>\r\n"
-              "      </requestedPrivileges>\r\n"
-              "    </security>\r\n"
-              "  </trustInfo>\r\n"
-              "  <compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\">\r\n"
-              "    <application>\r\n"
-              "      <!-- Windows Vista -->\r\n"
-              "      <supportedOS Id=\"{e2011457-1546-43c5-a5fe-008deee3d3f0}\"/>\r\n"
-              "      <!-- Windows 7 -->\r\n"
-              "      <supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>\r\n"
-              "      <!-- Windows 8 -->\r\n"
-              "      <supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/>\r\n"
-              "      <!-- Windows 8.1 -->\r\n"
-              "      <supportedOS Id=\"{1f676c76-80e1-4239-95bb-83d0f6d0da78}\"/>\r\n"
-              "      <!-- Windows 10 -->\r\n"
-              "      <supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>\r\n"
-              "    </application>\r\n"
-              "  </compatibility>\r\n"
-              "  <application xmlns=\"urn:schemas-microsoft-com:asm.v3\">\r\n"
-              "    <windowsSettings>\r\n"
-              "      <dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>\r\n"
-              "      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>\r\n"
-              "    </windowsSettings>\r\n"
-              "  </application>\r\n"
-              "</assembly>\r\n");
+    writeFile(
+        "app/kelvaro.manifest",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
+        "  <assemblyIdentity type=\"win32\" name=\"Kelvaro\" version=\"1.0.0.0\"/>\r\n"
+        "  <description>Kelvaro: combinational circuits</description>\r\n"
+        "  <dependency>\r\n"
+        "    <dependentAssembly>\r\n"
+        "      <assemblyIdentity type=\"win32\" name=\"Microsoft.Windows.Common-Controls\" "
+        "version=\"6.0.0.0\" processorArchitecture=\"*\" publicKeyToken=\"6595b64144ccf1df\" "
+        "language=\"*\"/>\r\n"
+        "    </dependentAssembly>\r\n"
+        "  </dependency>\r\n"
+        "  <trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v3\">\r\n"
+        "    <security>\r\n"
+        "      <requestedPrivileges>\r\n"
+        "        <requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>\r\n"
+        "      </requestedPrivileges>\r\n"
+        "    </security>\r\n"
+        "  </trustInfo>\r\n"
+        "  <compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\">\r\n"
+        "    <application>\r\n"
+        "      <!-- Windows Vista -->\r\n"
+        "      <supportedOS Id=\"{e2011457-1546-43c5-a5fe-008deee3d3f0}\"/>\r\n"
+        "      <!-- Windows 7 -->\r\n"
+        "      <supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>\r\n"
+        "      <!-- Windows 8 -->\r\n"
+        "      <supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/>\r\n"
+        "      <!-- Windows 8.1 -->\r\n"
+        "      <supportedOS Id=\"{1f676c76-80e1-4239-95bb-83d0f6d0da78}\"/>\r\n"
+        "      <!-- Windows 10 -->\r\n"
+        "      <supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>\r\n"
+        "    </application>\r\n"
+        "  </compatibility>\r\n"
+        "  <application xmlns=\"urn:schemas-microsoft-com:asm.v3\">\r\n"
+        "    <windowsSettings>\r\n"
+        "      <dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>\r\n"
+        "      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>\r\n"
+        "    </windowsSettings>\r\n"
+        "  </application>\r\n"
+        "</assembly>\r\n");
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "support/circuitmodel.h"
-#include "circuits/encoder_4to2.h"
-#include "circuits/encoder_8to3.h"
-#include "circuits/encoder_4to2pri.h"
 #include "circuits/decoder_2to4.h"
-#include "circuits/multiplexer_4x1.h"
 #include "circuits/demultiplexer_1x4.h"
+#include "circuits/encoder_4to2.h"
+#include "circuits/encoder_4to2pri.h"
+#include "circuits/encoder_8to3.h"
+#include "circuits/multiplexer_4x1.h"
 #include "common/logic.h"
 #include "platform/shape.h"
 #include <memory>
@@ -13,10 +13,16 @@
 namespace {
 
 template <class W>
-const W *as(const QWidget *w) { return dynamic_cast<const W *>(w); }
+const W *as(const QWidget *w)
+{
+    return dynamic_cast<const W *>(w);
+}
 
 template <size_t N>
-std::vector<bool> vec(const std::array<bool, N> &a) { return std::vector<bool>(a.begin(), a.end()); }
+std::vector<bool> vec(const std::array<bool, N> &a)
+{
+    return std::vector<bool>(a.begin(), a.end());
+}
 
 // Runs a logic procedure on copies of the levels, with LEDs of its own that no window shows.
 using EncoderLogic = void (*)(std::span<const bool>, std::span<bool>, std::span<TLed>);
@@ -45,8 +51,9 @@ CircuitModel plainEncoder(const char *className, int n, int m, EncoderLogic logi
         model.inputs.push_back({QStringLiteral("shLedY%1").arg(i), QStringLiteral("imSwitch%1").arg(i)});
     for (int j = 0; j < m; ++j)
         model.outputLeds.push_back(QStringLiteral("shLedA%1").arg(j));
-    model.settings = {{QStringLiteral("mSettingsSwitchesOff"), [](const QWidget *w) { return as<W>(w)->switchesOff(); }},
-                      {QStringLiteral("mSettingsNoWarnings"), [](const QWidget *w) { return as<W>(w)->noWarnings(); }}};
+    model.settings = {
+        {QStringLiteral("mSettingsSwitchesOff"), [](const QWidget *w) { return as<W>(w)->switchesOff(); }},
+        {QStringLiteral("mSettingsNoWarnings"), [](const QWidget *w) { return as<W>(w)->noWarnings(); }}};
     model.exclusiveSetting = QStringLiteral("mSettingsSwitchesOff");
     model.noWarningsSetting = QStringLiteral("mSettingsNoWarnings");
     model.encoderWarnings = true;
@@ -131,7 +138,8 @@ const QString kColored = QStringLiteral("mSettingsColored");
 // The two select lines S0 and S1 come first in both windows' inputs.
 std::vector<ModelInput> selectInputs()
 {
-    return {{QStringLiteral("shLedS0"), QStringLiteral("imSwitch0")}, {QStringLiteral("shLedS1"), QStringLiteral("imSwitch1")}};
+    return {{QStringLiteral("shLedS0"), QStringLiteral("imSwitch0")},
+            {QStringLiteral("shLedS1"), QStringLiteral("imSwitch1")}};
 }
 
 int selectedBy(const std::vector<bool> &in) { return 2 * in[1] + in[0]; }

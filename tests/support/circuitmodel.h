@@ -12,27 +12,27 @@ class QWidget;
 
 struct ModelInput
 {
-    QString led;    // the input's LED, lit exactly when the line is High
-    QString target; // the switch's click target (imSwitch3); empty for a line without a switch
+    QString led;            // the input's LED, lit exactly when the line is High
+    QString target;         // the switch's click target (imSwitch3); empty for a line without a switch
     bool ledClicks = false; // the LED itself toggles the line when pressed (a data LED)
 };
 
 struct ModelSetting
 {
-    QString item;                                 // the Settings menu item
-    std::function<bool(const QWidget *)> flag;    // the window's mirror of its check mark
+    QString item;                              // the Settings menu item
+    std::function<bool(const QWidget *)> flag; // the window's mirror of its check mark
 };
 
 struct CircuitModel
 {
     QString className;
-    std::vector<ModelInput> inputs;   // index i is line i of the window's inputs()
-    std::vector<QString> outputLeds;  // index j is line j of the window's outputs()
+    std::vector<ModelInput> inputs;  // index i is line i of the window's inputs()
+    std::vector<QString> outputLeds; // index j is line j of the window's outputs()
     std::vector<ModelSetting> settings;
-    QString exclusiveSetting;         // the item that opens every other switch first; may be empty
-    QString noWarningsSetting;        // the item that silences the encoder warnings; may be empty
-    bool encoderWarnings = false;     // a switch click warns unless exactly one input is High
-    std::vector<bool> opening;        // the input levels after each showing; outputs all Low
+    QString exclusiveSetting;     // the item that opens every other switch first; may be empty
+    QString noWarningsSetting;    // the item that silences the encoder warnings; may be empty
+    bool encoderWarnings = false; // a switch click warns unless exactly one input is High
+    std::vector<bool> opening;    // the input levels after each showing; outputs all Low
 
     std::function<std::vector<bool>(const QWidget *)> readInputs;
     std::function<std::vector<bool>(const QWidget *)> readOutputs;

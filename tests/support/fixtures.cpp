@@ -1,7 +1,7 @@
 #include "support/fixtures.h"
-#include "platform/shape.h"
 #include "common/frame.h"
 #include "common/logic.h"
+#include "platform/shape.h"
 
 namespace {
 
@@ -92,8 +92,7 @@ const Table &gatedLook()
 
 } // namespace
 
-OrWindow::OrWindow(bool computesAnd)
-    : CircuitWindow({"OR", 125, 5, 1000, 450}, orLook()), m_and(computesAnd)
+OrWindow::OrWindow(bool computesAnd) : CircuitWindow({"OR", 125, 5, 1000, 450}, orLook()), m_and(computesAnd)
 {
     Switches = {bindSwitch("0"), bindSwitch("1")};
     InputLeds = {bindLed("shLedA"), bindLed("shLedB")};
@@ -144,7 +143,4 @@ void GatedWindow::formActivate()
     LedOff(OutputLed);
 }
 
-void GatedWindow::recompute()
-{
-    LedOnOff(DataLed.Lit && (m_forgets ? Inputs[0] : !Inputs[0]), OutputLed);
-}
+void GatedWindow::recompute() { LedOnOff(DataLed.Lit && (m_forgets ? Inputs[0] : !Inputs[0]), OutputLed); }

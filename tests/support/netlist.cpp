@@ -1,9 +1,9 @@
 #include "support/netlist.h"
-#include "support/dialogs.h"
-#include "support/parts.h"
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/shape.h"
+#include "support/dialogs.h"
+#include "support/parts.h"
 #include <QAction>
 #include <QTimer>
 #include <algorithm>
@@ -34,8 +34,7 @@ Report checkWindow(QWidget *window)
     std::vector<Input> inputs;
     for (const Switch &s : n.switches)
         if (s.target >= 0)
-            inputs.push_back({s.line, [&n, s] { return isClosed(n, s); },
-                              n.drawing.targets[size_t(s.target)].picture});
+            inputs.push_back({s.line, [&n, s] { return isClosed(n, s); }, n.drawing.targets[size_t(s.target)].picture});
     for (size_t l = 0; l < n.drawing.leds.size(); ++l)
         if (n.ledIsSource[l]) {
             Shape *shape = n.drawing.leds[l].shape;
@@ -48,7 +47,8 @@ Report checkWindow(QWidget *window)
         return report;
     }
     if (inputs.size() > 12) {
-        report.faults << QStringLiteral("%1 has %2 inputs, too many to try every combination.").arg(who).arg(inputs.size());
+        report.faults
+            << QStringLiteral("%1 has %2 inputs, too many to try every combination.").arg(who).arg(inputs.size());
         return report;
     }
 
@@ -130,7 +130,9 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
     const auto &columns = table.columns;
     if (columns.empty() || observations.empty()) {
         faults << QStringLiteral("%1: no truth table to check (%2 column headers, %3 input combinations).")
-                      .arg(who).arg(columns.size()).arg(observations.size());
+                      .arg(who)
+                      .arg(columns.size())
+                      .arg(observations.size());
         return faults;
     }
     const Observation &any = observations.front();
@@ -150,7 +152,10 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
         bool complete = true;
         for (size_t c = 0; c < columns.size(); ++c)
             if (!cells.count(c)) {
-                faults << QStringLiteral("%1: the row at top %2 has no cell under %3.").arg(who).arg(top).arg(columns[c].name);
+                faults << QStringLiteral("%1: the row at top %2 has no cell under %3.")
+                              .arg(who)
+                              .arg(top)
+                              .arg(columns[c].name);
                 complete = false;
             }
         if (!complete)
@@ -161,7 +166,8 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
             for (size_t c = 0; c < columns.size(); ++c) {
                 const QString &v = cells.at(c);
                 if (isInput[c] && v != QLatin1String("X"))
-                    fits = fits && o.inputs.count(columns[c].name) && (v == QLatin1String("1")) == o.inputs.at(columns[c].name);
+                    fits = fits && o.inputs.count(columns[c].name)
+                           && (v == QLatin1String("1")) == o.inputs.at(columns[c].name);
             }
             if (!fits)
                 continue;
@@ -179,25 +185,29 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
                     expected = o.inputs.at(v); // the cell names the data input it passes on
                 else {
                     faults << QStringLiteral("%1: cell \"%2\" under %3 at top %4 is neither a level nor an input.")
-                                  .arg(who, v, columns[c].name).arg(top);
+                                  .arg(who, v, columns[c].name)
+                                  .arg(top);
                     return faults;
                 }
                 if (expected != o.outputs.at(columns[c].name)) {
                     QStringList combo;
                     for (auto it = o.inputs.rbegin(); it != o.inputs.rend(); ++it)
                         combo << it->first + QLatin1Char('=') + bit(it->second);
-                    faults << QStringLiteral("%1: the truth table's row at top %2 gives %3 = %4, but with %5 the window shows %6.")
-                                  .arg(who).arg(top).arg(columns[c].name, v, combo.join(QLatin1Char(' ')),
-                                                         bit(o.outputs.at(columns[c].name)));
+                    faults << QStringLiteral(
+                                  "%1: the truth table's row at top %2 gives %3 = %4, but with %5 the window shows %6.")
+                                  .arg(who)
+                                  .arg(top)
+                                  .arg(columns[c].name, v, combo.join(QLatin1Char(' ')),
+                                       bit(o.outputs.at(columns[c].name)));
                     break;
                 }
             }
         }
         if (!matched)
-            faults << QStringLiteral("%1: the truth table's row at top %2 fits no input combination.").arg(who).arg(top);
+            faults
+                << QStringLiteral("%1: the truth table's row at top %2 fits no input combination.").arg(who).arg(top);
     }
     return faults;
 }
-
 
 } // namespace netlist

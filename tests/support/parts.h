@@ -2,9 +2,9 @@
 // Reaching a window's parts by name, whatever they are built as, and using them as a user's
 // mouse would: at a point of the part, through whatever lies on top there.
 #include <QImage>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
-#include <QObject>
 #include <Qt>
 #include <vector>
 

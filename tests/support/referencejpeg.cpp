@@ -1,8 +1,8 @@
 #include "support/referencejpeg.h"
 #include <csetjmp>
 #include <cstdio>
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -130,7 +130,9 @@ ReferenceVerdict referenceDecode(const QByteArray &bytes)
     const int width = int(s.info.image_width), height = int(s.info.image_height);
     jpeg_destroy_decompress(&s.info);
 
-    verdict.kind = result == 0 ? ReferenceVerdict::Accepted : result == 2 ? ReferenceVerdict::Unbounded : ReferenceVerdict::Refused;
+    verdict.kind = result == 0   ? ReferenceVerdict::Accepted
+                   : result == 2 ? ReferenceVerdict::Unbounded
+                                 : ReferenceVerdict::Refused;
     if (result == 1)
         verdict.reason = QString::fromLocal8Bit(s.errors.text);
     if (result != 0)

@@ -7,10 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-QSize SelectorFixture::pictureSize(int circuit)
-{
-    return QSize(200 + 10 * circuit, 100 + 5 * circuit);
-}
+QSize SelectorFixture::pictureSize(int circuit) { return QSize(200 + 10 * circuit, 100 + 5 * circuit); }
 
 QString SelectorFixture::pictureFile(int circuit)
 {
@@ -38,10 +35,7 @@ bool SelectorFixture::enterFolder()
     return true;
 }
 
-void SelectorFixture::leaveFolder()
-{
-    QDir::setCurrent(m_previousDir);
-}
+void SelectorFixture::leaveFolder() { QDir::setCurrent(m_previousDir); }
 
 void SelectorFixture::removeLeftover(const QString &path)
 {
@@ -82,15 +76,9 @@ QRadioButton *SelectorFixture::radio(int circuit) const
     return m_window->component<QRadioButton>(QByteArray("rbCircuit" + QByteArray::number(circuit)).constData());
 }
 
-QString SelectorFixture::details() const
-{
-    return m_window->component<StaticText>("stDetails")->caption();
-}
+QString SelectorFixture::details() const { return m_window->component<StaticText>("stDetails")->caption(); }
 
-Picture *SelectorFixture::diagram() const
-{
-    return m_window->component<Picture>("imBlockDiagram");
-}
+Picture *SelectorFixture::diagram() const { return m_window->component<Picture>("imBlockDiagram"); }
 
 std::vector<SeenDialog> SelectorFixture::select(int circuit) const
 {

@@ -28,18 +28,18 @@ const Drawn &drawn(Window window)
     static const Drawn enc42{{{"3", 96}, {"2", 214}, {"1", 344}, {"0", 465}},
                              {"shLedY3", "shLedY2", "shLedY1", "shLedY0"},
                              {"shLedA1", "shLedA0"}};
-    static const Drawn enc83{{{"7", 96}, {"6", 161}, {"5", 227}, {"4", 293}, {"3", 359}, {"2", 428}, {"1", 492}, {"0", 560}},
-                             {"shLedY7", "shLedY6", "shLedY5", "shLedY4", "shLedY3", "shLedY2", "shLedY1", "shLedY0"},
-                             {"shLedA2", "shLedA1", "shLedA0"}};
+    static const Drawn enc83{
+        {{"7", 96}, {"6", 161}, {"5", 227}, {"4", 293}, {"3", 359}, {"2", 428}, {"1", 492}, {"0", 560}},
+        {"shLedY7", "shLedY6", "shLedY5", "shLedY4", "shLedY3", "shLedY2", "shLedY1", "shLedY0"},
+        {"shLedA2", "shLedA1", "shLedA0"}};
     static const Drawn enc42p{{{"3", 96}, {"2", 214}, {"1", 344}, {"0", 465}},
                               {"shLedY3", "shLedY2", "shLedY1", "shLedY0"},
                               {"shLedA1", "shLedA0", "shLedV"}};
     static const Drawn dec24{{{"E", 465}, {"1", 89}, {"0", 214}},
                              {"shLedE", "shLedA1", "shLedA0"},
                              {"shLedY3", "shLedY2", "shLedY1", "shLedY0"}};
-    static const Drawn mult41{{{"1", 89}, {"0", 214}},
-                              {"shLedS1", "shLedS0"},
-                              {"shLedY3", "shLedY2", "shLedY1", "shLedY0", "shLedY"}};
+    static const Drawn mult41{
+        {{"1", 89}, {"0", 214}}, {"shLedS1", "shLedS0"}, {"shLedY3", "shLedY2", "shLedY1", "shLedY0", "shLedY"}};
     static const Drawn demult14{{{"1", 89}, {"0", 214}, {"I", 340}},
                                 {"shLedS1", "shLedS0", "shLedI"},
                                 {"shLedY3", "shLedY2", "shLedY1", "shLedY0"}};

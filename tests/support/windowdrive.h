@@ -8,7 +8,7 @@
 #include <memory>
 
 enum class Window { Enc42, Enc83, Enc42p, Dec24, Mult41, Demult14 };
-inline constexpr Window kWindows[] = {Window::Enc42,  Window::Enc83,  Window::Enc42p,
+inline constexpr Window kWindows[] = {Window::Enc42, Window::Enc83,  Window::Enc42p,
                                       Window::Dec24, Window::Mult41, Window::Demult14};
 Q_DECLARE_METATYPE(Window)
 
