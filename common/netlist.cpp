@@ -383,7 +383,7 @@ Netlist connect(const Drawing &drawing)
         switched.insert(reach.find(n.net[size_t(s.right)]));
     for (size_t l = 0; l < d.leds.size(); ++l) {
         const int r = reach.find(n.net[size_t(n.ledNodes[l])]);
-        n.ledIsSource.push_back(!driven.count(r) && !switched.count(r));
+        n.ledIsSource.push_back(!driven.contains(r) && !switched.contains(r));
     }
     std::set<int> sourceNets;
     for (size_t l = 0; l < d.leds.size(); ++l)
@@ -392,7 +392,7 @@ Netlist connect(const Drawing &drawing)
     for (const Gate &g : n.gates)
         for (int pin : g.inputs) {
             const int r = reach.find(n.net[size_t(pin)]);
-            if (!pinWires[pin].empty() && !driven.count(r) && !sourceNets.count(r))
+            if (!pinWires[pin].empty() && !driven.contains(r) && !sourceNets.contains(r))
                 faults << QStringLiteral("Nothing drives %1: its net reaches no rail, switch, data LED or gate output.")
                               .arg(n.describe(pin));
         }
@@ -504,11 +504,11 @@ Levels evaluate(const Netlist &n, QStringList *faults)
     return lv;
 }
 
-QString traceLed(const Netlist &n, const Levels &lv, int led)
+QString traceLed(const Netlist &n, const Levels &levels, int led)
 {
-    const int net = lv.netOf[size_t(n.net[size_t(n.ledNodes[size_t(led)])])];
+    const int net = levels.netOf[size_t(n.net[size_t(n.ledNodes[size_t(led)])])];
     for (const Gate &g : n.gates) {
-        if (g.output < 0 || lv.netOf[size_t(n.net[size_t(g.output)])] != net)
+        if (g.output < 0 || levels.netOf[size_t(n.net[size_t(g.output)])] != net)
             continue;
         QStringList ins;
         for (size_t k = 0; k < g.inputs.size(); ++k) {
@@ -518,19 +518,19 @@ QString traceLed(const Netlist &n, const Levels &lv, int led)
                     from << n.drawing.wires[w].name;
             ins << QStringLiteral("input %1 = %2 (%3)")
                        .arg(k + 1)
-                       .arg(lv.of(n, g.inputs[k]))
+                       .arg(levels.of(n, g.inputs[k]))
                        .arg(from.isEmpty() ? QStringLiteral("no wire") : from.join(QStringLiteral(", ")));
         }
         return QStringLiteral("%1 gives %2 from %3")
             .arg(gateLabel(n, g))
-            .arg(lv.of(n, g.output))
+            .arg(levels.of(n, g.output))
             .arg(ins.join(QStringLiteral("; ")));
     }
-    if (n.rail >= 0 && lv.netOf[size_t(n.net[size_t(n.rail)])] == net)
+    if (n.rail >= 0 && levels.netOf[size_t(n.net[size_t(n.rail)])] == net)
         return QStringLiteral("the line is joined to the supply rail");
     QStringList wires;
     for (size_t w = 0; w < n.drawing.wires.size(); ++w)
-        if (lv.netOf[size_t(n.net[w])] == net)
+        if (levels.netOf[size_t(n.net[w])] == net)
             wires << n.drawing.wires[w].name;
     return QStringLiteral("nothing drives its line (%1)")
         .arg(wires.isEmpty() ? QStringLiteral("no wire") : wires.join(QStringLiteral(", ")));
@@ -611,7 +611,7 @@ TruthTable readTruthTable(const Drawing &d)
                 < std::abs(table.columns[col].rect.center().x() - t.rect.center().x()))
                 col = c;
         TruthTable::Row &r = rows[row];
-        if (r.cells.count(col))
+        if (r.cells.contains(col))
             table.faults << QStringLiteral("%1: two cells under %2 in the row at top %3.")
                                 .arg(d.window, table.columns[col].name)
                                 .arg(row);

@@ -304,18 +304,18 @@ std::vector<std::pair<const Shape *, bool>> SignalView::ledLevels() const
     return leds;
 }
 
-int SignalView::netAt(QPointF p) const
+int SignalView::netAt(QPointF scenePos) const
 {
     const netlist::Drawing &d = m_netlist.drawing;
-    auto onDisc = [p](const netlist::Disc &disc) {
-        return QLineF(p, disc.centre()).length() <= disc.rect.width() / 2 + kHoverReach;
+    auto onDisc = [scenePos](const netlist::Disc &disc) {
+        return QLineF(scenePos, disc.centre()).length() <= disc.rect.width() / 2 + kHoverReach;
     };
     // Contacts and dots first: a wire runs into each.
     for (const Painted &painted : m_painted)
         if (painted.disc && onDisc({{}, QRectF(painted.shape->geometry()), painted.shape}))
             return painted.net;
     for (size_t w = 0; w < d.wires.size(); ++w)
-        if (d.wires[w].rect.adjusted(-kHoverReach, -kHoverReach, kHoverReach, kHoverReach).contains(p))
+        if (d.wires[w].rect.adjusted(-kHoverReach, -kHoverReach, kHoverReach, kHoverReach).contains(scenePos))
             return m_netlist.net[w];
     return -1;
 }

@@ -138,8 +138,8 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
     const Observation &any = observations.front();
     std::vector<bool> isInput;
     for (const TruthTable::Column &c : columns) {
-        isInput.push_back(any.inputs.count(c.name) > 0);
-        if (!isInput.back() && !any.outputs.count(c.name))
+        isInput.push_back(any.inputs.contains(c.name));
+        if (!isInput.back() && !any.outputs.contains(c.name))
             faults << QStringLiteral("%1: truth-table column %2 names no line of the drawing.").arg(who, c.name);
     }
     faults << table.faults;
@@ -151,7 +151,7 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
         const auto &cells = row.cells;
         bool complete = true;
         for (size_t c = 0; c < columns.size(); ++c)
-            if (!cells.count(c)) {
+            if (!cells.contains(c)) {
                 faults << QStringLiteral("%1: the row at top %2 has no cell under %3.")
                               .arg(who)
                               .arg(top)
@@ -166,14 +166,14 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
             for (size_t c = 0; c < columns.size(); ++c) {
                 const QString &v = cells.at(c);
                 if (isInput[c] && v != QLatin1String("X"))
-                    fits = fits && o.inputs.count(columns[c].name)
+                    fits = fits && o.inputs.contains(columns[c].name)
                            && (v == QLatin1String("1")) == o.inputs.at(columns[c].name);
             }
             if (!fits)
                 continue;
             ++matched;
             for (size_t c = 0; c < columns.size(); ++c) {
-                if (isInput[c] || !o.outputs.count(columns[c].name))
+                if (isInput[c] || !o.outputs.contains(columns[c].name))
                     continue;
                 const QString &v = cells.at(c);
                 bool expected;
@@ -181,7 +181,7 @@ QStringList checkTruthTable(const Drawing &d, const std::vector<Observation> &ob
                     continue;
                 if (v == QLatin1String("0") || v == QLatin1String("1"))
                     expected = v == QLatin1String("1");
-                else if (o.inputs.count(v))
+                else if (o.inputs.contains(v))
                     expected = o.inputs.at(v); // the cell names the data input it passes on
                 else {
                     faults << QStringLiteral("%1: cell \"%2\" under %3 at top %4 is neither a level nor an input.")
