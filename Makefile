@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands do everything on a fresh Debian machine: `make run` and `make test`.
 BUILD    ?= build
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev pkgconf \

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/circuittable.h"
 #include "app/windowset.h"
 #include "circuits/decoder_2to4.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The circuits the program offers, one row each, in the selector's order: the row joins a
 // circuit's index to its radio button, the text alternative of its block diagram, its window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/kelvo.h"
 #include "app/circuittable.h"
 #include "common/relabel.h"

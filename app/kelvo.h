@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The circuit selector, the program's main window: pick a circuit, read what it does beside its
 // block diagram, and open its own window with "Show".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every header of the application (app/) includes this first. The layers run platform <- common <- circuits
 // <- app, and only targets that link this layer are compiled with KELVARO_LAYER_APP, so an

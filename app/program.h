@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program from start to end: the application, its icon, the window set, the selector shown
 // and the event loop. The shipped executable and the benchmark's both run it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windowset.h"
 #include "app/kelvo.h"
 #include "platform/errorreport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's set of windows: created once at start-up in a fixed order (the selector, then
 // the circuit table's windows), alive until the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the program is measured against: a bare Qt window, one QMainWindow with one QLabel.
 // With --exit-after-first-frame it prints the monotonic clock and its peak resident memory once
 // its first frame is painted and flushed, and ends.

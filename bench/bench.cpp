@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark: start-up, "Show" and clicking of the program against a bare Qt window.
 //
 //   kelvaro_bench [--quick] [--runs N] [--clicks N] [--showings N] [--output FILE]

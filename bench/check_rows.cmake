@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmark in its quick mode and checks that it printed every row with a figure and a
 # verdict: start-up and memory on both platforms, "Show" (also clicked at once, and with the signal
 # items on), both click rows (also with the items on)

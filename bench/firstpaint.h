@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ends a program once the window it watches has painted its first frame: the queued call runs
 // after the rest of the frame is painted and flushed, prints the monotonic clock and the peak

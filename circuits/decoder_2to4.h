@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 2-to-4 decoder window: switched address inputs A1 and A0 and an enable switch E, four
 // three-input AND gates, two of them fed through inverters, outputs Y3..Y0.

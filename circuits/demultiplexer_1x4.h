@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 1x4 demultiplexer window: select switches S1 and S0 and the data switch I, four three-input
 // AND gates, outputs Y3..Y0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "circuits/encoder_4to2.h"
 #include "common/frame.h"
 #include "common/logic.h"

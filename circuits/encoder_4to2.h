@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 4-to-2 encoder window: four switched inputs Y3..Y0, two OR gates, outputs A1 and A0.
 #include "circuits/layer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 4-to-2 priority encoder window: four switched inputs Y3..Y0, outputs A1 and A0 in which Y2
 // wins over Y1, and the validity output V that tells Y0 alone from no input at all.

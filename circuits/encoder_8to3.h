@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 8-to-3 encoder window: eight switched inputs Y7..Y0, three four-input OR gates, outputs A2..A0.
 #include "circuits/layer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "circuits/multiplexer_4x1.h"
 #include "common/frame.h"
 #include "common/logic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 4x1 multiplexer window: select switches S1 and S0, data lines I3..I0 set by pressing their
 // LEDs, four three-input AND gates into a four-input OR gate, output Y.

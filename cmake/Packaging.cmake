@@ -97,8 +97,7 @@ if(UNIX AND NOT APPLE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$" 
 endif()
 
 # Every source file names its licence in an SPDX line; `tools/spdx.sh` adds those missing.
-# Off until the identifiers are in every file.
-option(KELVARO_CHECK_SPDX "Test that every source file carries an SPDX licence identifier" OFF)
+option(KELVARO_CHECK_SPDX "Test that every source file carries an SPDX licence identifier" ON)
 if(KELVARO_CHECK_SPDX)
     add_test(NAME spdx_headers COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tools/spdx.sh --check)
 endif()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One warning set for every target built here. -Wshadow and -Wconversion catch the faults this
 # code is prone to (a qsizetype cut to int, a lambda's name hiding an outer one); -Wpedantic keeps
 # it standard C++. Signed to unsigned is left out, as GCC leaves it out of -Wconversion: index

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's four layers, each a library that links only the layers below it:
 # platform <- common (the kit) <- circuits <- app. A layer's headers refuse to compile unless
 # KELVARO_LAYER_<LAYER> is defined (see <layer>/layer.h), and only the layer and the targets that

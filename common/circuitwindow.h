@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every circuit window does besides its own circuit: subscript relabelling, binding the
 // switch and LED records to their shapes, Settings items that toggle a flag, the reset at each

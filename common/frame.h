@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every circuit window's design data shares: the page zones, a switched input line,
 // LEDs, line names and truth-table cells, in the look all circuit windows have.

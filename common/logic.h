@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one rule for changing an input line, and the gate logic of the six circuits.
 // Index i of every array is line i (Y0, A0, S0 or I0 at index 0).

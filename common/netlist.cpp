@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/netlist.h"
 #include "platform/form.h"
 #include "platform/gates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The circuit a window draws, read back from its live scene: wires, dots, contacts, LEDs and gate
 // pins joined into nets by the drawing conventions (bends and dotted branches connect, bare

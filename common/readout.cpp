@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/readout.h"
 #include "platform/gates.h"
 #include "platform/part.h"

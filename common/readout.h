@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A circuit window's drawing read out in words: what each switch, LED and gate is and what it
 // shows, for screen readers and tooltips. It reads the parts as drawn (a blade below its designed

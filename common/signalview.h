@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Signals shown on request: the wires, junction dots and contacts of every High net in one
 // highlight colour, and a pale band behind the truth-table row that the present inputs select.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model of a drawn switch and an LED: plain records that refer to shapes of their window,
 // and free operations that change them in place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader meets in a window besides its drawing: its buttons and its menu items.
 // As for the mouse, their actions go nowhere while another window is shown modally, and an

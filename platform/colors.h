@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as 24-bit values with blue in the high byte ($00BBGGRR), and their conversion to QColor.
 #include "platform/layer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Design data: a window's look as a table of components, and the one builder that makes
 // the drawn parts and the controls from it. Each component gets its name as objectName; unnamed ones get a name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where errors raised by the program end up: an error dialog with the error
 // text, from which the user carries on or ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The face every window, menu and dialog draws with: Liberation Sans, carried in the program, so
 // that each machine shows the same glyphs at the same widths whatever fonts it has installed.

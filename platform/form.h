@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window with design data: caption, position, client size, title-bar buttons and a table of
 // components. Shown either as the main window or modally with its own event loop; closing a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gate symbols as plain data: size and where the pins are, the centres of the lead ends
 // relative to the picture's top-left corner. The program places gates and their wires by it and

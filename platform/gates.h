@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gate symbols: their artwork in the resources, their size and their pins, as Qt types.
 #include "platform/gatepins.h"

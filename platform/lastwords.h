@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's last words when it cannot go on at all: one line on stderr that says why,
 // instead of an abort with no reason a user can read.

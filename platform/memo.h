@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only memo: a sunken box that shows its caption's lines (CR LF separated) in its font
 // and text colour on its background colour. It takes no input, so it is drawn, not edited.

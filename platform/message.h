@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal message dialog: a caption, a text, an icon and one OK button.
 #include "platform/layer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/part.h"
 
 void Part::setGeometry(const QRect &r)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawn part of a window: one light item of the window's scene with a designed rectangle, the
 // kind of part it is in the drawing, the parts the design builder links it to, and a name to be

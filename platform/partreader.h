@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a drawn part tells in words and whether it shows "on", asked of whoever knows what the
 // parts of a drawing mean. The view asks it for screen readers and tooltips; without one, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picture.h"
 #include "platform/errorreport.h"
 #include "platform/picturefile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture area: a vector picture from the resources scaled to the area, a loaded image drawn
 // centred at its own size, or nothing, in which case it is a transparent click target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture reader for images read at run time: bounded in what it reads and allocates, and
 // strict about what counts as a picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sceneview.h"
 #include "platform/accesscontrols.h"
 #include "platform/part.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view of a window's drawing: its scene shown from the client area's top-left corner, with
 // no frame and no scroll bars, at 1:1 unless the window is scaled down to fit a small screen.

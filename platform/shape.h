@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle or circle drawn with a brush and a black pen: wires, dots, panels, blades and LEDs.
 #include "platform/colors.h"

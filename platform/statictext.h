@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transparent text: keeps its caption exactly as written (CR LF included) and shows it
 // with each CR LF as a line break, in its font, colour and alignment.

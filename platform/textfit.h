@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text that its font draws wider than its box is drawn condensed: the same font at the least
 // horizontal stretch that fits, so that the box keeps its designed place and size and the text

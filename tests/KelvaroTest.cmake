@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One function adds a test: a Qt Test case in one file, linked to the library.
 # Tests run offscreen unless their file name ends in _display, which runs on a real X display.
 # The offscreen screen is as large as the display's (1600 x 1000), so every window fits on it

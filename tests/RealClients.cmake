@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as real clients meet it. A screen reader's view through AT-SPI: the built program
 # in a D-Bus session of its own with the accessibility bus and registry, read by pyatspi under
 # Debian's own Python. It needs the X display and listens to the whole accessibility bus, so it

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program as a desktop sees it: a staged install, moved after installing, passes
 # Debian's validators for its desktop entry and metainfo, and started from another folder it
 # finds its pictures beside itself and shows the 2-to-4 decoder's diagram with no error.

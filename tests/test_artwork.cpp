@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork made by tools/make_artwork: gate symbols that agree with the pin table, block
 // diagrams that fit the selector, and an icon file that Windows can read.
 #include "platform/gates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block-diagram files that cannot be shown: each one is reported with its file and reason,
 // quickly and without a large allocation, and the selector goes on as if nothing had happened.
 // Also: a picture larger than the area is drawn centred and cut, never stretched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selector on a real display, with a block diagram that is a named pipe and one that is a
 // damaged JPEG: each choice raises the error dialog at once, the program keeps handling events,
 // and the next good choice shows its diagram on the screen.

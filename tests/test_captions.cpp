@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every circuit window reads as after relabelling: the captions of its line names, labels,
 // Boolean functions and details with their subscripts, and the texts that stay as written: the
 // window title, the Settings menu, the hint, and the truth tables' plain level cells.

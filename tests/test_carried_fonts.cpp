@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program draws with the face it carries, whatever fonts the machine has: with no fonts at
 // all (an empty fontconfig configuration) every caption measures as it does with the system's
 // fonts, and every glyph of every text comes from the carried face.

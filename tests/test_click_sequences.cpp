@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every circuit window as the user drives it: a sequence of clicks on the real click targets,
 // data-LED presses and Settings choices, against the switches, LEDs, colours and stored levels
 // shown after it, and the warnings it raised on the way.

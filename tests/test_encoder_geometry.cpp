@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the encoder windows put their named components, and how their window is set up:
 // the geometry a student sees, read back from the live widgets.
 #include "circuits/encoder_4to2.h"

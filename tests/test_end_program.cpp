@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "End program" in the error report ends the program from every place the report can appear:
 // no window opens after the choice, and none but the selector is open as the program ends. Each
 // place runs in a process of its own (the choice stays in force for the process), which runs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error report: whatever a handler raises comes up in the error dialog; carrying on keeps
 // the event loop and the windows working, ending the program makes every event loop return.
 #include "app/kelvo.h"

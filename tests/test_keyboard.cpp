@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window is usable with the keyboard alone: Tab walks the switches and the LEDs the user
 // presses from the top of the drawing down, then the controls; Space acts as a click; Escape
 // closes a circuit window, F10 opens the menus, and the selector shows a circuit on Enter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as a user's keyboard reaches the program: real key events from the X server
 // (xdotool), not events made inside the program. Tab to Show and Enter opens the circuit; a window
 // opened from the keyboard shows where the keyboard is at once; every showing starts at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's last words when it cannot go on: a display that cannot be opened is one line
 // on stderr naming it, with exit code 1 rather than an abort; an exception that reaches
 // std::terminate is named, type and message, before the program ends.

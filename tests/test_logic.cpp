@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six circuits against their truth tables, and the rule for changing an input with its
 // exclusive mode and its two encoder warnings.
 #include "common/logic.h"

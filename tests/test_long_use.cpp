@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long use: thousands of random clicks, menu choices, closings and re-showings over every circuit
 // window of the program, with every invariant checked after each one. The run is fixed by its
 // seed (KELVARO_SEED, else a default), which is printed, and a failure names the seed and the

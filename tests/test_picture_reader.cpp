@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture reader against special files and damaged pictures: it never blocks, reads only
 // regular files, and gives either a picture its decoder raised no warning about or an error that
 // names the file and the reason; each read is quick and small.

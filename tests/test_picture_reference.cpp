@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture reader against a reference decoder and against djpeg -strict, over a seeded set
 // of damaged copies of the five block diagrams: scan data with one bit flipped, bytes changed
 // anywhere, and the file cut at every segment boundary. The reader shows a picture exactly when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the platform's screen-reader bridge is told and reads back, through Qt's accessibility
 // interfaces: the focus goes to the part alone, changed texts are announced once, actions return
 // at once and go nowhere behind a modal window, a truth table is a table, checkable menu items

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and a tooltip say about a window's drawing: every switch and LED by its
 // line's name and its state in words, every gate with its Boolean function and the current
 // levels, the selector's block diagram in words; a change of state is announced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every circuit window opens with its opening pattern at every showing, whether it was closed
 // with its Close button or the title bar's close box; coming back to it or restoring it is no
 // new showing. The Settings chosen stay checked and in force across showings.

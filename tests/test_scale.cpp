@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At twice the scale every window is twice as large and as sharp: the same colours at the scaled
 // places, and gate symbols and texts drawn for the finer pixels rather than enlarged. Its own
 // process, with the scale set before the application starts, on a screen that holds the largest

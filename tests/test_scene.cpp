@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each window draws its parts as items of one scene: one view covers the client area at 1:1,
 // the controls are the only widgets, every part is found by its name, what blocks a window
 // blocks its parts, and a screen reader reads every text part.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit selector: descriptions as the user reads them, block diagrams read from img/,
 // failures reported without losing the window, the About box and the keyboard order.
 #include "app/kelvo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selector on a real display: a screenshot of the window as the screen shows it, checked at a
 // few pixels (the description's frame, its blue text, the block diagram, the cleared area).
 #include "app/kelvo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Show" opens the chosen circuit's window modally: the selector takes no input meanwhile,
 // Close and the close box return to it, and the next "Show" shows the same window again.
 #include "app/kelvo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long use with the signal items on: a seeded run of clicks, menu choices, turning the items on
 // and off, closings and re-showings over every circuit window. After every event each LED's
 // net level, from the window's netlist, agrees with the LED as the window's logic lit it. The

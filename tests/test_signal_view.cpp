@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signal levels on the wires and the truth table's present row: what each window highlights and
 // marks for given inputs, where the items are offered, that one state serves every window, that
 // with both off every window is drawn as before, and that the highlight keeps its contrast.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing's context menu and the two items' shortcuts with real keys on a real display
 // (xdotool), and the highlight as the screen shows it.
 #include "circuits/encoder_4to2pri.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window larger than its screen is scaled down as a whole, drawing and controls alike, until it
 // fits with its title bar on the screen; a window that fits is left as designed. Its own process,
 // on a laptop screen (1366 x 768) beside a very small one (640 x 480).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the window set is made in order, an error while the selector is made is reported
 // before the main window shows, and the user can end the program from that report.
 #include "app/kelvo.h"

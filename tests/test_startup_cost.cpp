@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps start-up and memory small must not change what the user gets: a design-time picture
 // decoded only when needed, texts measured only when their window is first shown, a memo drawn
 // rather than edited, and a modal window that gives back its window-system resources when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The switch and LED records: where the blade and knob end up, and how an LED's lit state and
 // colour are kept apart.
 #include "common/switchled.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every window lies whole in its box as it is drawn: the selector with each of its
 // descriptions, every circuit window, the About box and the encoder warnings. A text that would
 // not fit its box in its font is drawn condensed, at the least stretch that fits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warnings the circuit windows raise, and the Settings that change them: the encoders warn of
 // all lines Low or several High, with the new inputs and the old outputs shown while the warning
 // is up; the other windows never warn. The two settings items toggle, stay with their window and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the priority encoder's and the decoder's parts stand, and the frame of their windows:
 // the title, the place on the screen and the client size, with no menu bar taking room.
 #include "support/parts.h"

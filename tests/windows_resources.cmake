@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows resources compile with the MinGW resource compiler, and what it makes holds the
 # six-image MAINICON and the per-monitor DPI-aware manifest.
 #   cmake -DSOURCE=<repository> -DOUT=<scratch folder> -P windows_resources.cmake

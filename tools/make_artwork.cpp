@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_artwork: draws all of Kelvaro's artwork, so that anyone can make it again.
 //
 //   cmake --build <build dir> --target make_artwork

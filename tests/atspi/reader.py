@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a screen reader meets it: through AT-SPI alone, as Orca does.
 
 Run by session.sh under Debian's /usr/bin/python3 with pyatspi, on an X display:

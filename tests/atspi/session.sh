@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a D-Bus session of its own with the accessibility bus and its registry, as a
 # desktop session has them: at-spi-bus-launcher starts the bus, at-spi2-registryd joins it.
 # Usage: session.sh command [arguments...]   (needs an X display)

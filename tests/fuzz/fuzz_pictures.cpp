@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A libFuzzer target: any bytes read as a JPEG give either a picture or an error that names the
 // file and the reason, and the same verdict as the reference decoder (libjpeg fed one byte at a
 // time, every warning an error): a picture only when the reference accepts the bytes, with its

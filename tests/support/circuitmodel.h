@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a test needs to know of each circuit window to drive it and to check it from outside:
 // its click targets and LEDs, its settings, its opening pattern, and what its outputs must be

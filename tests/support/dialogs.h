@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Closing modal dialogs from tests: a dialog that opens while a test runs is read (title and
 // text) and closed from a timer, so that no test can hang on one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small circuit windows for the schematic checker's own tests, each drawn by the same
 // conventions as the real ones and each able to compute something other than it draws.

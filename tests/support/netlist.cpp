@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/netlist.h"
 #include "platform/form.h"
 #include "platform/picture.h"

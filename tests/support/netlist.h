@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The schematic checker: connects the circuit a window draws (the kit's netlist), evaluates it
 // for every input combination while really driving the window, and checks the drawn truth

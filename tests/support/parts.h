@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reaching a window's parts by name, whatever they are built as, and using them as a user's
 // mouse would: at a point of the part, through whatever lies on top there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reference the picture reader is held against: libjpeg fed one byte at a time, so that
 // every Huffman code is checked, with every warning an error. Written apart from the reader

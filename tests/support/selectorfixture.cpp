@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/selectorfixture.h"
 #include "platform/picture.h"
 #include "platform/statictext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The selector over a temporary current directory whose img folder holds a good picture for
 // every circuit that has one. Each picture has a size of its own, so the picture shown tells

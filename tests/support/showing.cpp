@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/showing.h"
 #include "platform/form.h"
 #include "support/parts.h"

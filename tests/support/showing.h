@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Showing a window as the selector does, from a test, without ever hanging the test.
 #include <functional>

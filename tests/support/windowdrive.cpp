@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/windowdrive.h"
 #include "circuits/decoder_2to4.h"
 #include "circuits/demultiplexer_1x4.h"

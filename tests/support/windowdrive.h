@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six circuit windows as a test drives them: made by a name from a table's window column,
 // played a sequence of user events, and read back as a state string to compare with a row.

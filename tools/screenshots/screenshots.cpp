@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screenshots: the README's pictures, taken from the real windows so that they never go stale.
 //
 //   make screenshots
