@@ -186,11 +186,13 @@ void SignalView::build()
         }
     }
 
-    // The levels follow every change of a switch or an LED.
+    // The levels follow what sets them: the switches, and the LEDs that are inputs of their own
+    // (a multiplexer's data lines). Every other LED shows a level the netlist already has.
     for (const netlist::Drawing::Blade &b : d.blades)
         connect(b.part, &Part::looksChanged, this, &SignalView::refresh);
-    for (const netlist::Drawing::Led &led : d.leds)
-        connect(led.shape, &Part::looksChanged, this, &SignalView::refresh);
+    for (size_t l = 0; l < d.leds.size(); ++l)
+        if (m_netlist.ledIsSource[l])
+            connect(d.leds[l].shape, &Part::looksChanged, this, &SignalView::refresh);
 }
 
 void SignalView::show(bool levels, bool row)
