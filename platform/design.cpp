@@ -159,19 +159,17 @@ static_assert(int(Kind::Memo) == int(PartKind::Memo) && int(Kind::Blade) == int(
               && int(Kind::ClickTarget) == int(PartKind::ClickTarget));
 PartKind partKind(Kind kind) { return PartKind(int(kind)); }
 
-// The links a row names, once every part of the table is built.
-void link(const Components &built, const Item &item, Part *part)
+// A click target's links to its switch, once every part of the table is built.
+void linkTarget(const Components &built, const Item &item, Part *target)
 {
-    PartLinks links = part->links();
-    if (item.kind == Kind::ClickTarget) {
-        links.blade = find<Shape>(built, item.blade);
-        links.knob = find<Shape>(built, item.knob);
-        links.lineName = item.text ? find<StaticText>(built, item.text) : nullptr;
-        PartLinks bladeLinks = links.blade->links();
-        bladeLinks.target = part;
-        links.blade->setLinks(bladeLinks);
-    }
-    part->setLinks(links);
+    PartLinks links = target->links();
+    links.blade = find<Shape>(built, item.blade);
+    links.knob = find<Shape>(built, item.knob);
+    links.lineName = item.text ? find<StaticText>(built, item.text) : nullptr;
+    target->setLinks(links);
+    PartLinks bladeLinks = links.blade->links();
+    bladeLinks.target = target;
+    links.blade->setLinks(bladeLinks);
 }
 
 } // namespace
@@ -198,7 +196,7 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
 
     std::array<int, kKinds> counts{};
     QMenu *currentMenu = nullptr;
-    std::vector<std::pair<const Item *, Part *>> drawn;
+    std::vector<std::pair<const Item *, Part *>> targets;
     for (const Item &item : table) {
         const QString &role = roleText(item.kind);
         const QString name =
@@ -282,10 +280,11 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
         default: break;
         }
         keep(name, part);
-        drawn.emplace_back(&item, part);
+        if (item.kind == Kind::ClickTarget)
+            targets.emplace_back(&item, part);
     }
-    for (const auto &[item, part] : drawn)
-        link(built, *item, part);
+    for (const auto &[item, target] : targets)
+        linkTarget(built, *item, target);
     return built;
 }
 
