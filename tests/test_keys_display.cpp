@@ -69,6 +69,33 @@ bool whileOpen(Form *w, const std::function<void()> &open, const std::function<v
     return ran;
 }
 
+// Where the keyboard lands in a window opened with Enter, and whether the focus mark shows there.
+struct Landing
+{
+    bool opened = false;
+    QString at;
+    bool marked = false;
+};
+
+// Opens `w` with Enter from where the keyboard is, notes where it lands, and closes it with Escape.
+Landing openWithEnter(Form *w)
+{
+    Landing landing;
+    landing.opened = whileOpen(
+        w,
+        [] {
+            QVERIFY(type("Return"));
+            QTest::qWait(200);
+        },
+        [&] {
+            landing.at = keyboardAt();
+            landing.marked = w->view()->showsFocusMark();
+            QVERIFY(type("Escape"));
+            QTRY_VERIFY(!w->isVisible());
+        });
+    return landing;
+}
+
 } // namespace
 
 class TestKeysDisplay : public QObject
@@ -103,23 +130,10 @@ private slots:
         QCOMPARE(keyboardAt(), QStringLiteral("btShow"));
 
         Form *w = circuitWindow(0);
-        QString at;
-        bool marked = false;
-        const bool opened = whileOpen(
-            w,
-            [] {
-                QVERIFY(type("Return"));
-                QTest::qWait(200);
-            },
-            [&] {
-                at = keyboardAt();
-                marked = w->view()->showsFocusMark();
-                QVERIFY(type("Escape"));
-                QTRY_VERIFY(!w->isVisible());
-            });
-        QVERIFY2(opened, "Enter on Show opens the circuit window");
-        QCOMPARE(at, firstSwitch(w));
-        QVERIFY(marked);
+        const Landing landing = openWithEnter(w);
+        QVERIFY2(landing.opened, "Enter on Show opens the circuit window");
+        QCOMPARE(landing.at, firstSwitch(w));
+        QVERIFY(landing.marked);
         QTRY_COMPARE(keyboardAt(), QStringLiteral("btShow"));
     }
 
@@ -160,22 +174,10 @@ private slots:
         QVERIFY(!left.isEmpty());
         QTRY_COMPARE(keyboardAt(), radio->objectName());
 
-        QString at;
-        bool marked = false;
-        QVERIFY(whileOpen(
-            w,
-            [] {
-                QVERIFY(type("Return"));
-                QTest::qWait(200);
-            },
-            [&] {
-                at = keyboardAt();
-                marked = w->view()->showsFocusMark();
-                QVERIFY(type("Escape"));
-                QTRY_VERIFY(!w->isVisible());
-            }));
-        QCOMPARE(at, firstSwitch(w));
-        QVERIFY(marked);
+        const Landing landing = openWithEnter(w);
+        QVERIFY(landing.opened);
+        QCOMPARE(landing.at, firstSwitch(w));
+        QVERIFY(landing.marked);
     }
 };
 
