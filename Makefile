@@ -86,9 +86,10 @@ bench: setup
 	xvfb-run -a -s "-screen 0 1600x1000x24" $(BENCH_BUILD)/bench/kelvaro_bench --output docs/performance.md
 
 # The README's pictures, docs/screenshot-<name>.png, from the real windows on an offscreen
-# screen large enough for the largest of them.
+# screen large enough for the largest of them; SHOT_LANG=de takes them in German
+# (docs/screenshot-<name>-de.png).
 screenshots: build
-	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tools/screenshots/screen.json $(BUILD)/screenshots docs
+	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tools/screenshots/screen.json $(BUILD)/screenshots $(if $(SHOT_LANG),--lang $(SHOT_LANG)) docs
 
 # The picture reader under libFuzzer for FUZZ_TIME seconds, built apart with clang. It starts from
 # the diagrams and the corpus of inputs that once failed; whatever it finds failing now is added

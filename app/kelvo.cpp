@@ -3,14 +3,17 @@
 #include "app/circuittable.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
+#include "platform/language.h"
 #include "platform/message.h"
 #include "platform/picture.h"
 #include "platform/statictext.h"
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -21,56 +24,69 @@ TfKelvo *fKelvo = nullptr;
 
 const std::array<std::array<const char *, 3>, 6> Descriptions = {{
     {{
-        "An encoder is a combinational circuit that has a maximum of 2n input lines and n output "
-        "lines. It will produce a  binary code equivalent to the input, which is active High. "
-        "Therefore, the encoder encodes 2n input lines with n bits.",
+        QT_TRANSLATE_NOOP("Design",
+                          "An encoder is a combinational circuit that has a maximum of 2n input lines and n output "
+                          "lines. It will produce a  binary code equivalent to the input, which is active High. "
+                          "Therefore, the encoder encodes 2n input lines with n bits."),
         "",
-        "A 4-to-2 encoder has four inputs Y3, Y2, Y1, Y0 and two outputs A1, A0.",
+        QT_TRANSLATE_NOOP("Design", "A 4-to-2 encoder has four inputs Y3, Y2, Y1, Y0 and two outputs A1, A0."),
     }},
     {{
-        "An encoder is a combinational circuit that has maximum of  2n input lines and  n output "
-        "lines. It will produce a binary code equivalent to the input, which is active High. "
-        "Therefore, the encoder encodes 2n input lines with n bits.",
+        QT_TRANSLATE_NOOP("Design",
+                          "An encoder is a combinational circuit that has maximum of  2n input lines and  n output "
+                          "lines. It will produce a binary code equivalent to the input, which is active High. "
+                          "Therefore, the encoder encodes 2n input lines with n bits."),
         "",
-        "A 8-to-3 encoder has eight inputs Y7, Y6, Y5, Y4, Y3, Y2, Y1, Y0 and three outputs A2, "
-        "A1, A0. In fact, this circuit is an octal to binary encoder.",
+        QT_TRANSLATE_NOOP("Design",
+                          "A 8-to-3 encoder has eight inputs Y7, Y6, Y5, Y4, Y3, Y2, Y1, Y0 and three outputs A2, "
+                          "A1, A0. In fact, this circuit is an octal to binary encoder."),
     }},
     {{
-        "Normal encoders have two drawbacks: 1. ambiguity when all outputs are equal to zero  (Y0 "
-        "being  active High  OR all inputs being  Low);  2. possible  incorrect code when more "
-        "than one input is active High.",
-        "These  drawbacks may be overcome by using a  priority encoder. The first  issue is solved "
-        "by a  supplementary  output  V, set to  1 if the  input is valid (not all inputs Low).  "
-        "To resolve the second one, a priority is assigned to each input in a way that the  output "
-        "will be the  binary code corresponding to the active High input, which has higher "
-        "priority.",
-        "A 4-to-2 priority encoder has four inputs Y3, Y2, Y1, Y0 and three outputs A1, A0, V.",
+        QT_TRANSLATE_NOOP("Design",
+                          "Normal encoders have two drawbacks: 1. ambiguity when all outputs are equal to zero  (Y0 "
+                          "being  active High  OR all inputs being  Low);  2. possible  incorrect code when more "
+                          "than one input is active High."),
+        QT_TRANSLATE_NOOP("Design",
+                          "These  drawbacks may be overcome by using a  priority encoder. The first  issue is solved "
+                          "by a  supplementary  output  V, set to  1 if the  input is valid (not all inputs Low).  "
+                          "To resolve the second one, a priority is assigned to each input in a way that the  output "
+                          "will be the  binary code corresponding to the active High input, which has higher "
+                          "priority."),
+        QT_TRANSLATE_NOOP("Design",
+                          "A 4-to-2 priority encoder has four inputs Y3, Y2, Y1, Y0 and three outputs A1, A0, V."),
     }},
     {{
-        "A decoder is a  combinational circuit  that has  n input lines and a  maximum of  2n "
-        "output lines. One of these outputs will be active High based on the combination of inputs "
-        "present,  but this only if the decoder is  enabled (input E is  active High). The outputs "
-        "of a decoder are nothing but the min terms of n input variables",
+        QT_TRANSLATE_NOOP("Design",
+                          "A decoder is a  combinational circuit  that has  n input lines and a  maximum of  2n "
+                          "output lines. One of these outputs will be active High based on the combination of inputs "
+                          "present,  but this only if the decoder is  enabled (input E is  active High). The outputs "
+                          "of a decoder are nothing but the min terms of n input variables"),
         "",
-        "A 2-to-4 decoder has three inputs A1, A0, E and four outputs Y3, Y2, Y1, Y0.",
+        QT_TRANSLATE_NOOP("Design", "A 2-to-4 decoder has three inputs A1, A0, E and four outputs Y3, Y2, Y1, Y0."),
     }},
     {{
-        "A  multiplexer is a  combinational circuit that has a  maximum of  2n data inputs,  n "
-        "selection lines and one single output line. One of the data inputs will be connected to "
-        "the output, based on the values of the selection lines.",
-        "As there are  n selection lines, there will be  2n possible combinations of  zeros and "
-        "ones. So, each combination will select exactly one data input.",
-        "A 4x1 multiplexer has four data inputs I3, I2, I1, I0,  two selection lines S1, S0 and "
-        "one output Y.",
+        QT_TRANSLATE_NOOP("Design",
+                          "A  multiplexer is a  combinational circuit that has a  maximum of  2n data inputs,  n "
+                          "selection lines and one single output line. One of the data inputs will be connected to "
+                          "the output, based on the values of the selection lines."),
+        QT_TRANSLATE_NOOP("Design",
+                          "As there are  n selection lines, there will be  2n possible combinations of  zeros and "
+                          "ones. So, each combination will select exactly one data input."),
+        QT_TRANSLATE_NOOP("Design",
+                          "A 4x1 multiplexer has four data inputs I3, I2, I1, I0,  two selection lines S1, S0 and "
+                          "one output Y."),
     }},
     {{
-        "A  demultiplexer is a  combinational circuit, that has one single input,  n selection "
-        "lines and a  maximum of  2n outputs.  The input will be connected to one of these "
-        "outputs, based on the values of the selection lines.",
-        "As there are n selection lines,  there will be 2n possible combinations of zeros and "
-        "ones. So, each combination will select exactly one output.",
-        "A 1x4 demultiplexer has one input I, two selection lines, S1, S0 and four outputs Y3, Y2, "
-        "Y1, Y0.",
+        QT_TRANSLATE_NOOP("Design",
+                          "A  demultiplexer is a  combinational circuit, that has one single input,  n selection "
+                          "lines and a  maximum of  2n outputs.  The input will be connected to one of these "
+                          "outputs, based on the values of the selection lines."),
+        QT_TRANSLATE_NOOP("Design",
+                          "As there are n selection lines,  there will be 2n possible combinations of zeros and "
+                          "ones. So, each combination will select exactly one output."),
+        QT_TRANSLATE_NOOP("Design",
+                          "A 1x4 demultiplexer has one input I, two selection lines, S1, S0 and four outputs Y3, Y2, "
+                          "Y1, Y0."),
     }},
 }};
 
@@ -92,26 +108,26 @@ Item named(Item item, const char *name)
     return item;
 }
 
-const FormProperties kProperties{"Combinational circuits", 73, 30, 1024, 505, true, 17};
+const FormProperties kProperties{QT_TRANSLATE_NOOP("Design", "Combinational circuits"), 73, 30, 1024, 505, true, 17};
 
 // clang-format off
 const Table kTable = {
-    menu("mFile", "File"),
-    menuItem("mFileExit", "Exit"),
-    menu("mHelp", "Help"),
-    menuItem("mHelpAbout", "About"),
-    text("StaticText1", 113, 10, 798, 37, "Common logic gates based electronics: Combinational circuits.", 20, Bold | Centered),
-    label("Label1", 10, 64, 169, 23, "Please, select a circuit:"),
-    radio("rbCircuit0", 10, 104, 144, 27, " 4-to-2 encoder", Checked),
-    radio("rbCircuit1", 415, 104, 144, 27, " 8-to-3 encoder"),
-    radio("rbCircuit2", 820, 104, 203, 27, " 4-to-2 priority encoder"),
-    radio("rbCircuit3", 10, 146, 144, 27, " 2-to-4 decoder"),
-    radio("rbCircuit4", 415, 146, 145, 27, " 4x1 multiplexer"),
-    radio("rbCircuit5", 820, 146, 164, 27, " 1x4 demultiplexer"),
+    menu("mFile", QT_TRANSLATE_NOOP("Design", "File")),
+    menuItem("mFileExit", QT_TRANSLATE_NOOP("Design", "Exit")),
+    menu("mHelp", QT_TRANSLATE_NOOP("Design", "Help")),
+    menuItem("mHelpAbout", QT_TRANSLATE_NOOP("Design", "About")),
+    text("StaticText1", 113, 10, 798, 37, QT_TRANSLATE_NOOP("Design", "Common logic gates based electronics: Combinational circuits."), 20, Bold | Centered),
+    label("Label1", 10, 64, 169, 23, QT_TRANSLATE_NOOP("Design", "Please, select a circuit:")),
+    radio("rbCircuit0", 10, 104, 144, 27, QT_TRANSLATE_NOOP("Design", " 4-to-2 encoder"), Checked),
+    radio("rbCircuit1", 415, 104, 144, 27, QT_TRANSLATE_NOOP("Design", " 8-to-3 encoder")),
+    radio("rbCircuit2", 820, 104, 203, 27, QT_TRANSLATE_NOOP("Design", " 4-to-2 priority encoder")),
+    radio("rbCircuit3", 10, 146, 144, 27, QT_TRANSLATE_NOOP("Design", " 2-to-4 decoder")),
+    radio("rbCircuit4", 415, 146, 145, 27, QT_TRANSLATE_NOOP("Design", " 4x1 multiplexer")),
+    radio("rbCircuit5", 820, 146, 164, 27, QT_TRANSLATE_NOOP("Design", " 1x4 demultiplexer")),
     named(panel(8, 200, 560, 255), "Shape1"),
     text("stDetails", 15, 205, 550, 255, "stDetails", 15, TabStop, clBlue),
     picture("imBlockDiagram", 584, 200, 435, 255, kDesignDiagram),
-    button("btShow", 925, 472, 94, 31, "Show"),
+    button("btShow", 925, 472, 94, 31, QT_TRANSLATE_NOOP("Design", "Show")),
 };
 // clang-format on
 
@@ -147,6 +163,7 @@ TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(kProperties), kTable, paren
     connect(component<QPushButton>("btShow"), &QPushButton::clicked, this, reported([this] { btShowClick(); }));
     connect(component<QAction>("mFileExit"), &QAction::triggered, this, reported([this] { mFileExitClick(); }));
     connect(component<QAction>("mHelpAbout"), &QAction::triggered, this, reported([this] { mHelpAboutClick(); }));
+    addLanguageMenu();
 
     // Keyboard order: the top row's first two, the bottom row, then the priority encoder, the
     // description (a stop of the drawing's own chain, to be read) and Show.
@@ -159,6 +176,48 @@ TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(kProperties), kTable, paren
     component<QPushButton>("btShow")->installEventFilter(this);
 
     runReported([this] { FormCreate(); });
+}
+
+void TfKelvo::addLanguageMenu()
+{
+    // Made when Help first opens: a window that is only looked at needs no menu more.
+    QMenu *help = component<QMenu>("mHelp");
+    connect(help, &QMenu::aboutToShow, this, [this, help] {
+        if (m_languageMenu)
+            return;
+        // Each language in its own name, so that whoever reads none of the others finds theirs.
+        m_languageMenu = help->addMenu(QString());
+        m_languageMenu->setObjectName(QStringLiteral("mHelpLanguage"));
+        m_languageMenu->menuAction()->setObjectName(QStringLiteral("mHelpLanguageAction"));
+        auto *group = new QActionGroup(m_languageMenu);
+        for (const Language &language : languages()) {
+            const QString code = QString::fromLatin1(language.code);
+            QAction *item = m_languageMenu->addAction(QString::fromUtf8(language.name));
+            // mHelpLanguageDe, mHelpLanguagePtBR
+            item->setObjectName(QStringLiteral("mHelpLanguage") + code.left(1).toUpper() + code.mid(1).remove(u'_'));
+            item->setCheckable(true);
+            item->setData(code);
+            group->addAction(item);
+            connect(item, &QAction::triggered, this, reported([code] { setLanguage(code); }));
+        }
+        markLanguage();
+    });
+}
+
+void TfKelvo::markLanguage()
+{
+    if (!m_languageMenu)
+        return;
+    m_languageMenu->setTitle(tr("Language"));
+    for (QAction *item : m_languageMenu->actions())
+        item->setChecked(item->data().toString() == currentLanguage());
+}
+
+void TfKelvo::relabel()
+{
+    // The texts only: the block diagram on show stays, and is not read again.
+    markLanguage();
+    ShowDescription(Circuit);
 }
 
 void TfKelvo::FormCreate()
@@ -211,10 +270,11 @@ void TfKelvo::mFileExitClick() { close(); }
 
 void TfKelvo::mHelpAboutClick()
 {
-    const QString text = QStringLiteral("Electronics simulation.\r\n")
-                         + QStringLiteral("Common logic gates based electronics: Combinational circuits.\r\n\r\n")
-                         + QStringLiteral("Version 1.0, September 2020.");
-    messageDlg(QStringLiteral("About \"Kelvaro\""), text, MessageKind::Information, this);
+    // One message a line, the heading's the same as the window's.
+    const QString text = tr("Electronics simulation.") + QStringLiteral("\r\n")
+                         + design::translated("Common logic gates based electronics: Combinational circuits.")
+                         + QStringLiteral("\r\n\r\n") + tr("Version 1.0, September 2020.");
+    messageDlg(tr("About \"Kelvaro\""), text, MessageKind::Information, this);
 }
 
 QString SubscriptDescription(QString text)
@@ -261,18 +321,32 @@ QString DiagramPath(const QString &name)
     return local;
 }
 
-void ShowCircuitInfo(int Index)
+static void checkCircuit(int Index)
 {
     if (Index < 0 || Index >= int(Descriptions.size()))
         throw std::out_of_range("There is no circuit number " + std::to_string(Index) + ".");
-    StaticText *details = fKelvo->component<StaticText>("stDetails");
-    Picture *diagram = fKelvo->component<Picture>("imBlockDiagram");
+}
 
-    details->setCaption(QString());
+void ShowDescription(int Index)
+{
+    checkCircuit(Index);
+    QString text;
     for (const char *paragraph : Descriptions[size_t(Index)])
         if (*paragraph)
-            details->setCaption(details->caption() + QString::fromUtf8(paragraph) + QStringLiteral("\r\n\r\n"));
+            text += design::translated(paragraph) + QStringLiteral("\r\n\r\n");
+    fKelvo->component<StaticText>("stDetails")->setCaption(SubscriptDescription(text));
 
+    // A diagram that could not be read is not described as if it were there.
+    Picture *diagram = fKelvo->component<Picture>("imBlockDiagram");
+    const bool none = !*DiagramNames[size_t(Index)];
+    diagram->setAlternativeText(
+        none || !diagram->isEmpty() ? design::translated(circuitTable()[size_t(Index)].diagramText) : QString());
+}
+
+void ShowCircuitInfo(int Index)
+{
+    checkCircuit(Index);
+    Picture *diagram = fKelvo->component<Picture>("imBlockDiagram");
     std::exception_ptr failure;
     const QString name = QString::fromUtf8(DiagramNames[size_t(Index)]);
     if (name.isEmpty()) {
@@ -289,11 +363,7 @@ void ShowCircuitInfo(int Index)
                 diagram->clear();
         }
     }
-
-    diagram->setAlternativeText(name.isEmpty() || !diagram->isEmpty()
-                                    ? QString::fromUtf8(circuitTable()[size_t(Index)].diagramText)
-                                    : QString());
-    details->setCaption(SubscriptDescription(details->caption()));
+    ShowDescription(Index);
 
     if (failure)
         std::rethrow_exception(failure);

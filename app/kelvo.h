@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <array>
 
+class QMenu;
+
 class TfKelvo : public Form
 {
     Q_OBJECT
@@ -31,9 +33,15 @@ public:
 protected:
     // Enter on a radio button shows its circuit, as "Show" does.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void relabel() override;
 
 private:
+    // Help > Language: one item per language, the present one checked.
+    void addLanguageMenu();
+    void markLanguage();
+
     int Circuit = 0;
+    QMenu *m_languageMenu = nullptr;
     CircuitWindowLookup m_circuitWindows = nullptr;
 };
 
@@ -62,6 +70,10 @@ QString DiagramPath(const QString &name);
 
 // Makes the design-time picture and the icons available.
 void initArtwork();
+
+// Fills the description of fKelvo for circuit Index, in the present language, and gives the
+// block diagram on show its text alternative. Reads no picture.
+void ShowDescription(int Index);
 
 // Fills the description and the block diagram of fKelvo for circuit Index. A picture that
 // cannot be read leaves the area empty (circuit 0 falls back to its design-time diagram), the

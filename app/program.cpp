@@ -4,7 +4,9 @@
 #include "app/windowset.h"
 #include "platform/errorreport.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/lastwords.h"
+#include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -29,6 +31,11 @@ int runProgram(int &argc, char **argv, const std::function<void(QWidget *selecto
     // Before any window or dialog, so that all of them draw with the carried face.
     runReported(useCarriedFonts);
     loadApplicationIcon();
+    // Before any window, so that each is made in the language it shows.
+    QString complaint;
+    setLanguage(startupLanguage(QCoreApplication::arguments(), &complaint));
+    if (!complaint.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(complaint));
 
     WindowSet windows;
     // The user ended the program from an error report during start-up, or there is no selector.

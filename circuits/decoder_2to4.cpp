@@ -44,9 +44,9 @@ const Table &look()
             frame::creamPanel(719, 101, 452, 264),
             frame::creamPanel(719, 454, 452, 114),
             frame::creamPanel(4, 660, 1167, 56),
-            frame::title(383, "2-to-4 Decoder."),
-            frame::heading(719, 59, 97, 28, "Truth table:"),
-            frame::heading(719, 413, 160, 28, "Boolean functions:"),
+            frame::title(383, QT_TRANSLATE_NOOP("Design", "2-to-4 Decoder.")),
+            frame::heading(719, 59, 97, 28, QT_TRANSLATE_NOOP("Design", "Truth table:")),
+            frame::heading(719, 413, 160, 28, QT_TRANSLATE_NOOP("Design", "Boolean functions:")),
 
             // Supply rail.
             vwire(16, 109, 498),
@@ -70,7 +70,7 @@ const Table &look()
             hwire(343, 257, 91),
             gate("imInv1", GateKind::InverterDown, 322, 316),
             bubble(339, 357, 10),
-            frame::gateCaption(349, 303, "Inv. 1", 15),
+            frame::gateCaption(349, 303, QT_TRANSLATE_NOOP("Design", "Inv. 1"), 15),
             vwire(343, 371, 189),
             dot(338, 402),
             hwire(343, 407, 91),
@@ -86,7 +86,7 @@ const Table &look()
             // Inv. 0 into AND 2 and AND 0.
             gate("imInv2", GateKind::InverterDown, 267, 169),
             bubble(284, 210, 10),
-            frame::gateCaption(294, 153, "Inv. 0", 15),
+            frame::gateCaption(294, 153, QT_TRANSLATE_NOOP("Design", "Inv. 0"), 15),
             vwire(288, 224, 365),
             dot(283, 281),
             hwire(288, 286, 146),
@@ -103,13 +103,13 @@ const Table &look()
             hwire(400, 616, 34),
 
             gate("imGate1", GateKind::And3, 434, 89),
-            frame::gateCaption(468, 128, "AND 3"),
+            frame::gateCaption(468, 128, QT_TRANSLATE_NOOP("Design", "AND 3")),
             gate("imGate2", GateKind::And3, 434, 237),
-            frame::gateCaption(468, 276, "AND 2"),
+            frame::gateCaption(468, 276, QT_TRANSLATE_NOOP("Design", "AND 2")),
             gate("imGate3", GateKind::And3, 434, 387),
-            frame::gateCaption(468, 426, "AND 1"),
+            frame::gateCaption(468, 426, QT_TRANSLATE_NOOP("Design", "AND 1")),
             gate("imGate4", GateKind::And3, 434, 537),
-            frame::gateCaption(468, 577, "AND 0"),
+            frame::gateCaption(468, 577, QT_TRANSLATE_NOOP("Design", "AND 0")),
 
             // Outputs.
             hwire(554, 138, 31),
@@ -130,9 +130,9 @@ const Table &look()
             frame::lineName("stY0", 660, 543, "\r\nY0"),
 
             // Truth table; E stands outside the "Input" group.
-            frame::groupHeader("laIn", 814, 50, "Input"),
+            frame::groupHeader("laIn", 814, 50, QT_TRANSLATE_NOOP("Design", "Input")),
             rule(791, 135, 96),
-            frame::groupHeader("laOut", 1015, 67, "Output"),
+            frame::groupHeader("laOut", 1015, 67, QT_TRANSLATE_NOOP("Design", "Output")),
             rule(931, 135, 234),
             frame::columnHeader("laE", 725, "E"),
             frame::columnHeader("laA1", 791, "A1"),
@@ -151,9 +151,9 @@ const Table &look()
                  "Y1 = E \u2022 \u00C21 \u2022 A0\r\nY0 = E \u2022 \u00C21 \u2022 \u00C20",
                  20, NoWrap),
             text("stDetails", 9, 664, 1150, 52,
-                 "The 2-to-4 decoder decodes two bits to the four outputs.: "
-                 "00 \u2192 Y0, 01 \u2192 Y1, 10 \u2192 Y2, 11 \u2192 Y3.\r\n"
-                 "However, decoding is only done, if the Enable input E is active High!",
+                 QT_TRANSLATE_NOOP("Design", "The 2-to-4 decoder decodes two bits to the four outputs.: "
+                 "00 \u2192 Y0, 01 \u2192 Y1, 10 \u2192 Y2, 11 \u2192 Y3.") "\r\n"
+                 QT_TRANSLATE_NOOP("Design", "However, decoding is only done, if the Enable input E is active High!"),
                  17),
             frame::hintMemo(4, 725, 428, 31),
             frame::closeButton(1077, 725),
@@ -176,7 +176,8 @@ const GateTable kGates = {
 
 } // namespace
 
-TfDec24::TfDec24(QWidget *parent) : CircuitWindow({"2-to-4 Decoder", 125, 5, 1180, 760}, look(), parent)
+TfDec24::TfDec24(QWidget *parent)
+    : CircuitWindow({QT_TRANSLATE_NOOP("Design", "2-to-4 Decoder"), 125, 5, 1180, 760}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 2; ++p)
@@ -185,13 +186,18 @@ TfDec24::TfDec24(QWidget *parent) : CircuitWindow({"2-to-4 Decoder", 125, 5, 118
     describeGates(kGates);
 }
 
-void TfDec24::FormCreate()
+void TfDec24::relabel()
 {
     // clang-format off
     relabelFirst({{"stY3", 3}, {"stY2", 2}, {"stY1", 1}, {"stY0", 0}, {"stA1", 1}, {"stA0", 0},
                   {"laY3", 3}, {"laY2", 2}, {"laY1", 1}, {"laY0", 0}, {"laA1", 1}, {"laA0", 0}});
     // clang-format on
     relabelTexts(3, "stDetails", QStringLiteral("Y"), {"stBoolean"});
+}
+
+void TfDec24::FormCreate()
+{
+    relabel();
     LedE = bindLed("shLedE");
     InputLeds = {bindLed("shLedA0"), bindLed("shLedA1")};
     OutputLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3")};

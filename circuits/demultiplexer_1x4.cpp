@@ -25,9 +25,9 @@ const Table &look()
             frame::creamPanel(716, 342, 384, 78),
             frame::creamPanel(716, 491, 384, 113),
             frame::creamPanel(0, 651, 1100, 54),
-            frame::title(346, "1x4 Demultiplexer."),
-            frame::heading(716, 59, 97, 28, "Truth table:"),
-            frame::heading(716, 450, 160, 28, "Boolean functions:"),
+            frame::title(346, QT_TRANSLATE_NOOP("Design", "1x4 Demultiplexer.")),
+            frame::heading(716, 59, 97, 28, QT_TRANSLATE_NOOP("Design", "Truth table:")),
+            frame::heading(716, 450, 160, 28, QT_TRANSLATE_NOOP("Design", "Boolean functions:")),
 
             // Supply rail.
             vwire(16, 109, 498),
@@ -68,10 +68,10 @@ const Table &look()
 
             gate("imInv2", GateKind::InverterDown, 267, 169),
             bubble(284, 210, 10),
-            frame::gateCaption(294, 153, "Inv. 0", 15),
+            frame::gateCaption(294, 153, QT_TRANSLATE_NOOP("Design", "Inv. 0"), 15),
             gate("imInv1", GateKind::InverterDown, 322, 316),
             bubble(339, 357, 10),
-            frame::gateCaption(349, 303, "Inv. 1", 15),
+            frame::gateCaption(349, 303, QT_TRANSLATE_NOOP("Design", "Inv. 1"), 15),
 
             // I passes below the inverters into AND 0; a bus carries it up to the other gates.
             hwire(197, 360, 23),
@@ -87,13 +87,13 @@ const Table &look()
             led("shLedI", 147, 337, InputLedColor),
 
             gate("imGate1", GateKind::And3, 434, 89),
-            frame::gateCaption(468, 128, "AND 3"),
+            frame::gateCaption(468, 128, QT_TRANSLATE_NOOP("Design", "AND 3")),
             gate("imGate2", GateKind::And3, 434, 237),
-            frame::gateCaption(468, 276, "AND 2"),
+            frame::gateCaption(468, 276, QT_TRANSLATE_NOOP("Design", "AND 2")),
             gate("imGate3", GateKind::And3, 434, 387),
-            frame::gateCaption(468, 426, "AND 1"),
+            frame::gateCaption(468, 426, QT_TRANSLATE_NOOP("Design", "AND 1")),
             gate("imGate4", GateKind::And3, 434, 537),
-            frame::gateCaption(468, 577, "AND 0"),
+            frame::gateCaption(468, 577, QT_TRANSLATE_NOOP("Design", "AND 0")),
 
             // Outputs.
             hwire(554, 138, 106),
@@ -110,9 +110,9 @@ const Table &look()
             frame::lineName("stY0", 660, 543, "\r\nY0"),
 
             // Truth table.
-            frame::groupHeader("laSel", 725, 87, "Selection"),
+            frame::groupHeader("laSel", 725, 87, QT_TRANSLATE_NOOP("Design", "Selection")),
             rule(720, 135, 97),
-            frame::groupHeader("laOutput", 945, 67, "Output"),
+            frame::groupHeader("laOutput", 945, 67, QT_TRANSLATE_NOOP("Design", "Output")),
             rule(861, 135, 234),
             frame::columnHeader("laS1", 720, "S1"),
             frame::columnHeader("laS0", 791, "S0"),
@@ -137,23 +137,23 @@ const Table &look()
 
         t.insert(t.end(), {
             text("stExpl", 723, 346, 375, 70,
-                 "If the line  i is  selected, i.e. if  S1S0 is the  binary code for i, the output Y\u1D62 is  Low or "
-                 "High as is the input I.",
+                 QT_TRANSLATE_NOOP("Design", "If the line  i is  selected, i.e. if  S1S0 is the  binary code for i, the output Y\u1D62 is  Low or "
+                 "High as is the input I."),
                  17),
             text("stBoolean", 723, 489, 201, 119,
                  "Y3 = S1 \u2022 S0 \u2022 I\r\nY2 = S1 \u2022 \u015C0 \u2022 I\r\nY1 = \u015C1 \u2022 S0 \u2022 I\r\n"
                  "Y0 = \u015C1 \u2022 \u015C0 \u2022 I",
                  20, NoWrap),
             text("stDetails", 9, 654, 1084, 47,
-                 "The  1x4 demultiplexer connects the input to one of the  4 output lines, based on the combination of "
+                 QT_TRANSLATE_NOOP("Design", "The  1x4 demultiplexer connects the input to one of the  4 output lines, based on the combination of "
                  "inputs  (the binary code) present at the two selection lines S1 and S0: 00 \u2192 Y0, 01 \u2192 Y1, "
-                 "10 \u2192 Y2, 11 \u2192 Y3.",
+                 "10 \u2192 Y2, 11 \u2192 Y3."),
                  17),
             frame::hintMemo(4, 715, 428, 31),
             frame::closeButton(1006, 715),
 
-            menu("mSettings", "Settings"),
-            menuItem("mSettingsColored", "Use colored output LEDs", Checkable),
+            menu("mSettings", QT_TRANSLATE_NOOP("Design", "Settings")),
+            menuItem("mSettingsColored", QT_TRANSLATE_NOOP("Design", "Use colored output LEDs"), Checkable),
         });
         return t;
     }();
@@ -173,7 +173,8 @@ const GateTable kGates = {
 
 } // namespace
 
-TfDemult14::TfDemult14(QWidget *parent) : CircuitWindow({"1x4 Demultiplexer", 125, 5, 1106, 750}, look(), parent)
+TfDemult14::TfDemult14(QWidget *parent)
+    : CircuitWindow({QT_TRANSLATE_NOOP("Design", "1x4 Demultiplexer"), 125, 5, 1106, 750}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 2; ++p)
@@ -183,13 +184,18 @@ TfDemult14::TfDemult14(QWidget *parent) : CircuitWindow({"1x4 Demultiplexer", 12
     describeGates(kGates);
 }
 
-void TfDemult14::FormCreate()
+void TfDemult14::relabel()
 {
     // clang-format off
     relabelFirst({{"stY3", 3}, {"stY2", 2}, {"stY1", 1}, {"stY0", 0}, {"stS1", 1}, {"stS0", 0},
                   {"laY3", 3}, {"laY2", 2}, {"laY1", 1}, {"laY0", 0}, {"laS1", 1}, {"laS0", 0}});
     // clang-format on
     relabelTexts(3, "stDetails", QStringLiteral("YS"), {"stExpl", "stBoolean"});
+}
+
+void TfDemult14::FormCreate()
+{
+    relabel();
     SelectLeds = {bindLed("shLedS0"), bindLed("shLedS1")};
     InputLed = bindLed("shLedI");
     OutputLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3")};

@@ -24,6 +24,7 @@ public:
 
 protected:
     void formActivate() override { FormActivate(); }
+    void relabel() override;
 
 private:
     void FormCreate();

@@ -20,9 +20,9 @@ const Table &look()
             frame::creamPanel(716, 101, 386, 226),
             frame::creamPanel(716, 414, 386, 58),
             frame::creamPanel(4, 567, 1098, 123),
-            frame::title(348, "4-to-2 Encoder."),
-            frame::heading(716, 59, 97, 28, "Truth table:"),
-            frame::heading(716, 374, 160, 28, "Boolean functions:"),
+            frame::title(348, QT_TRANSLATE_NOOP("Design", "4-to-2 Encoder.")),
+            frame::heading(716, 59, 97, 28, QT_TRANSLATE_NOOP("Design", "Truth table:")),
+            frame::heading(716, 374, 160, 28, QT_TRANSLATE_NOOP("Design", "Boolean functions:")),
 
             // Supply rail.
             vwire(16, 116, 400),
@@ -51,9 +51,9 @@ const Table &look()
             hwire(197, 364, 128),
 
             gate("imGate1", GateKind::Or2, 325, 101),
-            frame::gateCaption(367, 73, "OR 1"),
+            frame::gateCaption(367, 73, QT_TRANSLATE_NOOP("Design", "OR 1")),
             gate("imGate2", GateKind::Or2, 325, 303),
-            frame::gateCaption(367, 388, "OR 0"),
+            frame::gateCaption(367, 388, QT_TRANSLATE_NOOP("Design", "OR 0")),
 
             // Outputs.
             hwire(445, 139, 80),
@@ -66,9 +66,9 @@ const Table &look()
             frame::lineName("stA0", 660, 297, "\r\nA0"),
 
             // Truth table.
-            frame::groupHeader("laIn", 812, 50, "Input"),
+            frame::groupHeader("laIn", 812, 50, QT_TRANSLATE_NOOP("Design", "Input")),
             rule(720, 135, 234),
-            frame::groupHeader("laOut", 1015, 67, "Output"),
+            frame::groupHeader("laOut", 1015, 67, QT_TRANSLATE_NOOP("Design", "Output")),
             rule(1000, 135, 97),
             frame::columnHeader("laY3", 720, "Y3"),
             frame::columnHeader("laY2", 790, "Y2"),
@@ -85,18 +85,18 @@ const Table &look()
         t.insert(t.end(), {
             text("stBoolean", 720, 414, 145, 70, "A1 = Y3 + Y2\r\nA0 = Y3 + Y1", 20, NoWrap),
             text("stDetails", 9, 570, 1088, 120,
-                 "The 4-to-2 encoder encodes the four inputs with two bits.: Y0 \u2192 00, Y1 \u2192 01, Y2 \u2192 10, Y3 \u2192 11.\r\n"
-                 "In this simple circuit, the  Y0  input line is not connected:  As it is supposed that there is always "
-                 "exactly one line High,  Y1, Y2 and Y3  being Low does mean that  Y0  is actually  High.\r\n"
-                 "If no input line is High, or if  more than one input lines are High at the same time, the output is  "
-                 "senseless. These drawbacks may be solved by using a  priority encoder.",
+                 QT_TRANSLATE_NOOP("Design", "The 4-to-2 encoder encodes the four inputs with two bits.: Y0 \u2192 00, Y1 \u2192 01, Y2 \u2192 10, Y3 \u2192 11.") "\r\n"
+                 QT_TRANSLATE_NOOP("Design", "In this simple circuit, the  Y0  input line is not connected:  As it is supposed that there is always "
+                 "exactly one line High,  Y1, Y2 and Y3  being Low does mean that  Y0  is actually  High.") "\r\n"
+                 QT_TRANSLATE_NOOP("Design", "If no input line is High, or if  more than one input lines are High at the same time, the output is  "
+                 "senseless. These drawbacks may be solved by using a  priority encoder."),
                  17),
             frame::hintMemo(4, 700, 428, 31),
             frame::closeButton(1008, 700),
 
-            menu("mSettings", "Settings"),
-            menuItem("mSettingsSwitchesOff", "Automatically push switches off", Checkable),
-            menuItem("mSettingsNoWarnings", "Do not display warning messages", Checkable),
+            menu("mSettings", QT_TRANSLATE_NOOP("Design", "Settings")),
+            menuItem("mSettingsSwitchesOff", QT_TRANSLATE_NOOP("Design", "Automatically push switches off"), Checkable),
+            menuItem("mSettingsNoWarnings", QT_TRANSLATE_NOOP("Design", "Do not display warning messages"), Checkable),
         });
         return t;
     }();
@@ -112,7 +112,8 @@ const GateTable kGates = {
 
 } // namespace
 
-TfEnc42::TfEnc42(QWidget *parent) : CircuitWindow({"4-to-2 Encoder", 125, 5, 1110, 735}, look(), parent)
+TfEnc42::TfEnc42(QWidget *parent)
+    : CircuitWindow({QT_TRANSLATE_NOOP("Design", "4-to-2 Encoder"), 125, 5, 1110, 735}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 4; ++p)
@@ -122,13 +123,18 @@ TfEnc42::TfEnc42(QWidget *parent) : CircuitWindow({"4-to-2 Encoder", 125, 5, 111
     describeGates(kGates);
 }
 
-void TfEnc42::FormCreate()
+void TfEnc42::relabel()
 {
     // clang-format off
     relabelFirst({{"stY3", 3}, {"stY2", 2}, {"stY1", 1}, {"stY0", 0}, {"stA1", 1}, {"stA0", 0},
                   {"laY3", 3}, {"laY2", 2}, {"laY1", 1}, {"laY0", 0}, {"laA1", 1}, {"laA0", 0}});
     // clang-format on
     relabelTexts(3, "stDetails", QStringLiteral("Y"), {"stBoolean"});
+}
+
+void TfEnc42::FormCreate()
+{
+    relabel();
     InputLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3")};
     OutputLeds = {bindLed("shLedA0"), bindLed("shLedA1")};
     Switches = {bindSwitch("0"), bindSwitch("1"), bindSwitch("2"), bindSwitch("3")};

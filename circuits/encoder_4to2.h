@@ -20,6 +20,7 @@ public:
 
 protected:
     void formActivate() override { FormActivate(); }
+    void relabel() override;
 
 private:
     void FormCreate();

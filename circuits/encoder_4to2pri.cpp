@@ -50,9 +50,9 @@ const Table &look()
             frame::creamPanel(834, 101, 453, 265),
             frame::creamPanel(834, 454, 453, 85),
             frame::creamPanel(4, 630, 1283, 77),
-            frame::title(441, "4-to-2 Priority Encoder."),
-            frame::heading(834, 59, 97, 28, "Truth table:"),
-            frame::heading(834, 413, 160, 28, "Boolean functions:"),
+            frame::title(441, QT_TRANSLATE_NOOP("Design", "4-to-2 Priority Encoder.")),
+            frame::heading(834, 59, 97, 28, QT_TRANSLATE_NOOP("Design", "Truth table:")),
+            frame::heading(834, 413, 160, 28, QT_TRANSLATE_NOOP("Design", "Boolean functions:")),
 
             // Supply rail.
             vwire(16, 116, 460),
@@ -86,12 +86,12 @@ const Table &look()
             hwire(217, 321, 53),
             gate("imInv", GateKind::InverterRight, 270, 290),
             bubble(327, 316, 12),
-            frame::gateCaption(281, 262, "Inverter"),
+            frame::gateCaption(281, 262, QT_TRANSLATE_NOOP("Design", "Inverter")),
             // Not Y2 and Y1 into the AND gate, whose output is OR 0's second input.
             hwire(350, 320, 28),
             hwire(187, 364, 191),
             gate("imGate4", GateKind::And2, 378, 304),
-            frame::gateCaption(420, 393, "AND"),
+            frame::gateCaption(420, 393, QT_TRANSLATE_NOOP("Design", "AND")),
             hwire(498, 342, 66),
             // Y1 branched down into the V gate, Y0 down into its last input.
             dot(237, 359),
@@ -102,11 +102,11 @@ const Table &look()
             hwire(216, 584, 348),
 
             gate("imGate1", GateKind::Or2, 564, 101),
-            frame::gateCaption(606, 73, "OR 1"),
+            frame::gateCaption(606, 73, QT_TRANSLATE_NOOP("Design", "OR 1")),
             gate("imGate2", GateKind::Or2, 564, 281),
-            frame::gateCaption(606, 253, "OR 0"),
+            frame::gateCaption(606, 253, QT_TRANSLATE_NOOP("Design", "OR 0")),
             gate("imGate3", GateKind::Or4, 564, 505),
-            frame::gateCaption(613, 477, "OR"),
+            frame::gateCaption(613, 477, QT_TRANSLATE_NOOP("Design", "OR")),
 
             // Outputs.
             hwire(684, 139, 20),
@@ -123,9 +123,9 @@ const Table &look()
             frame::lineName("stV", 779, 510, "\r\nV"),
 
             // Truth table; V stands outside the "Output" group.
-            frame::groupHeader("laIn", 931, 50, "Input"),
+            frame::groupHeader("laIn", 931, 50, QT_TRANSLATE_NOOP("Design", "Input")),
             rule(839, 135, 234),
-            frame::groupHeader("laOut", 1134, 67, "Output"),
+            frame::groupHeader("laOut", 1134, 67, QT_TRANSLATE_NOOP("Design", "Output")),
             rule(1119, 135, 97),
             frame::columnHeader("laY3", 839, "Y3"),
             frame::columnHeader("laY2", 909, "Y2"),
@@ -142,10 +142,10 @@ const Table &look()
             text("stBoolean", 839, 453, 233, 98,
                  "A1 = Y3 + Y2\r\nA0 = Y3 + (\u01762 \u2022 Y1)\r\nV   = Y3 + Y2 + Y1 + Y0", 20, NoWrap),
             text("stDetails", 9, 632, 1265, 72,
-                 "The 4-to-2 priority encoder resolves the drawbacks of the normal 4-to-2 encoder:\r\n"
-                 "1. The validity output V is only High, when (at least) one of the 4 input lines is High.\r\n"
-                 "2. If more than one input is High at the same time, the output will be the binary code "
-                 "corresponding to the input with the higher priority.",
+                 QT_TRANSLATE_NOOP("Design", "The 4-to-2 priority encoder resolves the drawbacks of the normal 4-to-2 encoder:") "\r\n"
+                 QT_TRANSLATE_NOOP("Design", "1. The validity output V is only High, when (at least) one of the 4 input lines is High.") "\r\n"
+                 QT_TRANSLATE_NOOP("Design", "2. If more than one input is High at the same time, the output will be the binary code "
+                 "corresponding to the input with the higher priority."),
                  17),
             frame::hintMemo(4, 725, 428, 31),
             frame::closeButton(1193, 725),
@@ -167,7 +167,8 @@ const GateTable kGates = {
 
 } // namespace
 
-TfEnc42p::TfEnc42p(QWidget *parent) : CircuitWindow({"4-to-2 Priority Encoder", 125, 5, 1296, 760}, look(), parent)
+TfEnc42p::TfEnc42p(QWidget *parent)
+    : CircuitWindow({QT_TRANSLATE_NOOP("Design", "4-to-2 Priority Encoder"), 125, 5, 1296, 760}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 4; ++p)
@@ -175,7 +176,7 @@ TfEnc42p::TfEnc42p(QWidget *parent) : CircuitWindow({"4-to-2 Priority Encoder", 
     describeGates(kGates);
 }
 
-void TfEnc42p::FormCreate()
+void TfEnc42p::relabel()
 {
     // stV and laV hold no digit.
     // clang-format off
@@ -183,6 +184,11 @@ void TfEnc42p::FormCreate()
                   {"laY3", 3}, {"laY2", 2}, {"laY1", 1}, {"laY0", 0}, {"laA1", 1}, {"laA0", 0}});
     // clang-format on
     relabelTexts(3, "stDetails", QStringLiteral("Y"), {"stBoolean"});
+}
+
+void TfEnc42p::FormCreate()
+{
+    relabel();
     InputLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3")};
     OutputLeds = {bindLed("shLedA0"), bindLed("shLedA1")};
     ValidLed = bindLed("shLedV");

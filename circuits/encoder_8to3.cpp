@@ -20,9 +20,9 @@ const Table &look()
             frame::creamPanel(716, 101, 635, 380),
             frame::creamPanel(716, 554, 635, 85),
             frame::creamPanel(4, 648, 1347, 56),
-            frame::title(473, "8-to-3 Encoder."),
-            frame::heading(716, 59, 97, 28, "Truth table:"),
-            frame::heading(716, 512, 160, 28, "Boolean functions:"),
+            frame::title(473, QT_TRANSLATE_NOOP("Design", "8-to-3 Encoder.")),
+            frame::heading(716, 59, 97, 28, QT_TRANSLATE_NOOP("Design", "Truth table:")),
+            frame::heading(716, 512, 160, 28, QT_TRANSLATE_NOOP("Design", "Boolean functions:")),
 
             // Supply rail.
             vwire(16, 116, 490),
@@ -89,11 +89,11 @@ const Table &look()
             hwire(265, 582, 140),
 
             gate("imGate1", GateKind::Or4, 405, 97),
-            frame::gateCaption(447, 205, "OR 2"),
+            frame::gateCaption(447, 205, QT_TRANSLATE_NOOP("Design", "OR 2")),
             gate("imGate2", GateKind::Or4, 405, 320),
-            frame::gateCaption(447, 428, "OR 1"),
+            frame::gateCaption(447, 428, QT_TRANSLATE_NOOP("Design", "OR 1")),
             gate("imGate3", GateKind::Or4, 405, 503),
-            frame::gateCaption(447, 611, "OR 0"),
+            frame::gateCaption(447, 611, QT_TRANSLATE_NOOP("Design", "OR 0")),
 
             // Outputs.
             hwire(525, 145, 40),
@@ -110,9 +110,9 @@ const Table &look()
             frame::lineName("stA0", 660, 508, "\r\nA0"),
 
             // Truth table.
-            frame::groupHeader("laIn", 917, 50, "Input"),
+            frame::groupHeader("laIn", 917, 50, QT_TRANSLATE_NOOP("Design", "Input")),
             rule(720, 135, 444),
-            frame::groupHeader("laOut", 1240, 67, "Output"),
+            frame::groupHeader("laOut", 1240, 67, QT_TRANSLATE_NOOP("Design", "Output")),
             rule(1200, 135, 146),
             frame::columnHeader("laY7", 720, "Y7"),
             frame::columnHeader("laY6", 780, "Y6"),
@@ -135,17 +135,17 @@ const Table &look()
             text("stBoolean", 720, 552, 256, 89,
                  "A2 = Y7 + Y6 + Y5 + Y4\r\nA1 = Y7 + Y6 + Y3 + Y2\r\nA0 = Y7 + Y5 + Y3 + Y1", 20, NoWrap),
             text("stDetails", 9, 652, 1331, 52,
-                 "The 8-to-3 (octal to binary) encoder encodes the eight inputs with three bits.: "
-                 "Y0 \u2192 000, Y1 \u2192 001, Y2 \u2192 010, Y3 \u2192 011, Y4 \u2192 100, etc.\r\n"
-                 "The Y0 input line is not connected: As it is supposed that there is always exactly one line High, "
-                 "Y1 to Y7 being Low does mean that Y0 is actually High.",
+                 QT_TRANSLATE_NOOP("Design", "The 8-to-3 (octal to binary) encoder encodes the eight inputs with three bits.: "
+                 "Y0 \u2192 000, Y1 \u2192 001, Y2 \u2192 010, Y3 \u2192 011, Y4 \u2192 100, etc.") "\r\n"
+                 QT_TRANSLATE_NOOP("Design", "The Y0 input line is not connected: As it is supposed that there is always exactly one line High, "
+                 "Y1 to Y7 being Low does mean that Y0 is actually High."),
                  17),
             frame::hintMemo(4, 715, 429, 31),
             frame::closeButton(1257, 715),
 
-            menu("mSettings", "Settings"),
-            menuItem("mSettingsSwitchesOff", "Automatically push switches off", Checkable),
-            menuItem("mSettingsNoWarnings", "Do not display warning messages", Checkable),
+            menu("mSettings", QT_TRANSLATE_NOOP("Design", "Settings")),
+            menuItem("mSettingsSwitchesOff", QT_TRANSLATE_NOOP("Design", "Automatically push switches off"), Checkable),
+            menuItem("mSettingsNoWarnings", QT_TRANSLATE_NOOP("Design", "Do not display warning messages"), Checkable),
         });
         return t;
     }();
@@ -162,7 +162,8 @@ const GateTable kGates = {
 
 } // namespace
 
-TfEnc83::TfEnc83(QWidget *parent) : CircuitWindow({"8-to-3 Encoder", 125, 5, 1360, 750}, look(), parent)
+TfEnc83::TfEnc83(QWidget *parent)
+    : CircuitWindow({QT_TRANSLATE_NOOP("Design", "8-to-3 Encoder"), 125, 5, 1360, 750}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 8; ++p)
@@ -172,7 +173,7 @@ TfEnc83::TfEnc83(QWidget *parent) : CircuitWindow({"8-to-3 Encoder", 125, 5, 136
     describeGates(kGates);
 }
 
-void TfEnc83::FormCreate()
+void TfEnc83::relabel()
 {
     // clang-format off
     relabelFirst({{"stY7", 7}, {"stY6", 6}, {"stY5", 5}, {"stY4", 4}, {"stY3", 3}, {"stY2", 2}, {"stY1", 1}, {"stY0", 0},
@@ -181,6 +182,11 @@ void TfEnc83::FormCreate()
                   {"laA2", 2}, {"laA1", 1}, {"laA0", 0}});
     // clang-format on
     relabelTexts(7, "stDetails", QStringLiteral("Y"), {"stBoolean"});
+}
+
+void TfEnc83::FormCreate()
+{
+    relabel();
     InputLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3"),
                  bindLed("shLedY4"), bindLed("shLedY5"), bindLed("shLedY6"), bindLed("shLedY7")};
     OutputLeds = {bindLed("shLedA0"), bindLed("shLedA1"), bindLed("shLedA2")};

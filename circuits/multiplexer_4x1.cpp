@@ -27,9 +27,9 @@ const Table &look()
             frame::creamPanel(1020, 340, 255, 104),
             frame::creamPanel(1020, 529, 255, 120),
             frame::creamPanel(4, 662, 1271, 53),
-            frame::title(433, "4x1 Multiplexer."),
-            frame::heading(1020, 59, 97, 28, "Truth table:"),
-            frame::heading(1020, 487, 160, 28, "Boolean functions:"),
+            frame::title(433, QT_TRANSLATE_NOOP("Design", "4x1 Multiplexer.")),
+            frame::heading(1020, 59, 97, 28, QT_TRANSLATE_NOOP("Design", "Truth table:")),
+            frame::heading(1020, 487, 160, 28, QT_TRANSLATE_NOOP("Design", "Boolean functions:")),
 
             // Supply rail.
             vwire(16, 109, 505),
@@ -69,10 +69,10 @@ const Table &look()
 
             gate("imInv2", GateKind::InverterDown, 267, 169),
             bubble(284, 210, 10),
-            frame::gateCaption(294, 153, "Inv. 0", 15),
+            frame::gateCaption(294, 153, QT_TRANSLATE_NOOP("Design", "Inv. 0"), 15),
             gate("imInv1", GateKind::InverterDown, 322, 316),
             bubble(339, 357, 10),
-            frame::gateCaption(349, 303, "Inv. 1", 15),
+            frame::gateCaption(349, 303, QT_TRANSLATE_NOOP("Design", "Inv. 1"), 15),
 
             // The data lines start at their LEDs, each into the lowest input of its gate.
             hwire(440, 168, 31),
@@ -89,13 +89,13 @@ const Table &look()
             label("laI0", 450, 621, 20, 28, "I0", 20, Bold),
 
             gate("imGate1", GateKind::And3, 471, 89),
-            frame::gateCaption(505, 128, "AND 3"),
+            frame::gateCaption(505, 128, QT_TRANSLATE_NOOP("Design", "AND 3")),
             gate("imGate2", GateKind::And3, 471, 237),
-            frame::gateCaption(505, 276, "AND 2"),
+            frame::gateCaption(505, 276, QT_TRANSLATE_NOOP("Design", "AND 2")),
             gate("imGate3", GateKind::And3, 471, 387),
-            frame::gateCaption(505, 426, "AND 1"),
+            frame::gateCaption(505, 426, QT_TRANSLATE_NOOP("Design", "AND 1")),
             gate("imGate4", GateKind::And3, 471, 537),
-            frame::gateCaption(505, 577, "AND 0"),
+            frame::gateCaption(505, 577, QT_TRANSLATE_NOOP("Design", "AND 0")),
 
             // The gate outputs through their LEDs into the OR gate, AND 3 on top; the outer
             // lines turn further right so that no two of them cross.
@@ -121,15 +121,15 @@ const Table &look()
             label("laY0", 678, 556, 20, 28, "Y0", 20),
 
             gate("imGate5", GateKind::Or4, 739, 313),
-            frame::gateCaption(788, 288, "OR"),
+            frame::gateCaption(788, 288, QT_TRANSLATE_NOOP("Design", "OR")),
             hwire(859, 361, 107),
             led("shLedY", 889, 337, clYellow),
             frame::lineName("stY", 966, 316, "\r\nY"),
 
             // Truth table.
-            frame::groupHeader("laSel", 1032, 87, "Selection"),
+            frame::groupHeader("laSel", 1032, 87, QT_TRANSLATE_NOOP("Design", "Selection")),
             rule(1027, 135, 97),
-            frame::groupHeader("laOut", 1186, 67, "Output"),
+            frame::groupHeader("laOut", 1186, 67, QT_TRANSLATE_NOOP("Design", "Output")),
             rule(1171, 135, 97),
             label("laS1", 1027, 139, 40, 28, "S1", 20, Bold | TableHeading),
             frame::columnHeader("laS0", 1094, "S0"),
@@ -146,25 +146,25 @@ const Table &look()
 
         t.insert(t.end(), {
             text("stExpl", 1026, 346, 244, 98,
-                 "If the input line i is selected, i.e. if  S1S0 is the  binary code  for i, the  output Y is Low or "
-                 "High as is the input I\u1D62.",
+                 QT_TRANSLATE_NOOP("Design", "If the input line i is selected, i.e. if  S1S0 is the  binary code  for i, the  output Y is Low or "
+                 "High as is the input I\u1D62."),
                  17),
             text("stBoolean", 1026, 531, 185, 120,
                  "Y3 = S1 \u2022 S0 \u2022 I3\r\nY2 = S1 \u2022 \u015C0 \u2022 I2\r\nY1 = \u015C1 \u2022 S0 \u2022 I1\r\n"
                  "Y0 = \u015C1 \u2022 \u015C0 \u2022 I0\r\nY   = Y3 + Y2 + Y1 + Y0",
                  17, NoWrap),
             text("stDetails", 9, 665, 1257, 43,
-                 "The 4x1 multiplexer connects one of the 4 input lines to the output Y, based on the combination of "
+                 QT_TRANSLATE_NOOP("Design", "The 4x1 multiplexer connects one of the 4 input lines to the output Y, based on the combination of "
                  "inputs (the binary code) present at the two selection lines S1 and S0: 00 \u2192 I0, 01 \u2192 I1, "
-                 "10 \u2192 I2, 11 \u2192 I3.",
+                 "10 \u2192 I2, 11 \u2192 I3."),
                  17),
             frame::hintMemo(4, 725, 970, 31,
-                            "To simulate the circuit: To open/close a switch, just click on its symbol. To set an input "
-                            "line High/Low, click on the corr. LED symbol."),
+                            QT_TRANSLATE_NOOP("Design", "To simulate the circuit: To open/close a switch, just click on its symbol. To set an input "
+                            "line High/Low, click on the corr. LED symbol.")),
             frame::closeButton(1181, 725),
 
-            menu("mSettings", "Settings"),
-            menuItem("mSettingsColored", "Use colored input LEDs", Checkable),
+            menu("mSettings", QT_TRANSLATE_NOOP("Design", "Settings")),
+            menuItem("mSettingsColored", QT_TRANSLATE_NOOP("Design", "Use colored input LEDs"), Checkable),
         });
         return t;
     }();
@@ -185,7 +185,8 @@ const GateTable kGates = {
 
 } // namespace
 
-TfMult41::TfMult41(QWidget *parent) : CircuitWindow({"4x1 Multiplexer", 125, 5, 1281, 760}, look(), parent)
+TfMult41::TfMult41(QWidget *parent)
+    : CircuitWindow({QT_TRANSLATE_NOOP("Design", "4x1 Multiplexer"), 125, 5, 1281, 760}, look(), parent)
 {
     runReported([this] { FormCreate(); });
     for (int p = 0; p < 2; ++p)
@@ -197,7 +198,7 @@ TfMult41::TfMult41(QWidget *parent) : CircuitWindow({"4x1 Multiplexer", 125, 5, 
     describeGates(kGates);
 }
 
-void TfMult41::FormCreate()
+void TfMult41::relabel()
 {
     // clang-format off
     relabelFirst({{"stS1", 1}, {"stS0", 0}, {"laI3", 3}, {"laI2", 2}, {"laI1", 1}, {"laI0", 0},
@@ -205,6 +206,11 @@ void TfMult41::FormCreate()
                   {"laI03", 3}, {"laI02", 2}, {"laI01", 1}, {"laI00", 0}});
     // clang-format on
     relabelTexts(3, "stDetails", QStringLiteral("IS"), {"stExpl", "stBoolean"});
+}
+
+void TfMult41::FormCreate()
+{
+    relabel();
     SelectLeds = {bindLed("shLedS0"), bindLed("shLedS1")};
     InputLeds = {bindLed("shLedI0"), bindLed("shLedI1"), bindLed("shLedI2"), bindLed("shLedI3")};
     AndLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3")};

@@ -18,6 +18,23 @@ kelvaro_layer(kelvaro_common common KELVARO_LAYER_COMMON kelvaro_platform)
 kelvaro_layer(kelvaro_circuits circuits KELVARO_LAYER_CIRCUITS kelvaro_common)
 # The application layer keeps the name the tests, the tools and the benchmark link.
 kelvaro_layer(kelvaro_core app KELVARO_LAYER_APP kelvaro_circuits)
+# The program's translations, made from the texts of all four layers and carried in the
+# application layer's resources under :/i18n, so the program and every test can switch language.
+# The .ts files keep no source locations: they change only when a text does.
+find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
+set(KELVARO_LANGUAGES de fr es pt_BR)
+set(KELVARO_TS_FILES)
+foreach(language ${KELVARO_LANGUAGES})
+    list(APPEND KELVARO_TS_FILES ${PROJECT_SOURCE_DIR}/i18n/kelvaro_${language}.ts)
+endforeach()
+file(GLOB KELVARO_TRANSLATED_SOURCES CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/platform/*.cpp ${PROJECT_SOURCE_DIR}/platform/*.h
+     ${PROJECT_SOURCE_DIR}/common/*.cpp ${PROJECT_SOURCE_DIR}/common/*.h
+     ${PROJECT_SOURCE_DIR}/circuits/*.cpp ${PROJECT_SOURCE_DIR}/circuits/*.h
+     ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h)
+set(KELVARO_LUPDATE_OPTIONS -locations none -no-obsolete -silent)
+qt_add_translations(kelvaro_core TS_FILES ${KELVARO_TS_FILES} SOURCES ${KELVARO_TRANSLATED_SOURCES}
+                    LUPDATE_OPTIONS ${KELVARO_LUPDATE_OPTIONS})
 # The installed program finds its data from its own folder, not from the configured prefix.
 file(RELATIVE_PATH KELVARO_DATADIR_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/kelvaro)
 target_compile_definitions(kelvaro_core PUBLIC

@@ -11,7 +11,8 @@ namespace frame {
 using design::Item;
 using design::Table;
 
-inline constexpr const char *kSwitchHint = "To simulate the circuit, just click on the switch symbols...";
+inline constexpr const char *kSwitchHint =
+    QT_TRANSLATE_NOOP("Design", "To simulate the circuit, just click on the switch symbols...");
 
 // An LED is named after the line it shows: shLedY3 shows Y3. Marked design::TabStop, the user
 // presses it.
@@ -25,7 +26,7 @@ inline Item schematicPanel(int x, int y, int w, int h) { return design::panel(x,
 inline Item creamPanel(int x, int y, int w, int h) { return design::panel(x, y, w, h, clCream); }
 inline Item heading(int x, int y, int w, int h, const char *caption) { return design::label(nullptr, x, y, w, h, caption, 20, design::Underline); }
 inline Item hintMemo(int x, int y, int w, int h, const char *caption = kSwitchHint) { return design::memo("Memo1", x, y, w, h, caption); }
-inline Item closeButton(int x, int y) { return design::button("btClose", x, y, 94, 31, "Close"); }
+inline Item closeButton(int x, int y) { return design::button("btClose", x, y, 94, 31, QT_TRANSLATE_NOOP("Design", "Close")); }
 
 // The name of a line, standing just above its wire: "\r\nY3", centred, bold 20 px.
 inline Item lineName(const char *name, int x, int y, const char *caption) { return design::text(name, x, y, 25, 54, caption, 20, design::Bold | design::Centered); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/logic.h"
 #include "platform/message.h"
+#include <QCoreApplication>
 #include <algorithm>
 
 const char *EncoderWarning(std::span<const bool> Inputs)
@@ -41,7 +42,8 @@ void SetInput(int Index, bool HasSwitch, bool State, std::span<TSwitch> Switches
     if (NoWarnings)
         return;
     if (const char *warning = EncoderWarning(Inputs.first(n)))
-        messageDlg(QString::fromUtf8(kEncoderIssueTitle), QString::fromUtf8(warning), MessageKind::Warning);
+        messageDlg(QCoreApplication::translate("Warnings", kEncoderIssueTitle),
+                   QCoreApplication::translate("Warnings", warning), MessageKind::Warning);
 }
 
 void Encoder4to2(std::span<const bool> Inputs, std::span<bool> Outputs, std::span<TLed> OutputLeds)

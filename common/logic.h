@@ -4,11 +4,15 @@
 // Index i of every array is line i (Y0, A0, S0 or I0 at index 0).
 #include "common/layer.h"
 #include "common/switchled.h"
+#include <QtGlobal>
 #include <span>
 
-inline constexpr const char *kEncoderIssueTitle = "Encoder issue";
-inline constexpr const char *kAllLowWarning = "All input lines shouldn't be Low at the same time!";
-inline constexpr const char *kSeveralHighWarning = "Only one single input line should be active High at a time!";
+// The encoder warnings, as written; they are shown translated (context "Warnings").
+inline constexpr const char *kEncoderIssueTitle = QT_TRANSLATE_NOOP("Warnings", "Encoder issue");
+inline constexpr const char *kAllLowWarning =
+    QT_TRANSLATE_NOOP("Warnings", "All input lines shouldn't be Low at the same time!");
+inline constexpr const char *kSeveralHighWarning =
+    QT_TRANSLATE_NOOP("Warnings", "Only one single input line should be active High at a time!");
 
 // Sets input Index to State: moves its switch (when HasSwitch), lights or darkens its LED and
 // stores its level. SwitchesOff first opens every switch; unless NoWarnings, it then warns

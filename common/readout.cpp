@@ -27,11 +27,11 @@ const GateSymbol &symbolOf(const Part *gate) { return gateSymbol(gate->links().g
 QString gateKindName(const Part *gate)
 {
     switch (symbolOf(gate).function) {
-    case GateFunction::Or: return QStringLiteral("OR gate");
-    case GateFunction::And: return QStringLiteral("AND gate");
-    case GateFunction::Not: return QStringLiteral("Inverter");
+    case GateFunction::Or: return Readout::tr("OR gate");
+    case GateFunction::And: return Readout::tr("AND gate");
+    case GateFunction::Not: return Readout::tr("Inverter");
     }
-    return QStringLiteral("Gate");
+    return Readout::tr("Gate");
 }
 
 } // namespace
@@ -158,7 +158,7 @@ QString Readout::gateFunction(const Part *gate) const
     const QString result = levelText(evaluate(*entry, 0));
     const GateFunction function = symbolOf(gate).function;
     if (function == GateFunction::Not)
-        return QStringLiteral("%1 = NOT %2 = NOT %3 = %4").arg(output, names.value(0), values.value(0), result);
+        return tr("%1 = NOT %2 = NOT %3 = %4").arg(output, names.value(0), values.value(0), result);
     const QString op = function == GateFunction::Or ? QStringLiteral(" + ") : QStringLiteral(" \u2022 ");
     return QStringLiteral("%1 = %2 = %3 = %4").arg(output, names.join(op), values.join(op), result);
 }
@@ -166,13 +166,12 @@ QString Readout::gateFunction(const Part *gate) const
 QString Readout::name(const Part *p) const
 {
     if (p->is(PartKind::ClickTarget))
-        return QStringLiteral("Switch %1, %2")
-            .arg(signalOf(p), isOn(p) ? QStringLiteral("closed") : QStringLiteral("open"));
+        return (isOn(p) ? tr("Switch %1, closed") : tr("Switch %1, open")).arg(signalOf(p));
     if (p->is(PartKind::Led))
-        return QStringLiteral("LED %1, %2").arg(signalOf(p), isOn(p) ? QStringLiteral("lit") : QStringLiteral("dark"));
+        return (isOn(p) ? tr("LED %1, lit") : tr("LED %1, dark")).arg(signalOf(p));
     if (p->is(PartKind::Gate)) {
         const QString function = gateFunction(p);
-        return function.isEmpty() ? gateKindName(p) : gateKindName(p) + QStringLiteral(", ") + function;
+        return function.isEmpty() ? gateKindName(p) : tr("%1, %2").arg(gateKindName(p), function);
     }
     return p->accessibleText();
 }

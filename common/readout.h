@@ -6,6 +6,7 @@
 #include "common/layer.h"
 #include "platform/gatepins.h"
 #include "platform/partreader.h"
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -27,6 +28,8 @@ using GateTable = std::vector<GateSignals>;
 
 class Readout : public PartReader
 {
+    Q_DECLARE_TR_FUNCTIONS(Readout)
+
 public:
     explicit Readout(const QGraphicsScene *scene) : m_scene(scene) {}
 

@@ -20,7 +20,11 @@ namespace {
 
 constexpr double kHoverReach = 3.0;
 
-QString high(bool on) { return on ? QStringLiteral("High") : QStringLiteral("Low"); }
+// A wire's level in words: "Y₃: High".
+QString levelText(const QString &signal, bool on)
+{
+    return (on ? SignalView::tr("%1: High") : SignalView::tr("%1: Low")).arg(signal);
+}
 
 } // namespace
 
@@ -74,12 +78,13 @@ void SignalSettings::setRowMarked(bool on)
 
 SignalView::SignalView(Form *window) : QObject(window), m_window(window)
 {
-    m_levelsAction = std::make_unique<QAction>(QStringLiteral("Show signal levels on wires"));
+    m_levelsAction = std::make_unique<QAction>();
     m_levelsAction->setObjectName(QStringLiteral("mViewSignalLevels"));
     m_levelsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    m_rowAction = std::make_unique<QAction>(QStringLiteral("Mark the present row of the truth table"));
+    m_rowAction = std::make_unique<QAction>();
     m_rowAction->setObjectName(QStringLiteral("mViewTruthRow"));
     m_rowAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    nameActions();
     SignalSettings &settings = SignalSettings::instance();
     for (QAction *a : {levelsAction(), rowAction()}) {
         a->setCheckable(true);
@@ -105,6 +110,12 @@ void SignalView::setGates(const GateTable &gates)
     m_gates = gates;
     if (m_built)
         m_names = netlist::netNames(m_netlist, m_gates);
+}
+
+void SignalView::nameActions()
+{
+    m_levelsAction->setText(tr("Show signal levels on wires"));
+    m_rowAction->setText(tr("Mark the present row of the truth table"));
 }
 
 void SignalView::follow()
@@ -247,7 +258,7 @@ void SignalView::moveBand()
             cells << Readout::shown(m_table.columns[c].name) + QStringLiteral(" = ")
                          + (level ? cell : Readout::shown(cell));
         }
-        text = QStringLiteral("Truth table, row %1 of %2 marked: %3")
+        text = tr("Truth table, row %1 of %2 marked: %3")
                    .arg(marked + 1)
                    .arg(m_table.rows.size())
                    .arg(cells.join(QStringLiteral(", ")));
@@ -256,7 +267,7 @@ void SignalView::moveBand()
         const QRectF r = m_table.rows.empty() ? panel : m_table.rows.front().rect.united(m_table.rows.back().rect);
         m_band->setGeometry(
             QRect(int(panel.left()) + 3, int(r.top()) - 4, int(panel.width()) - 6, int(r.height()) + 8));
-        text = QStringLiteral("Truth table: no row marked, no row fits the present inputs");
+        text = tr("Truth table: no row marked, no row fits the present inputs");
     }
     m_band->setMarked(marked >= 0);
     const bool changed = marked != m_marked || text != m_band->accessibleText();
@@ -330,7 +341,7 @@ QString SignalView::levelAt(QPointF scenePos) const
     const int net = netAt(scenePos);
     if (net < 0)
         return {};
-    return Readout::shown(m_names[size_t(net)]) + QStringLiteral(": ") + high(m_now.ofNet(net) == 1);
+    return levelText(Readout::shown(m_names[size_t(net)]), m_now.ofNet(net) == 1);
 }
 
 bool SignalView::eventFilter(QObject *watched, QEvent *event)
@@ -353,6 +364,11 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event)
             runReported([&] { openMenuAtFocus(); });
             return true;
         }
+        return false;
+    }
+    // The window's own captions follow the language from its table; these are made here.
+    if (event->type() == QEvent::LanguageChange && watched == m_window) {
+        nameActions();
         return false;
     }
     if (event->type() == QEvent::Show && watched == m_window) {

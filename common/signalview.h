@@ -85,6 +85,7 @@ protected:
 
 private:
     void follow();
+    void nameActions(); // the menu items' texts, in the present language
     void openMenuAtFocus();
     void build();
     void refresh();

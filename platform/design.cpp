@@ -5,7 +5,9 @@
 #include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
+#include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QMainWindow>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <cstring>
 
 namespace design {
 
@@ -154,6 +157,36 @@ Part *makePart(const QWidget *client, const Item &item, const QString &caption)
 
 bool isControl(Kind kind) { return kind == Kind::Button || kind == Kind::Radio; }
 
+bool showsCaption(Kind kind)
+{
+    switch (kind) {
+    case Kind::Text:
+    case Kind::Label:
+    case Kind::Memo:
+    case Kind::Button:
+    case Kind::Radio:
+    case Kind::Menu:
+    case Kind::MenuItem: return true;
+    default: return false;
+    }
+}
+
+// A component's name: its own, or its role and its place among the unnamed ones of its kind.
+QString componentName(const Item &item, std::array<int, kKinds> &counts)
+{
+    return item.name ? QString::fromLatin1(item.name)
+                     : roleText(item.kind) + QString::number(++counts[size_t(item.kind)]);
+}
+
+// A control's caption, and the name a screen reader reads: a caption's leading blank spaces it
+// from the mark, the reader reads the words.
+void setControlCaption(QAbstractButton *button, const QString &caption)
+{
+    button->setText(caption);
+    if (caption != caption.trimmed() || !button->accessibleName().isEmpty())
+        button->setAccessibleName(caption != caption.trimmed() ? caption.trimmed() : QString());
+}
+
 // The drawn kinds are the first of the design kinds, in the same order.
 static_assert(int(Kind::Memo) == int(PartKind::Memo) && int(Kind::Blade) == int(PartKind::Blade)
               && int(Kind::ClickTarget) == int(PartKind::ClickTarget));
@@ -173,6 +206,51 @@ void linkTarget(const Components &built, const Item &item, Part *target)
 }
 
 } // namespace
+
+QString translated(const char *text)
+{
+    if (!text || !*text || qstrncmp(text, "\r\n", 2) == 0)
+        return QString::fromUtf8(text);
+    // Line by line, as the tables mark them: no translation holds a CR.
+    QStringList lines;
+    const char *line = text;
+    for (;;) {
+        const char *end = std::strstr(line, "\r\n");
+        const QByteArray source = end ? QByteArray(line, int(end - line)) : QByteArray(line);
+        lines << (source.isEmpty() ? QString() : QCoreApplication::translate(kCaptionContext, source.constData()));
+        if (!end)
+            break;
+        line = end + 2;
+    }
+    return lines.join(QLatin1String("\r\n"));
+}
+
+QString shownCaption(const Item &item)
+{
+    return showsCaption(item.kind) ? translated(item.text) : QString::fromUtf8(item.text);
+}
+
+void setCaptions(const Components &components, const Table &table)
+{
+    std::array<int, kKinds> counts{};
+    for (const Item &item : table) {
+        const QString name = componentName(item, counts);
+        if (!showsCaption(item.kind))
+            continue;
+        QObject *o = components.value(name.toLatin1());
+        const QString caption = shownCaption(item);
+        if (auto *m = qobject_cast<QMenu *>(o))
+            m->setTitle(caption);
+        else if (auto *a = qobject_cast<QAction *>(o))
+            a->setText(caption);
+        else if (auto *b = qobject_cast<QAbstractButton *>(o))
+            setControlCaption(b, caption);
+        else if (auto *t = qobject_cast<StaticText *>(o))
+            t->setCaption(caption);
+        else if (auto *memo = qobject_cast<Memo *>(o))
+            memo->setCaption(caption);
+    }
+}
 
 Components build(QMainWindow *window, QWidget *client, QSize clientSize, const Table &table)
 {
@@ -199,9 +277,8 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
     std::vector<std::pair<const Item *, Part *>> targets;
     for (const Item &item : table) {
         const QString &role = roleText(item.kind);
-        const QString name =
-            item.name ? QString::fromLatin1(item.name) : role + QString::number(++counts[size_t(item.kind)]);
-        const QString caption = item.text ? QString::fromUtf8(item.text) : QString();
+        const QString name = componentName(item, counts);
+        const QString caption = shownCaption(item);
 
         if (item.kind == Kind::Menu) {
             QMenuBar *bar = window->menuBar();
@@ -229,22 +306,20 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
         }
 
         if (isControl(item.kind)) {
-            QWidget *w = nullptr;
+            QAbstractButton *b = nullptr;
             if (item.kind == Kind::Button) {
-                w = new QPushButton(caption, client);
+                b = new QPushButton(client);
             } else {
-                auto *r = new QRadioButton(caption, client);
+                auto *r = new QRadioButton(client);
                 r->setChecked(item.style & Checked);
-                w = r;
+                b = r;
             }
-            setControlFont(w, client, item);
-            // A caption's leading blank spaces it from the mark; a screen reader reads the words.
-            if (caption != caption.trimmed())
-                w->setAccessibleName(caption.trimmed());
-            w->setObjectName(name);
-            w->setProperty("role", role);
-            w->setGeometry(item.x, item.y, item.w, item.h);
-            keep(name, w);
+            setControlFont(b, client, item);
+            setControlCaption(b, caption);
+            b->setObjectName(name);
+            b->setProperty("role", role);
+            b->setGeometry(item.x, item.y, item.w, item.h);
+            keep(name, b);
             continue;
         }
 

@@ -123,6 +123,19 @@ inline Item menuItem(const char *name, const char *caption, unsigned style = Pla
 // The role of a built component, kept as its "role" property: "panel", "wire", "dot", ...
 const char *roleName(Kind kind);
 
+// The translation context of the tables' captions: a table marks each caption it writes with
+// QT_TRANSLATE_NOOP("Design", ...), one line of text to a mark.
+inline constexpr const char *kCaptionContext = "Design";
+
+// A text of a table as the user reads it: each of its lines (between CR LFs) translated in the
+// present language. A text that begins with CR LF names a line ("\r\nY3") and stays as written.
+QString translated(const char *text);
+
+// An item's caption as built: translated for the kinds that show a caption (texts, labels,
+// memos, buttons, radio buttons, menus and their items); an LED's line name, a picture's
+// resource and a click target's link stay as written.
+QString shownCaption(const Item &item);
+
 // The built components by name: widgets, menus, their actions and the menu bar.
 using Components = QHash<QByteArray, QObject *>;
 
@@ -130,6 +143,10 @@ using Components = QHash<QByteArray, QObject *>;
 // bar, in table order (later components are drawn over earlier ones). The drawn parts are items
 // of one scene, found under their names like the controls; the view that shows them is "view".
 Components build(QMainWindow *window, QWidget *client, QSize clientSize, const Table &table);
+
+// Sets the caption of every built component of the table again from the table, in the present
+// language, as build() set it. Nothing else changes: check marks, positions and links stay.
+void setCaptions(const Components &components, const Table &table);
 
 // A built component by name; a missing one is an error, never a silent null. So is a second
 // component of a name when the table is built.

@@ -11,19 +11,21 @@ namespace {
 // The error dialog. With `canCarryOn` false the only way out is to end the program.
 bool showReport(const QString &text, bool canCarryOn)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), shownText(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorReport", "Error"), shownText(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("errorReport"));
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(canCarryOn ? QStringLiteral("Carry on to keep working, or end the program.")
-                                      : QStringLiteral("The program cannot safely go on and will end."));
+    box.setInformativeText(
+        canCarryOn ? QCoreApplication::translate("ErrorReport", "Carry on to keep working, or end the program.")
+                   : QCoreApplication::translate("ErrorReport", "The program cannot safely go on and will end."));
     box.setProperty("messageText", text);
     QPushButton *carryOn = nullptr;
     if (canCarryOn) {
-        carryOn = box.addButton(QStringLiteral("Carry on"), QMessageBox::AcceptRole);
+        carryOn = box.addButton(QCoreApplication::translate("ErrorReport", "Carry on"), QMessageBox::AcceptRole);
         carryOn->setObjectName(QStringLiteral("carryOn"));
     }
-    QPushButton *end = box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
+    QPushButton *end =
+        box.addButton(QCoreApplication::translate("ErrorReport", "End program"), QMessageBox::DestructiveRole);
     end->setObjectName(QStringLiteral("endProgram"));
     box.setDefaultButton(carryOn ? carryOn : end);
     box.setEscapeButton(carryOn ? carryOn : end);
@@ -53,7 +55,7 @@ static QString describe(const std::exception_ptr &error)
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("An unknown error occurred.");
+        return QCoreApplication::translate("ErrorReport", "An unknown error occurred.");
     }
 }
 

@@ -2,8 +2,10 @@
 #include "platform/form.h"
 #include "platform/errorreport.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/part.h"
 #include "platform/sceneview.h"
+#include "platform/statictext.h"
 #include "platform/textfit.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,14 +22,15 @@
 #include <algorithm>
 #include <cmath>
 
-Form::Form(const FormProperties &properties, const design::Table &table, QWidget *parent) : QMainWindow(parent)
+Form::Form(const FormProperties &properties, const design::Table &table, QWidget *parent)
+    : QMainWindow(parent), m_caption(properties.caption), m_table(table), m_language(currentLanguage())
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                             | Qt::WindowCloseButtonHint;
     if (properties.minimiseButton)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
-    setWindowTitle(QString::fromUtf8(properties.caption));
+    setWindowTitle(design::translated(properties.caption));
     if (QScreen *screen = QGuiApplication::screenAt(QPoint(properties.left, properties.top)))
         setScreen(screen);
 
@@ -75,12 +78,130 @@ void Form::prepareFirstShowing()
         return;
     m_shownOnce = true;
     // Measuring needs fonts, which a window that is never shown does not load.
+    fitTexts();
+    resize(m_clientSize.width(), m_clientSize.height() + menuHeight());
+}
+
+std::vector<Part *> Form::parts() const
+{
+    std::vector<Part *> all;
     for (QGraphicsItem *item : m_view->scene()->items())
         if (auto *part = qobject_cast<Part *>(item->toGraphicsObject()))
-            part->fitText();
+            all.push_back(part);
+    return all;
+}
+
+// A component's box, in the client area's designed coordinates.
+static void setBox(QObject *component, const QRect &box)
+{
+    if (auto *part = qobject_cast<Part *>(component)) {
+        part->setGeometry(box);
+        return;
+    }
+    auto *w = static_cast<QWidget *>(component);
+    w->setGeometry(box);
+    if (w->property("designedGeometry").isValid())
+        w->setProperty("designedGeometry", box);
+}
+
+void Form::fitTexts()
+{
+    // Room is reckoned in the designed geometry, and from the boxes the table gives.
+    const qreal scale = m_scale;
+    applyScale(1);
+    for (const Widened &w : m_widened)
+        setBox(w.component, w.designed);
+    m_widened.clear();
+    for (Part *part : parts())
+        part->fitText();
     for (QAbstractButton *button : m_client->findChildren<QAbstractButton *>())
         fitButtonText(button);
-    resize(m_clientSize.width(), m_clientSize.height() + menuHeight());
+    if (isTranslated())
+        widenTexts();
+    applyScale(scale);
+}
+
+QRect Form::freeRoom(const QRect &box, const QObject *self) const
+{
+    // Inside the outline of the smallest panel that holds the box, else inside the client area.
+    QRect panel(QPoint(0, 0), m_clientSize);
+    const std::vector<Part *> all = parts();
+    for (const Part *p : all)
+        if (p->is(PartKind::Panel) && p->geometry().contains(box)
+            && p->width() * p->height() < panel.width() * panel.height())
+            panel = p->geometry().adjusted(1, 1, -1, -1);
+    int left = panel.left(), right = panel.right();
+    // Whatever stands beside the box at its height bounds the room; what the design lets the
+    // box overlap already (the panel under it, a wire it names) does not.
+    auto bound = [&](const QObject *o, const QRect &r) {
+        if (o == self || r.isEmpty() || r.bottom() < box.top() || r.top() > box.bottom() || r.intersects(box))
+            return;
+        if (r.right() < box.left())
+            left = std::max(left, r.right() + 1);
+        else
+            right = std::min(right, r.left() - 1);
+    };
+    for (const Part *p : all)
+        bound(p, p->geometry());
+    for (const QWidget *w : m_client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != m_view)
+            bound(w, w->geometry());
+    return QRect(QPoint(left, box.top()), QPoint(right, box.bottom()));
+}
+
+void Form::widenTexts()
+{
+    auto widen = [this](QObject *component, const QRect &box, int needed, bool centred) {
+        const QRect room = freeRoom(box, component);
+        const int extra = needed - box.width();
+        const int roomLeft = std::max(0, box.left() - room.left());
+        const int roomRight = std::max(0, room.right() - box.right());
+        // A centred text grows to both sides, any other to the right first.
+        int right = std::min(centred ? extra - extra / 2 : extra, roomRight);
+        const int left = std::min(extra - right, roomLeft);
+        right = std::min(extra - left, roomRight);
+        const QRect wider = box.adjusted(-left, 0, right, 0);
+        if (wider == box)
+            return false;
+        setBox(component, wider);
+        m_widened.push_back({component, box, wider});
+        return true;
+    };
+    for (Part *part : parts())
+        if (const int needed = part->neededWidth(); needed > part->width()) {
+            const auto *text = qobject_cast<StaticText *>(part);
+            if (widen(part, part->geometry(), needed, text && (text->alignment() & Qt::AlignHCenter)))
+                part->fitText();
+        }
+    for (QAbstractButton *button : m_client->findChildren<QAbstractButton *>())
+        if (const int needed = neededButtonWidth(button); needed > button->width())
+            if (widen(button, button->geometry(), needed, !qobject_cast<QRadioButton *>(button)))
+                fitButtonText(button);
+}
+
+void Form::retranslate()
+{
+    m_language = currentLanguage();
+    m_captionsStale = false;
+    setWindowTitle(design::translated(m_caption));
+    design::setCaptions(m_components, m_table);
+    runReported([this] { relabel(); });
+    // A window not yet shown fits its texts when it first is.
+    if (m_shownOnce)
+        fitTexts();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    // Every window hears of each change; one whose captions are in that language already
+    // (made after it) has nothing to do.
+    if (event->type() == QEvent::LanguageChange && currentLanguage() != m_language) {
+        if (isVisible())
+            retranslate();
+        else
+            m_captionsStale = true;
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void Form::fitToScreen()
@@ -144,6 +265,8 @@ void Form::applyScale(qreal scale)
 void Form::setVisible(bool visible)
 {
     if (visible) {
+        if (m_captionsStale)
+            retranslate();
         prepareFirstShowing();
         fitToScreen();
     }

@@ -7,8 +7,10 @@
 #include "platform/design.h"
 #include "platform/layer.h"
 #include <QMainWindow>
+#include <vector>
 
 class QEventLoop;
+class Part;
 class SceneView;
 
 struct FormProperties
@@ -48,22 +50,53 @@ public:
     // How much the client area is scaled to fit the screen: 1 where the window fits.
     qreal scale() const { return m_scale; }
 
+    // Sets the window's captions again in the present language: its title and every caption of
+    // its table, then its own relabelling; the texts and buttons are fitted again. Nothing is
+    // bound again and no setting changes. A window does this when the language changes: at
+    // once while it is shown, else before its next showing.
+    void retranslate();
+
+    // A component whose translated text would not fit the box the table gives it, even as
+    // condensed as a translation may be: its box takes free room of its panel beside it.
+    struct Widened
+    {
+        QObject *component;
+        QRect designed;
+        QRect widened;
+    };
+    const std::vector<Widened> &widened() const { return m_widened; }
+
 protected:
     // Runs at each showing; a window resets itself here.
     virtual void formActivate() {}
+    // Rewrites the captions the table gives (subscripts, texts made in code): at creation, and
+    // again after the table's captions are set in another language.
+    virtual void relabel() {}
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void prepareFirstShowing();
+    // Fits every text and button to its box, widening a box where a translation needs it.
+    void fitTexts();
+    void widenTexts();
+    // The room in a line with the box that nothing else takes, inside the box's panel.
+    QRect freeRoom(const QRect &box, const QObject *self) const;
+    std::vector<Part *> parts() const;
     void fitToScreen();
     void applyScale(qreal scale);
     int menuHeight() const;
 
     QWidget *m_client = nullptr;
+    const char *m_caption;
+    const design::Table &m_table;
+    QString m_language;           // the language the captions are in
+    bool m_captionsStale = false; // the language changed while the window was hidden
     design::Components m_components;
     QSize m_clientSize;
     qreal m_scale = 1;
     SceneView *m_view = nullptr;
     bool m_shownOnce = false;
+    std::vector<Widened> m_widened;
     QEventLoop *m_loop = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace {
 // The space an edit box leaves between its frame and its text, on every side.
@@ -79,6 +80,14 @@ void Memo::fitText()
         return true;
     });
     update();
+}
+
+int Memo::neededWidth() const
+{
+    int widest = 0;
+    for (const QString &line : lines())
+        widest = std::max(widest, widthAtLeastStretch(m_font, line));
+    return width() - textArea().width() + widest;
 }
 
 void Memo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *widget)

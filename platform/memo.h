@@ -35,6 +35,7 @@ public:
     // Fitted once its window is about to be shown, and again whenever the caption or font
     // changes after that.
     void fitText() override;
+    int neededWidth() const override;
 
     QString accessibleText() const override { return lines().join(QLatin1Char('\n')); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;

@@ -89,6 +89,9 @@ public:
     virtual void activate() {}
     // Measures a text part against its box, once its window is about to be shown.
     virtual void fitText() {}
+    // The width its text needs on its lines at the least stretch: more than its width when the
+    // text cannot fit its box condensed. A part without text, or with a wrapped text, needs its width.
+    virtual int neededWidth() const { return width(); }
 
 signals:
     // Its look has changed in a way that tells the state of a switch or an LED.

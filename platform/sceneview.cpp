@@ -245,7 +245,7 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QStringLiteral("Truth table") : QString();
+        return t == QAccessible::Name ? QCoreApplication::translate("Readout", "Truth table") : QString();
     }
     QRect rect() const override
     {

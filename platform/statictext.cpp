@@ -3,6 +3,7 @@
 #include "platform/textfit.h"
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 StaticText::StaticText(QGraphicsItem *parent) : Part(parent) { setAcceptedMouseButtons(Qt::NoButton); }
 
@@ -65,6 +66,16 @@ void StaticText::fitText()
                && laidOut.bottom() <= box.bottom();
     });
     update();
+}
+
+int StaticText::neededWidth() const
+{
+    if (m_wordWrap || m_shown.isEmpty())
+        return width();
+    int widest = 0;
+    for (const QString &line : m_shown.split(QLatin1Char('\n')))
+        widest = std::max(widest, widthAtLeastStretch(m_font, line));
+    return widest;
 }
 
 void StaticText::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)

@@ -36,6 +36,7 @@ public:
     // its first showing has no need to load: the text is fitted to its box once its window is
     // about to be shown, and again whenever its caption or font changes after that.
     void fitText() override;
+    int neededWidth() const override;
 
     QString accessibleText() const override { return m_shown; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;

@@ -1,10 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/textfit.h"
+#include "platform/language.h"
 #include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <cmath>
+
+int leastStretch() { return isTranslated() ? kLeastTranslatedStretch : kLeastStretch; }
+
+int widthAtLeastStretch(const QFont &font, const QString &text)
+{
+    QFont least = font;
+    least.setStretch(leastStretch());
+    // A pixel more for the ink of a last glyph that leans out of its advance.
+    return int(std::ceil(QFontMetricsF(least).horizontalAdvance(text))) + 1;
+}
+
+namespace {
+
+QRect captionRoom(const QAbstractButton *button)
+{
+    const bool radio = qobject_cast<const QRadioButton *>(button) != nullptr;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
+                                           &option, button);
+}
+
+} // namespace
+
+int neededButtonWidth(const QAbstractButton *button)
+{
+    QFont designed = button->font();
+    designed.setStretch(QFont::AnyStretch);
+    return button->width() - captionRoom(button).width() + widthAtLeastStretch(designed, button->text());
+}
 
 QFont condensedToFit(const QFont &font, const std::function<bool(const QFont &)> &fits)
 {
@@ -12,7 +45,7 @@ QFont condensedToFit(const QFont &font, const std::function<bool(const QFont &)>
         return font;
     // One step at a time from the widest: the first that fits is the least condensed.
     QFont condensed = font;
-    for (int stretch = QFont::Unstretched - 1; stretch >= kLeastStretch; --stretch) {
+    for (int stretch = QFont::Unstretched - 1; stretch >= leastStretch(); --stretch) {
         condensed.setStretch(stretch);
         if (fits(condensed))
             return condensed;
@@ -22,12 +55,7 @@ QFont condensedToFit(const QFont &font, const std::function<bool(const QFont &)>
 
 void fitButtonText(QAbstractButton *button)
 {
-    const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const QRect room = button->style()->subElementRect(
-        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
+    const QRect room = captionRoom(button);
     QFont designed = button->font();
     designed.setStretch(QFont::AnyStretch);
     const QString text = button->text();

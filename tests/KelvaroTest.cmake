@@ -3,6 +3,9 @@
 # Tests run offscreen unless their file name ends in _display, which runs on a real X display.
 # The offscreen screen is as large as the display's (1600 x 1000), so every window fits on it
 # at its designed size; a test that needs another screen sets its own before QApplication.
+# Every test reads the program in English, whatever the developer's locale: the language the
+# texts they expect are written in (a test of another language sets its own).
+set(KELVARO_TEST_ENGLISH "LC_ALL=C.UTF-8" "LANGUAGE=")
 # Shared test code (fixtures, the schematic checker, dialog helpers) lives in tests/support.
 file(GLOB KELVARO_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp
                                                  ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.h)
@@ -43,10 +46,11 @@ function(kelvaro_add_test source)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     if(name MATCHES "_display$")
         # Tests on the display read the screen back: one at a time, so no other window covers theirs.
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS display RESOURCE_LOCK display)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;${KELVARO_TEST_ENGLISH}" LABELS display
+                             RESOURCE_LOCK display)
     else()
         set_tests_properties(${name} PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/tests/screens/large.json")
+            "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/tests/screens/large.json;${KELVARO_TEST_ENGLISH}")
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()

@@ -7,4 +7,5 @@ add_test(NAME atspi_reader
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/session.sh
                  /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/reader.py
                  $<TARGET_FILE:kelvaro> ${CMAKE_CURRENT_SOURCE_DIR})
-set_tests_properties(atspi_reader PROPERTIES LABELS display RUN_SERIAL ON TIMEOUT 240)
+set_tests_properties(atspi_reader PROPERTIES ENVIRONMENT "${KELVARO_TEST_ENGLISH}" LABELS display RUN_SERIAL ON
+                     TIMEOUT 240)

@@ -6,13 +6,16 @@
 // or, from the repository folder (where ./img is), on an offscreen screen large enough for
 // every window:
 //
-//   QT_QPA_PLATFORM=offscreen:configfile=tools/screenshots/screen.json <build dir>/screenshots docs
+//   QT_QPA_PLATFORM=offscreen:configfile=tools/screenshots/screen.json <build dir>/screenshots [--lang CODE] docs
 //
 // Each window of the table is shown as the user sees it, put in its characteristic state by a
-// few clicks, and saved with its menu bar as <folder>/screenshot-<name>.png.
+// few clicks, and saved with its menu bar as <folder>/screenshot-<name>.png; in another
+// language than English (--lang de, `make screenshots SHOT_LANG=de`), as
+// <folder>/screenshot-<name>-<code>.png.
 #include "app/windowset.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
+#include "platform/language.h"
 #include "support/parts.h"
 #include <QAction>
 #include <QDir>
@@ -92,11 +95,24 @@ QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failu
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool language = arguments.size() == 4 && arguments.at(1) == QLatin1String("--lang");
+    if (arguments.size() != 2 && !language) {
+        std::fprintf(stderr, "usage: %s [--lang CODE] <folder>\n", argv[0]);
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QString suffix;
+    if (language) {
+        const QString code = matchLanguage(arguments.at(2));
+        if (code.isEmpty()) {
+            std::fprintf(stderr, "there is no language \"%s\"\n", qPrintable(arguments.at(2)));
+            return 2;
+        }
+        setLanguage(code);
+        if (isTranslated())
+            suffix = QLatin1Char('-') + code;
+    }
+    const QDir folder(arguments.last());
     QApplication::setQuitOnLastWindowClosed(false);
 
     // A dialog would wait for a user who is not there: close it and fail.
@@ -117,7 +133,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "there is no window for %s\n", shot->name);
             return 1;
         }
-        const QString file = folder.filePath(QStringLiteral("screenshot-%1.png").arg(QLatin1String(shot->name)));
+        const QString file =
+            folder.filePath(QStringLiteral("screenshot-%1%2.png").arg(QLatin1String(shot->name), suffix));
         QString failure;
         const QImage image = capture(window, *shot, modal, failure);
         if (failure.isEmpty() && !image.save(file))
