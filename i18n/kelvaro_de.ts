@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>To simulate the circuit: To open/close a switch, just click on its symbol. To set an input line High/Low, click on the corr. LED symbol.</source>
-        <translation>Zum Simulieren: Einen Schalter öffnen/schließen Sie mit einem Klick auf sein Symbol, eine Eingangsleitung setzen Sie High/Low mit einem Klick auf ihre LED.</translation>
+        <translation>Für die Simulation: Ein Klick auf einen Schalter öffnet oder schließt ihn, ein Klick auf die LED einer Eingangsleitung setzt sie High/Low.</translation>
     </message>
     <message>
         <source>Use colored input LEDs</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>To simulate the circuit, just click on the switch symbols...</source>
-        <translation>Zum Simulieren einfach auf die Schaltersymbole klicken ...</translation>
+        <translation>Für die Simulation einfach auf die Schalter klicken ...</translation>
     </message>
     <message>
         <source>Close</source>

@@ -5,482 +5,482 @@
     <name>Design</name>
     <message>
         <source>Block diagram of the 4-to-2 encoder: inputs Y₃, Y₂, Y₁, Y₀; outputs A₁, A₀</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de bloques del codificador de 4 a 2: entradas Y₃, Y₂, Y₁, Y₀; salidas A₁, A₀</translation>
     </message>
     <message>
         <source>Block diagram of the 8-to-3 encoder: inputs Y₇, Y₆, Y₅, Y₄, Y₃, Y₂, Y₁, Y₀; outputs A₂, A₁, A₀</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de bloques del codificador de 8 a 3: entradas Y₇, Y₆, Y₅, Y₄, Y₃, Y₂, Y₁, Y₀; salidas A₂, A₁, A₀</translation>
     </message>
     <message>
         <source>No block diagram for the 4-to-2 priority encoder: inputs Y₃, Y₂, Y₁, Y₀; outputs A₁, A₀, V</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin diagrama de bloques para el codificador de prioridad de 4 a 2: entradas Y₃, Y₂, Y₁, Y₀; salidas A₁, A₀, V</translation>
     </message>
     <message>
         <source>Block diagram of the 2-to-4 decoder: inputs A₁, A₀, E; outputs Y₃, Y₂, Y₁, Y₀</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de bloques del decodificador de 2 a 4: entradas A₁, A₀, E; salidas Y₃, Y₂, Y₁, Y₀</translation>
     </message>
     <message>
         <source>Block diagram of the 4x1 multiplexer: data inputs I₃, I₂, I₁, I₀; selection lines S₁, S₀; output Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de bloques del multiplexor 4x1: entradas de datos I₃, I₂, I₁, I₀; líneas de selección S₁, S₀; salida Y</translation>
     </message>
     <message>
         <source>Block diagram of the 1x4 demultiplexer: input I; selection lines S₁, S₀; outputs Y₃, Y₂, Y₁, Y₀</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de bloques del demultiplexor 1x4: entrada I; líneas de selección S₁, S₀; salidas Y₃, Y₂, Y₁, Y₀</translation>
     </message>
     <message>
         <source>An encoder is a combinational circuit that has a maximum of 2n input lines and n output lines. It will produce a  binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2n input lines with n bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un codificador es un circuito combinacional que tiene como máximo 2n líneas de entrada y n líneas de salida. Produce el código binario de la entrada que está en alto. Así, el codificador codifica 2n líneas de entrada con n bits.</translation>
     </message>
     <message>
         <source>A 4-to-2 encoder has four inputs Y3, Y2, Y1, Y0 and two outputs A1, A0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un codificador de 4 a 2 tiene cuatro entradas Y3, Y2, Y1, Y0 y dos salidas A1, A0.</translation>
     </message>
     <message>
         <source>An encoder is a combinational circuit that has maximum of  2n input lines and  n output lines. It will produce a binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2n input lines with n bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un codificador es un circuito combinacional que tiene como máximo 2n líneas de entrada y n líneas de salida. Produce el código binario de la entrada que está en alto. Así, el codificador codifica 2n líneas de entrada con n bits.</translation>
     </message>
     <message>
         <source>A 8-to-3 encoder has eight inputs Y7, Y6, Y5, Y4, Y3, Y2, Y1, Y0 and three outputs A2, A1, A0. In fact, this circuit is an octal to binary encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un codificador de 8 a 3 tiene ocho entradas Y7, Y6, Y5, Y4, Y3, Y2, Y1, Y0 y tres salidas A2, A1, A0. De hecho, este circuito es un codificador de octal a binario.</translation>
     </message>
     <message>
         <source>Normal encoders have two drawbacks: 1. ambiguity when all outputs are equal to zero  (Y0 being  active High  OR all inputs being  Low);  2. possible  incorrect code when more than one input is active High.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los codificadores simples tienen dos inconvenientes: 1. ambigüedad cuando todas las salidas valen cero (Y0 en alto O todas las entradas en bajo); 2. un código posiblemente incorrecto cuando más de una entrada está en alto.</translation>
     </message>
     <message>
         <source>These  drawbacks may be overcome by using a  priority encoder. The first  issue is solved by a  supplementary  output  V, set to  1 if the  input is valid (not all inputs Low).  To resolve the second one, a priority is assigned to each input in a way that the  output will be the  binary code corresponding to the active High input, which has higher priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un codificador de prioridad supera estos inconvenientes. El primero se resuelve con una salida adicional V, que vale 1 si la entrada es válida (no todas las entradas en bajo). Para el segundo, cada entrada recibe una prioridad, de modo que la salida es el código binario de la entrada en alto con mayor prioridad.</translation>
     </message>
     <message>
         <source>A 4-to-2 priority encoder has four inputs Y3, Y2, Y1, Y0 and three outputs A1, A0, V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un codificador de prioridad de 4 a 2 tiene cuatro entradas Y3, Y2, Y1, Y0 y tres salidas A1, A0, V.</translation>
     </message>
     <message>
         <source>A decoder is a  combinational circuit  that has  n input lines and a  maximum of  2n output lines. One of these outputs will be active High based on the combination of inputs present,  but this only if the decoder is  enabled (input E is  active High). The outputs of a decoder are nothing but the min terms of n input variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Un decodificador es un circuito combinacional que tiene n líneas de entrada y como máximo 2n líneas de salida. Según la combinación de las entradas, una de estas salidas se pone en alto, pero solo si el decodificador está habilitado (entrada E en alto). Las salidas de un decodificador no son más que los minitérminos de n variables de entrada</translation>
     </message>
     <message>
         <source>A 2-to-4 decoder has three inputs A1, A0, E and four outputs Y3, Y2, Y1, Y0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un decodificador de 2 a 4 tiene tres entradas A1, A0, E y cuatro salidas Y3, Y2, Y1, Y0.</translation>
     </message>
     <message>
         <source>A  multiplexer is a  combinational circuit that has a  maximum of  2n data inputs,  n selection lines and one single output line. One of the data inputs will be connected to the output, based on the values of the selection lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un multiplexor es un circuito combinacional que tiene como máximo 2n entradas de datos, n líneas de selección y una sola línea de salida. Según los valores de las líneas de selección, una de las entradas de datos se conecta a la salida.</translation>
     </message>
     <message>
         <source>As there are  n selection lines, there will be  2n possible combinations of  zeros and ones. So, each combination will select exactly one data input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como hay n líneas de selección, hay 2n combinaciones posibles de ceros y unos. Así, cada combinación selecciona exactamente una entrada de datos.</translation>
     </message>
     <message>
         <source>A 4x1 multiplexer has four data inputs I3, I2, I1, I0,  two selection lines S1, S0 and one output Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un multiplexor 4x1 tiene cuatro entradas de datos I3, I2, I1, I0, dos líneas de selección S1, S0 y una salida Y.</translation>
     </message>
     <message>
         <source>A  demultiplexer is a  combinational circuit, that has one single input,  n selection lines and a  maximum of  2n outputs.  The input will be connected to one of these outputs, based on the values of the selection lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un demultiplexor es un circuito combinacional que tiene una sola entrada, n líneas de selección y como máximo 2n salidas. Según los valores de las líneas de selección, la entrada se conecta a una de estas salidas.</translation>
     </message>
     <message>
         <source>As there are n selection lines,  there will be 2n possible combinations of zeros and ones. So, each combination will select exactly one output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como hay n líneas de selección, hay 2n combinaciones posibles de ceros y unos. Así, cada combinación selecciona exactamente una salida.</translation>
     </message>
     <message>
         <source>A 1x4 demultiplexer has one input I, two selection lines, S1, S0 and four outputs Y3, Y2, Y1, Y0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un demultiplexor 1x4 tiene una entrada I, dos líneas de selección S1, S0 y cuatro salidas Y3, Y2, Y1, Y0.</translation>
     </message>
     <message>
         <source>Combinational circuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuitos combinacionales</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Common logic gates based electronics: Combinational circuits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrónica con puertas lógicas comunes: circuitos combinacionales.</translation>
     </message>
     <message>
         <source>Please, select a circuit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un circuito:</translation>
     </message>
     <message>
         <source> 4-to-2 encoder</source>
-        <translation type="unfinished"></translation>
+        <translation> Codificador de 4 a 2</translation>
     </message>
     <message>
         <source> 8-to-3 encoder</source>
-        <translation type="unfinished"></translation>
+        <translation> Codificador de 8 a 3</translation>
     </message>
     <message>
         <source> 4-to-2 priority encoder</source>
-        <translation type="unfinished"></translation>
+        <translation> Codificador de prioridad de 4 a 2</translation>
     </message>
     <message>
         <source> 2-to-4 decoder</source>
-        <translation type="unfinished"></translation>
+        <translation> Decodificador de 2 a 4</translation>
     </message>
     <message>
         <source> 4x1 multiplexer</source>
-        <translation type="unfinished"></translation>
+        <translation> Multiplexor 4x1</translation>
     </message>
     <message>
         <source> 1x4 demultiplexer</source>
-        <translation type="unfinished"></translation>
+        <translation> Demultiplexor 1x4</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>2-to-4 Decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificador de 2 a 4.</translation>
     </message>
     <message>
         <source>Truth table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de verdad:</translation>
     </message>
     <message>
         <source>Boolean functions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones booleanas:</translation>
     </message>
     <message>
         <source>Inv. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inv. 1</translation>
     </message>
     <message>
         <source>Inv. 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Inv. 0</translation>
     </message>
     <message>
         <source>AND 3</source>
-        <translation type="unfinished"></translation>
+        <translation>AND 3</translation>
     </message>
     <message>
         <source>AND 2</source>
-        <translation type="unfinished"></translation>
+        <translation>AND 2</translation>
     </message>
     <message>
         <source>AND 1</source>
-        <translation type="unfinished"></translation>
+        <translation>AND 1</translation>
     </message>
     <message>
         <source>AND 0</source>
-        <translation type="unfinished"></translation>
+        <translation>AND 0</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>The 2-to-4 decoder decodes two bits to the four outputs.: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El decodificador de 2 a 4 decodifica dos bits en las cuatro salidas: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</translation>
     </message>
     <message>
         <source>However, decoding is only done, if the Enable input E is active High!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Pero solo decodifica si la entrada de habilitación E está en alto!</translation>
     </message>
     <message>
         <source>2-to-4 Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificador de 2 a 4</translation>
     </message>
     <message>
         <source>1x4 Demultiplexer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demultiplexor 1x4.</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>If the line  i is  selected, i.e. if  S1S0 is the  binary code for i, the output Yᵢ is  Low or High as is the input I.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la línea i está seleccionada, es decir, si S1S0 es el código binario de i, la salida Yᵢ está en bajo o en alto como la entrada I.</translation>
     </message>
     <message>
         <source>The  1x4 demultiplexer connects the input to one of the  4 output lines, based on the combination of inputs  (the binary code) present at the two selection lines S1 and S0: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El demultiplexor 1x4 conecta la entrada a una de las 4 líneas de salida, según la combinación (el código binario) presente en las dos líneas de selección S1 y S0: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Use colored output LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>LED de salida en color</translation>
     </message>
     <message>
         <source>1x4 Demultiplexer</source>
-        <translation type="unfinished"></translation>
+        <translation>Demultiplexor 1x4</translation>
     </message>
     <message>
         <source>4-to-2 Encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de 4 a 2.</translation>
     </message>
     <message>
         <source>OR 1</source>
-        <translation type="unfinished"></translation>
+        <translation>OR 1</translation>
     </message>
     <message>
         <source>OR 0</source>
-        <translation type="unfinished"></translation>
+        <translation>OR 0</translation>
     </message>
     <message>
         <source>The 4-to-2 encoder encodes the four inputs with two bits.: Y0 → 00, Y1 → 01, Y2 → 10, Y3 → 11.</source>
-        <translation type="unfinished"></translation>
+        <translation>El codificador de 4 a 2 codifica las cuatro entradas con dos bits: Y0 → 00, Y1 → 01, Y2 → 10, Y3 → 11.</translation>
     </message>
     <message>
         <source>In this simple circuit, the  Y0  input line is not connected:  As it is supposed that there is always exactly one line High,  Y1, Y2 and Y3  being Low does mean that  Y0  is actually  High.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este circuito simple la línea de entrada Y0 no está conectada: como se supone que siempre hay exactamente una línea en alto, que Y1, Y2 e Y3 estén en bajo significa que Y0 está en alto.</translation>
     </message>
     <message>
         <source>If no input line is High, or if  more than one input lines are High at the same time, the output is  senseless. These drawbacks may be solved by using a  priority encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ninguna línea de entrada está en alto, o si hay más de una en alto a la vez, la salida no tiene sentido. Un codificador de prioridad resuelve estos inconvenientes.</translation>
     </message>
     <message>
         <source>Automatically push switches off</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir los interruptores automáticamente</translation>
     </message>
     <message>
         <source>Do not display warning messages</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar avisos</translation>
     </message>
     <message>
         <source>4-to-2 Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de 4 a 2</translation>
     </message>
     <message>
         <source>4-to-2 Priority Encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de prioridad de 4 a 2.</translation>
     </message>
     <message>
         <source>Inverter</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversor</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>AND</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>OR</translation>
     </message>
     <message>
         <source>The 4-to-2 priority encoder resolves the drawbacks of the normal 4-to-2 encoder:</source>
-        <translation type="unfinished"></translation>
+        <translation>El codificador de prioridad de 4 a 2 resuelve los inconvenientes del codificador de 4 a 2 simple:</translation>
     </message>
     <message>
         <source>1. The validity output V is only High, when (at least) one of the 4 input lines is High.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. La salida de validez V solo está en alto cuando (al menos) una de las 4 líneas de entrada está en alto.</translation>
     </message>
     <message>
         <source>2. If more than one input is High at the same time, the output will be the binary code corresponding to the input with the higher priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Si hay más de una entrada en alto a la vez, la salida es el código binario de la entrada con mayor prioridad.</translation>
     </message>
     <message>
         <source>4-to-2 Priority Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de prioridad de 4 a 2</translation>
     </message>
     <message>
         <source>8-to-3 Encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de 8 a 3.</translation>
     </message>
     <message>
         <source>OR 2</source>
-        <translation type="unfinished"></translation>
+        <translation>OR 2</translation>
     </message>
     <message>
         <source>The 8-to-3 (octal to binary) encoder encodes the eight inputs with three bits.: Y0 → 000, Y1 → 001, Y2 → 010, Y3 → 011, Y4 → 100, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>El codificador de 8 a 3 (de octal a binario) codifica las ocho entradas con tres bits: Y0 → 000, Y1 → 001, Y2 → 010, Y3 → 011, Y4 → 100, etc.</translation>
     </message>
     <message>
         <source>The Y0 input line is not connected: As it is supposed that there is always exactly one line High, Y1 to Y7 being Low does mean that Y0 is actually High.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de entrada Y0 no está conectada: como se supone que siempre hay exactamente una línea en alto, que Y1 a Y7 estén en bajo significa que Y0 está en alto.</translation>
     </message>
     <message>
         <source>8-to-3 Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de 8 a 3</translation>
     </message>
     <message>
         <source>4x1 Multiplexer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexor 4x1.</translation>
     </message>
     <message>
         <source>If the input line i is selected, i.e. if  S1S0 is the  binary code  for i, the  output Y is Low or High as is the input Iᵢ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la línea de entrada i está seleccionada, es decir, si S1S0 es el código binario de i, la salida Y está en bajo o en alto como la entrada Iᵢ.</translation>
     </message>
     <message>
         <source>The 4x1 multiplexer connects one of the 4 input lines to the output Y, based on the combination of inputs (the binary code) present at the two selection lines S1 and S0: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El multiplexor 4x1 conecta una de las 4 líneas de entrada a la salida Y, según la combinación (el código binario) presente en las dos líneas de selección S1 y S0: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</translation>
     </message>
     <message>
         <source>To simulate the circuit: To open/close a switch, just click on its symbol. To set an input line High/Low, click on the corr. LED symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para simular el circuito: haga clic en un interruptor para abrirlo o cerrarlo, y en el LED de una línea de entrada para ponerla en alto o en bajo.</translation>
     </message>
     <message>
         <source>Use colored input LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>LED de entrada en color</translation>
     </message>
     <message>
         <source>4x1 Multiplexer</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexor 4x1</translation>
     </message>
     <message>
         <source>To simulate the circuit, just click on the switch symbols...</source>
-        <translation type="unfinished"></translation>
+        <translation>Para simular el circuito, haga clic en los interruptores...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Carry on to keep working, or end the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continúe para seguir trabajando, o cierre el programa.</translation>
     </message>
     <message>
         <source>The program cannot safely go on and will end.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa no puede seguir con seguridad y se cerrará.</translation>
     </message>
     <message>
         <source>Carry on</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>End program</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el programa</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error desconocido.</translation>
     </message>
 </context>
 <context>
     <name>Readout</name>
     <message>
         <source>OR gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta OR</translation>
     </message>
     <message>
         <source>AND gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta AND</translation>
     </message>
     <message>
         <source>Inverter</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversor</translation>
     </message>
     <message>
         <source>Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta</translation>
     </message>
     <message>
         <source>%1 = NOT %2 = NOT %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = NOT %2 = NOT %3 = %4</translation>
     </message>
     <message>
         <source>Switch %1, closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptor %1, cerrado</translation>
     </message>
     <message>
         <source>Switch %1, open</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptor %1, abierto</translation>
     </message>
     <message>
         <source>LED %1, lit</source>
-        <translation type="unfinished"></translation>
+        <translation>LED %1, encendido</translation>
     </message>
     <message>
         <source>LED %1, dark</source>
-        <translation type="unfinished"></translation>
+        <translation>LED %1, apagado</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Truth table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de verdad</translation>
     </message>
 </context>
 <context>
     <name>SignalView</name>
     <message>
         <source>%1: High</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: alto</translation>
     </message>
     <message>
         <source>%1: Low</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bajo</translation>
     </message>
     <message>
         <source>Show signal levels on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los niveles en los cables</translation>
     </message>
     <message>
         <source>Mark the present row of the truth table</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar la fila actual de la tabla de verdad</translation>
     </message>
     <message>
         <source>Truth table, row %1 of %2 marked: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de verdad, fila %1 de %2 marcada: %3</translation>
     </message>
     <message>
         <source>Truth table: no row marked, no row fits the present inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de verdad: ninguna fila marcada, ninguna corresponde a las entradas</translation>
     </message>
 </context>
 <context>
     <name>TfKelvo</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Electronics simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación electrónica.</translation>
     </message>
     <message>
         <source>Version 1.0, September 2020.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0, septiembre de 2020.</translation>
     </message>
     <message>
         <source>About &quot;Kelvaro&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de «Kelvaro»</translation>
     </message>
 </context>
 <context>
     <name>Warnings</name>
     <message>
         <source>Encoder issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema del codificador</translation>
     </message>
     <message>
         <source>All input lines shouldn&apos;t be Low at the same time!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las líneas de entrada no deberían estar todas en bajo a la vez!</translation>
     </message>
     <message>
         <source>Only one single input line should be active High at a time!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Solo una línea de entrada debería estar en alto a la vez!</translation>
     </message>
 </context>
 </TS>

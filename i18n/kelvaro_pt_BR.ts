@@ -5,482 +5,482 @@
     <name>Design</name>
     <message>
         <source>Block diagram of the 4-to-2 encoder: inputs Y₃, Y₂, Y₁, Y₀; outputs A₁, A₀</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de blocos do codificador de 4 para 2: entradas Y₃, Y₂, Y₁, Y₀; saídas A₁, A₀</translation>
     </message>
     <message>
         <source>Block diagram of the 8-to-3 encoder: inputs Y₇, Y₆, Y₅, Y₄, Y₃, Y₂, Y₁, Y₀; outputs A₂, A₁, A₀</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de blocos do codificador de 8 para 3: entradas Y₇, Y₆, Y₅, Y₄, Y₃, Y₂, Y₁, Y₀; saídas A₂, A₁, A₀</translation>
     </message>
     <message>
         <source>No block diagram for the 4-to-2 priority encoder: inputs Y₃, Y₂, Y₁, Y₀; outputs A₁, A₀, V</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem diagrama de blocos para o codificador de prioridade de 4 para 2: entradas Y₃, Y₂, Y₁, Y₀; saídas A₁, A₀, V</translation>
     </message>
     <message>
         <source>Block diagram of the 2-to-4 decoder: inputs A₁, A₀, E; outputs Y₃, Y₂, Y₁, Y₀</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de blocos do decodificador de 2 para 4: entradas A₁, A₀, E; saídas Y₃, Y₂, Y₁, Y₀</translation>
     </message>
     <message>
         <source>Block diagram of the 4x1 multiplexer: data inputs I₃, I₂, I₁, I₀; selection lines S₁, S₀; output Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de blocos do multiplexador 4x1: entradas de dados I₃, I₂, I₁, I₀; linhas de seleção S₁, S₀; saída Y</translation>
     </message>
     <message>
         <source>Block diagram of the 1x4 demultiplexer: input I; selection lines S₁, S₀; outputs Y₃, Y₂, Y₁, Y₀</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de blocos do demultiplexador 1x4: entrada I; linhas de seleção S₁, S₀; saídas Y₃, Y₂, Y₁, Y₀</translation>
     </message>
     <message>
         <source>An encoder is a combinational circuit that has a maximum of 2n input lines and n output lines. It will produce a  binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2n input lines with n bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um codificador é um circuito combinacional que tem no máximo 2n linhas de entrada e n linhas de saída. Ele produz o código binário da entrada que está em nível alto. Assim, o codificador codifica 2n linhas de entrada com n bits.</translation>
     </message>
     <message>
         <source>A 4-to-2 encoder has four inputs Y3, Y2, Y1, Y0 and two outputs A1, A0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um codificador de 4 para 2 tem quatro entradas Y3, Y2, Y1, Y0 e duas saídas A1, A0.</translation>
     </message>
     <message>
         <source>An encoder is a combinational circuit that has maximum of  2n input lines and  n output lines. It will produce a binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2n input lines with n bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um codificador é um circuito combinacional que tem no máximo 2n linhas de entrada e n linhas de saída. Ele produz o código binário da entrada que está em nível alto. Assim, o codificador codifica 2n linhas de entrada com n bits.</translation>
     </message>
     <message>
         <source>A 8-to-3 encoder has eight inputs Y7, Y6, Y5, Y4, Y3, Y2, Y1, Y0 and three outputs A2, A1, A0. In fact, this circuit is an octal to binary encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um codificador de 8 para 3 tem oito entradas Y7, Y6, Y5, Y4, Y3, Y2, Y1, Y0 e três saídas A2, A1, A0. Na verdade, este circuito é um codificador de octal para binário.</translation>
     </message>
     <message>
         <source>Normal encoders have two drawbacks: 1. ambiguity when all outputs are equal to zero  (Y0 being  active High  OR all inputs being  Low);  2. possible  incorrect code when more than one input is active High.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os codificadores simples têm duas desvantagens: 1. ambiguidade quando todas as saídas valem zero (Y0 em nível alto OU todas as entradas em nível baixo); 2. um código possivelmente incorreto quando mais de uma entrada está em nível alto.</translation>
     </message>
     <message>
         <source>These  drawbacks may be overcome by using a  priority encoder. The first  issue is solved by a  supplementary  output  V, set to  1 if the  input is valid (not all inputs Low).  To resolve the second one, a priority is assigned to each input in a way that the  output will be the  binary code corresponding to the active High input, which has higher priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um codificador de prioridade supera essas desvantagens. A primeira é resolvida por uma saída adicional V, que vale 1 se a entrada for válida (nem todas as entradas em nível baixo). Para a segunda, cada entrada recebe uma prioridade, de modo que a saída é o código binário da entrada em nível alto de maior prioridade.</translation>
     </message>
     <message>
         <source>A 4-to-2 priority encoder has four inputs Y3, Y2, Y1, Y0 and three outputs A1, A0, V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um codificador de prioridade de 4 para 2 tem quatro entradas Y3, Y2, Y1, Y0 e três saídas A1, A0, V.</translation>
     </message>
     <message>
         <source>A decoder is a  combinational circuit  that has  n input lines and a  maximum of  2n output lines. One of these outputs will be active High based on the combination of inputs present,  but this only if the decoder is  enabled (input E is  active High). The outputs of a decoder are nothing but the min terms of n input variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Um decodificador é um circuito combinacional que tem n linhas de entrada e no máximo 2n linhas de saída. Conforme a combinação das entradas, uma dessas saídas vai para nível alto, mas só se o decodificador estiver habilitado (entrada E em nível alto). As saídas de um decodificador são apenas os mintermos de n variáveis de entrada</translation>
     </message>
     <message>
         <source>A 2-to-4 decoder has three inputs A1, A0, E and four outputs Y3, Y2, Y1, Y0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um decodificador de 2 para 4 tem três entradas A1, A0, E e quatro saídas Y3, Y2, Y1, Y0.</translation>
     </message>
     <message>
         <source>A  multiplexer is a  combinational circuit that has a  maximum of  2n data inputs,  n selection lines and one single output line. One of the data inputs will be connected to the output, based on the values of the selection lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um multiplexador é um circuito combinacional que tem no máximo 2n entradas de dados, n linhas de seleção e uma única linha de saída. Conforme os valores das linhas de seleção, uma das entradas de dados é ligada à saída.</translation>
     </message>
     <message>
         <source>As there are  n selection lines, there will be  2n possible combinations of  zeros and ones. So, each combination will select exactly one data input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como há n linhas de seleção, há 2n combinações possíveis de zeros e uns. Assim, cada combinação seleciona exatamente uma entrada de dados.</translation>
     </message>
     <message>
         <source>A 4x1 multiplexer has four data inputs I3, I2, I1, I0,  two selection lines S1, S0 and one output Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um multiplexador 4x1 tem quatro entradas de dados I3, I2, I1, I0, duas linhas de seleção S1, S0 e uma saída Y.</translation>
     </message>
     <message>
         <source>A  demultiplexer is a  combinational circuit, that has one single input,  n selection lines and a  maximum of  2n outputs.  The input will be connected to one of these outputs, based on the values of the selection lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um demultiplexador é um circuito combinacional que tem uma única entrada, n linhas de seleção e no máximo 2n saídas. Conforme os valores das linhas de seleção, a entrada é ligada a uma dessas saídas.</translation>
     </message>
     <message>
         <source>As there are n selection lines,  there will be 2n possible combinations of zeros and ones. So, each combination will select exactly one output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como há n linhas de seleção, há 2n combinações possíveis de zeros e uns. Assim, cada combinação seleciona exatamente uma saída.</translation>
     </message>
     <message>
         <source>A 1x4 demultiplexer has one input I, two selection lines, S1, S0 and four outputs Y3, Y2, Y1, Y0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um demultiplexador 1x4 tem uma entrada I, duas linhas de seleção S1, S0 e quatro saídas Y3, Y2, Y1, Y0.</translation>
     </message>
     <message>
         <source>Combinational circuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuitos combinacionais</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Common logic gates based electronics: Combinational circuits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eletrônica com portas lógicas comuns: circuitos combinacionais.</translation>
     </message>
     <message>
         <source>Please, select a circuit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um circuito:</translation>
     </message>
     <message>
         <source> 4-to-2 encoder</source>
-        <translation type="unfinished"></translation>
+        <translation> Codificador de 4 para 2</translation>
     </message>
     <message>
         <source> 8-to-3 encoder</source>
-        <translation type="unfinished"></translation>
+        <translation> Codificador de 8 para 3</translation>
     </message>
     <message>
         <source> 4-to-2 priority encoder</source>
-        <translation type="unfinished"></translation>
+        <translation> Codificador de prioridade de 4 para 2</translation>
     </message>
     <message>
         <source> 2-to-4 decoder</source>
-        <translation type="unfinished"></translation>
+        <translation> Decodificador de 2 para 4</translation>
     </message>
     <message>
         <source> 4x1 multiplexer</source>
-        <translation type="unfinished"></translation>
+        <translation> Multiplexador 4x1</translation>
     </message>
     <message>
         <source> 1x4 demultiplexer</source>
-        <translation type="unfinished"></translation>
+        <translation> Demultiplexador 1x4</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>2-to-4 Decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificador de 2 para 4.</translation>
     </message>
     <message>
         <source>Truth table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela-verdade:</translation>
     </message>
     <message>
         <source>Boolean functions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funções booleanas:</translation>
     </message>
     <message>
         <source>Inv. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inv. 1</translation>
     </message>
     <message>
         <source>Inv. 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Inv. 0</translation>
     </message>
     <message>
         <source>AND 3</source>
-        <translation type="unfinished"></translation>
+        <translation>AND 3</translation>
     </message>
     <message>
         <source>AND 2</source>
-        <translation type="unfinished"></translation>
+        <translation>AND 2</translation>
     </message>
     <message>
         <source>AND 1</source>
-        <translation type="unfinished"></translation>
+        <translation>AND 1</translation>
     </message>
     <message>
         <source>AND 0</source>
-        <translation type="unfinished"></translation>
+        <translation>AND 0</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>The 2-to-4 decoder decodes two bits to the four outputs.: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O decodificador de 2 para 4 decodifica dois bits nas quatro saídas: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</translation>
     </message>
     <message>
         <source>However, decoding is only done, if the Enable input E is active High!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mas só decodifica se a entrada de habilitação E estiver em nível alto!</translation>
     </message>
     <message>
         <source>2-to-4 Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificador de 2 para 4</translation>
     </message>
     <message>
         <source>1x4 Demultiplexer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demultiplexador 1x4.</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção</translation>
     </message>
     <message>
         <source>If the line  i is  selected, i.e. if  S1S0 is the  binary code for i, the output Yᵢ is  Low or High as is the input I.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a linha i estiver selecionada, isto é, se S1S0 for o código binário de i, a saída Yᵢ fica em nível baixo ou alto como a entrada I.</translation>
     </message>
     <message>
         <source>The  1x4 demultiplexer connects the input to one of the  4 output lines, based on the combination of inputs  (the binary code) present at the two selection lines S1 and S0: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O demultiplexador 1x4 liga a entrada a uma das 4 linhas de saída, conforme a combinação (o código binário) presente nas duas linhas de seleção S1 e S0: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Use colored output LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>LEDs de saída coloridos</translation>
     </message>
     <message>
         <source>1x4 Demultiplexer</source>
-        <translation type="unfinished"></translation>
+        <translation>Demultiplexador 1x4</translation>
     </message>
     <message>
         <source>4-to-2 Encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de 4 para 2.</translation>
     </message>
     <message>
         <source>OR 1</source>
-        <translation type="unfinished"></translation>
+        <translation>OR 1</translation>
     </message>
     <message>
         <source>OR 0</source>
-        <translation type="unfinished"></translation>
+        <translation>OR 0</translation>
     </message>
     <message>
         <source>The 4-to-2 encoder encodes the four inputs with two bits.: Y0 → 00, Y1 → 01, Y2 → 10, Y3 → 11.</source>
-        <translation type="unfinished"></translation>
+        <translation>O codificador de 4 para 2 codifica as quatro entradas com dois bits: Y0 → 00, Y1 → 01, Y2 → 10, Y3 → 11.</translation>
     </message>
     <message>
         <source>In this simple circuit, the  Y0  input line is not connected:  As it is supposed that there is always exactly one line High,  Y1, Y2 and Y3  being Low does mean that  Y0  is actually  High.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste circuito simples, a linha de entrada Y0 não está ligada: como se supõe que há sempre exatamente uma linha em nível alto, Y1, Y2 e Y3 em nível baixo significam que Y0 está em nível alto.</translation>
     </message>
     <message>
         <source>If no input line is High, or if  more than one input lines are High at the same time, the output is  senseless. These drawbacks may be solved by using a  priority encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se nenhuma linha de entrada estiver em nível alto, ou se mais de uma estiver ao mesmo tempo, a saída não tem sentido. Um codificador de prioridade resolve essas desvantagens.</translation>
     </message>
     <message>
         <source>Automatically push switches off</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir as chaves automaticamente</translation>
     </message>
     <message>
         <source>Do not display warning messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar avisos</translation>
     </message>
     <message>
         <source>4-to-2 Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de 4 para 2</translation>
     </message>
     <message>
         <source>4-to-2 Priority Encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de prioridade de 4 para 2.</translation>
     </message>
     <message>
         <source>Inverter</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversor</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>AND</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>OR</translation>
     </message>
     <message>
         <source>The 4-to-2 priority encoder resolves the drawbacks of the normal 4-to-2 encoder:</source>
-        <translation type="unfinished"></translation>
+        <translation>O codificador de prioridade de 4 para 2 resolve as desvantagens do codificador de 4 para 2 simples:</translation>
     </message>
     <message>
         <source>1. The validity output V is only High, when (at least) one of the 4 input lines is High.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. A saída de validade V só fica em nível alto quando (pelo menos) uma das 4 linhas de entrada está em nível alto.</translation>
     </message>
     <message>
         <source>2. If more than one input is High at the same time, the output will be the binary code corresponding to the input with the higher priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Se mais de uma entrada estiver em nível alto ao mesmo tempo, a saída será o código binário da entrada de maior prioridade.</translation>
     </message>
     <message>
         <source>4-to-2 Priority Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de prioridade de 4 para 2</translation>
     </message>
     <message>
         <source>8-to-3 Encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de 8 para 3.</translation>
     </message>
     <message>
         <source>OR 2</source>
-        <translation type="unfinished"></translation>
+        <translation>OR 2</translation>
     </message>
     <message>
         <source>The 8-to-3 (octal to binary) encoder encodes the eight inputs with three bits.: Y0 → 000, Y1 → 001, Y2 → 010, Y3 → 011, Y4 → 100, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>O codificador de 8 para 3 (de octal para binário) codifica as oito entradas com três bits: Y0 → 000, Y1 → 001, Y2 → 010, Y3 → 011, Y4 → 100 etc.</translation>
     </message>
     <message>
         <source>The Y0 input line is not connected: As it is supposed that there is always exactly one line High, Y1 to Y7 being Low does mean that Y0 is actually High.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha de entrada Y0 não está ligada: como se supõe que há sempre exatamente uma linha em nível alto, Y1 a Y7 em nível baixo significam que Y0 está em nível alto.</translation>
     </message>
     <message>
         <source>8-to-3 Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de 8 para 3</translation>
     </message>
     <message>
         <source>4x1 Multiplexer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexador 4x1.</translation>
     </message>
     <message>
         <source>If the input line i is selected, i.e. if  S1S0 is the  binary code  for i, the  output Y is Low or High as is the input Iᵢ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a linha de entrada i estiver selecionada, isto é, se S1S0 for o código binário de i, a saída Y fica em nível baixo ou alto como a entrada Iᵢ.</translation>
     </message>
     <message>
         <source>The 4x1 multiplexer connects one of the 4 input lines to the output Y, based on the combination of inputs (the binary code) present at the two selection lines S1 and S0: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O multiplexador 4x1 liga uma das 4 linhas de entrada à saída Y, conforme a combinação (o código binário) presente nas duas linhas de seleção S1 e S0: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</translation>
     </message>
     <message>
         <source>To simulate the circuit: To open/close a switch, just click on its symbol. To set an input line High/Low, click on the corr. LED symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para simular o circuito: clique numa chave para abri-la ou fechá-la, e no LED de uma linha de entrada para pô-la em nível alto ou baixo.</translation>
     </message>
     <message>
         <source>Use colored input LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>LEDs de entrada coloridos</translation>
     </message>
     <message>
         <source>4x1 Multiplexer</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexador 4x1</translation>
     </message>
     <message>
         <source>To simulate the circuit, just click on the switch symbols...</source>
-        <translation type="unfinished"></translation>
+        <translation>Para simular o circuito, clique nas chaves...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Carry on to keep working, or end the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue para seguir trabalhando, ou encerre o programa.</translation>
     </message>
     <message>
         <source>The program cannot safely go on and will end.</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa não pode continuar com segurança e será encerrado.</translation>
     </message>
     <message>
         <source>Carry on</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>End program</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar o programa</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro desconhecido.</translation>
     </message>
 </context>
 <context>
     <name>Readout</name>
     <message>
         <source>OR gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta OR</translation>
     </message>
     <message>
         <source>AND gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta AND</translation>
     </message>
     <message>
         <source>Inverter</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversor</translation>
     </message>
     <message>
         <source>Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>%1 = NOT %2 = NOT %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = NOT %2 = NOT %3 = %4</translation>
     </message>
     <message>
         <source>Switch %1, closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave %1, fechada</translation>
     </message>
     <message>
         <source>Switch %1, open</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave %1, aberta</translation>
     </message>
     <message>
         <source>LED %1, lit</source>
-        <translation type="unfinished"></translation>
+        <translation>LED %1, aceso</translation>
     </message>
     <message>
         <source>LED %1, dark</source>
-        <translation type="unfinished"></translation>
+        <translation>LED %1, apagado</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Truth table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela-verdade</translation>
     </message>
 </context>
 <context>
     <name>SignalView</name>
     <message>
         <source>%1: High</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: alto</translation>
     </message>
     <message>
         <source>%1: Low</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: baixo</translation>
     </message>
     <message>
         <source>Show signal levels on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os níveis nos fios</translation>
     </message>
     <message>
         <source>Mark the present row of the truth table</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar a linha atual da tabela-verdade</translation>
     </message>
     <message>
         <source>Truth table, row %1 of %2 marked: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela-verdade, linha %1 de %2 marcada: %3</translation>
     </message>
     <message>
         <source>Truth table: no row marked, no row fits the present inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela-verdade: nenhuma linha marcada, nenhuma corresponde às entradas</translation>
     </message>
 </context>
 <context>
     <name>TfKelvo</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Electronics simulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação eletrônica.</translation>
     </message>
     <message>
         <source>Version 1.0, September 2020.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão 1.0, setembro de 2020.</translation>
     </message>
     <message>
         <source>About &quot;Kelvaro&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o “Kelvaro”</translation>
     </message>
 </context>
 <context>
     <name>Warnings</name>
     <message>
         <source>Encoder issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema no codificador</translation>
     </message>
     <message>
         <source>All input lines shouldn&apos;t be Low at the same time!</source>
-        <translation type="unfinished"></translation>
+        <translation>As linhas de entrada não deveriam estar todas em nível baixo ao mesmo tempo!</translation>
     </message>
     <message>
         <source>Only one single input line should be active High at a time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Só uma linha de entrada deveria estar em nível alto de cada vez!</translation>
     </message>
 </context>
 </TS>

@@ -151,7 +151,8 @@ QRect Form::freeRoom(const QRect &box, const QObject *self) const
 
 void Form::widenTexts()
 {
-    auto widen = [this](QObject *component, const QRect &box, int needed, bool centred) {
+    // The box by value: a widget's geometry() is a reference to what setBox() changes.
+    auto widen = [this](QObject *component, const QRect box, int needed, bool centred) {
         const QRect room = freeRoom(box, component);
         const int extra = needed - box.width();
         const int roomLeft = std::max(0, box.left() - room.left());

@@ -14,8 +14,8 @@ int widthAtLeastStretch(const QFont &font, const QString &text)
 {
     QFont least = font;
     least.setStretch(leastStretch());
-    // A pixel more for the ink of a last glyph that leans out of its advance.
-    return int(std::ceil(QFontMetricsF(least).horizontalAdvance(text))) + 1;
+    // A few pixels more for the ink of a last glyph that leans out of its advance (italics).
+    return int(std::ceil(QFontMetricsF(least).horizontalAdvance(text))) + 3;
 }
 
 namespace {

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text of every window lies whole in its box as it is drawn: the selector with each of its
-// descriptions, every circuit window, the About box and the encoder warnings. A text that would
-// not fit its box in its font is drawn condensed, at the least stretch that fits.
+// Every text of every window lies whole in its box as it is drawn, in every language: the
+// selector with each of its descriptions, every circuit window, the About box and the encoder
+// warnings. A text that would not fit its box in its font is drawn condensed, at the least
+// stretch that fits; a translation is condensed to no less than 85 %, and where that is not
+// enough its box takes free room of its panel, overlapping nothing.
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "common/logic.h"
 #include "platform/memo.h"
 #include "platform/message.h"
+#include "platform/language.h"
+#include "platform/sceneview.h"
+#include "platform/shape.h"
 #include "platform/statictext.h"
 #include "platform/textfit.h"
 #include "support/dialogs.h"
@@ -157,6 +162,7 @@ class TestTextFit : public QObject
     std::unique_ptr<WindowSet> m_windows;
     QStringList m_misfits;
     QStringList m_condensed;
+    int m_least = 0; // the narrowest stretch allowed in the language under test
 
     // Checks one text; a condensed one must not fit one step wider.
     void check(const PlacedText &t)
@@ -166,6 +172,8 @@ class TestTextFit : public QObject
             return;
         }
         const int stretch = t.font.stretch();
+        if (stretch != QFont::AnyStretch && stretch < m_least)
+            m_misfits << t.where + QStringLiteral(": condensed to %1 %, below %2 %").arg(stretch).arg(m_least);
         if (stretch != QFont::AnyStretch && stretch != QFont::Unstretched) {
             PlacedText wider = t;
             wider.font.setStretch(stretch + 1);
@@ -196,7 +204,47 @@ class TestTextFit : public QObject
         }
         for (QAbstractButton *b : window->client()->findChildren<QAbstractButton *>())
             check(buttonText(where, b));
+        checkWidened(where, window);
     }
+
+    // A widened box holds its designed one, stays between its panel's sides (the client area's
+    // where no panel holds it), and what it gained covers nothing that its designed box did not.
+    void checkWidened(const QString &where, Form *window)
+    {
+        const std::vector<Part *> parts = drawnParts(window);
+        for (const Form::Widened &w : window->widened()) {
+            const QString what =
+                QStringLiteral("%1 %2 widened from %3 to %4")
+                    .arg(where, w.component->objectName(), rectText(w.designed), rectText(w.widened));
+            m_widened << what;
+            QRect panel = window->client()->rect();
+            for (const Part *p : parts)
+                if (p->is(PartKind::Panel) && p->geometry().contains(w.designed)
+                    && p->width() * p->height() < panel.width() * panel.height())
+                    panel = p->geometry().adjusted(1, 0, -1, 0);
+            if (!w.widened.contains(w.designed) || w.widened.left() < panel.left() || w.widened.right() > panel.right())
+                m_misfits << what + QStringLiteral(": leaves its panel ") + rectText(panel);
+            const QRect gainedLeft(w.widened.topLeft(), QPoint(w.designed.left() - 1, w.widened.bottom()));
+            const QRect gainedRight(QPoint(w.designed.right() + 1, w.widened.top()), w.widened.bottomRight());
+            auto covers = [&](const QString &name, const QRect &r) {
+                if (!r.intersects(w.designed) && (r.intersects(gainedLeft) || r.intersects(gainedRight)))
+                    m_misfits << what + QStringLiteral(": covers ") + name;
+            };
+            for (const Part *p : parts)
+                if (p != w.component && !(p->is(PartKind::Panel) && p->geometry().contains(w.designed)))
+                    covers(p->objectName(), p->geometry());
+            for (const QWidget *c : window->client()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (c != w.component && c != window->view())
+                    covers(c->objectName(), c->geometry());
+        }
+    }
+
+    static QString rectText(const QRect &r)
+    {
+        return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
+    QStringList m_widened;
 
     void checkDialog(const std::function<void()> &raise)
     {
@@ -228,10 +276,32 @@ private slots:
         QVERIFY(m_windows->complete());
     }
 
-    void cleanupTestCase() { m_windows.reset(); }
+    void cleanupTestCase()
+    {
+        setLanguage(QStringLiteral("en"));
+        m_windows.reset();
+    }
+
+    void everyTextFitsItsBox_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("least");
+        // English keeps the boxes its texts were made for, condensed as far as they need.
+        for (const Language &l : languages())
+            QTest::newRow(l.code) << QString::fromLatin1(l.code)
+                                  << (QLatin1String(l.code) == QLatin1String("en") ? 50 : 85);
+    }
 
     void everyTextFitsItsBox()
     {
+        QFETCH(QString, language);
+        QFETCH(int, least);
+        m_misfits.clear();
+        m_condensed.clear();
+        m_widened.clear();
+        m_least = least;
+        setLanguage(language);
+        QCoreApplication::processEvents(); // the windows hear of it
         fKelvo->show();
         for (int circuit = 0; circuit < 6; ++circuit) {
             fKelvo->component<QRadioButton>(("rbCircuit" + QByteArray::number(circuit)).constData())->setChecked(true);
@@ -249,11 +319,17 @@ private slots:
         checkDialog([] { fKelvo->mHelpAboutClick(); });
         for (const char *warning : {kAllLowWarning, kSeveralHighWarning})
             checkDialog([warning] {
-                messageDlg(QString::fromUtf8(kEncoderIssueTitle), QString::fromUtf8(warning), MessageKind::Warning);
+                messageDlg(QCoreApplication::translate("Warnings", kEncoderIssueTitle),
+                           QCoreApplication::translate("Warnings", warning), MessageKind::Warning);
             });
+        fKelvo->hide();
+        if (language == QLatin1String("en"))
+            QVERIFY2(m_widened.isEmpty(), qPrintable(m_widened.value(0)));
 
         for (const QString &c : m_condensed)
             qInfo("condensed: %s", qPrintable(c));
+        for (const QString &w : m_widened)
+            qInfo("widened: %s", qPrintable(w));
         // Each on its own line, as a long failure message is cut short.
         for (const QString &m : m_misfits)
             qWarning("%s", qPrintable(m));
