@@ -201,7 +201,7 @@ QString traceLed(const Netlist &netlist, const Levels &levels, int led);
 std::vector<QString> netNames(const Netlist &netlist, const GateTable &gates);
 
 // The levels of the inputs, by line name.
-std::map<QString, bool> inputLevels(const Netlist &netlist, const InputLevels &inputs);
+std::map<QString, bool> inputLevels(const Netlist &netlist, const InputLevels &levels);
 
 // A truth table as drawn: the column headers of its header row and the rows of cells below them.
 struct TruthTable
