@@ -376,6 +376,125 @@
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to a folder (%1), not a file.</source>
+        <translation>es ist ein Link auf einen Ordner (%1), keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a link to a named pipe (%1), not a file.</source>
+        <translation>es ist ein Link auf eine benannte Pipe (%1), keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file.</source>
+        <translation>es ist eine benannte Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a link to a character device (%1), not a file.</source>
+        <translation>es ist ein Link auf ein zeichenorientiertes Gerät (%1), keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a file.</source>
+        <translation>es ist ein zeichenorientiertes Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a link to a block device (%1), not a file.</source>
+        <translation>es ist ein Link auf ein Blockgerät (%1), keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a file.</source>
+        <translation>es ist ein Blockgerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a link to a socket (%1), not a file.</source>
+        <translation>es ist ein Link auf einen Socket (%1), keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>es ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a link to something that is not a regular file (%1).</source>
+        <translation>es ist ein Link auf etwas, das keine gewöhnliche Datei ist (%1).</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels; the limit is %3 MiB of pixels).</source>
+        <translation>das Bild ist zu groß (%1 x %2 Pixel; die Grenze ist %3 MiB an Pixeln).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for its %1 x %2 pixels.</source>
+        <translation>für seine %1 x %2 Pixel reicht der Speicher nicht.</translation>
+    </message>
+    <message>
+        <source>it is not a picture in the %1 format.</source>
+        <translation>es ist kein Bild im Format %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>a part of %1 is a file, not a folder</source>
+        <translation>ein Teil von %1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>a name in %1 is too long</source>
+        <translation>ein Name in %1 ist zu lang</translation>
+    </message>
+    <message>
+        <source>a folder on the way to %1 cannot be opened</source>
+        <translation>ein Ordner auf dem Weg zu %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the file is too large (%1 bytes; the limit is %2 MiB).</source>
+        <translation>die Datei ist zu groß (%1 Bytes; die Grenze ist %2 MiB).</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>it is a link that loops (%1), not a file.</source>
+        <translation>es ist ein Link, der im Kreis führt (%1), keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a broken link (%1), not a file.</source>
+        <translation>es ist ein defekter Link (%1), keine Datei.</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>a part of the path is a file, not a folder.</source>
+        <translation>ein Teil des Pfads ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1).</source>
+        <translation>die Datei lässt sich nicht öffnen (%1).</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1).</source>
+        <translation>die Datei lässt sich nicht lesen (%1).</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read.</source>
+        <translation>die Datei hat sich beim Lesen geändert.</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>OR gate</source>

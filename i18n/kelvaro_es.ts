@@ -376,6 +376,125 @@
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>No se puede leer la imagen «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to a folder (%1), not a file.</source>
+        <translation>es un enlace a una carpeta (%1), no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a link to a named pipe (%1), not a file.</source>
+        <translation>es un enlace a una tubería con nombre (%1), no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file.</source>
+        <translation>es una tubería con nombre, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a link to a character device (%1), not a file.</source>
+        <translation>es un enlace a un dispositivo de caracteres (%1), no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a file.</source>
+        <translation>es un dispositivo de caracteres, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a link to a block device (%1), not a file.</source>
+        <translation>es un enlace a un dispositivo de bloques (%1), no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a file.</source>
+        <translation>es un dispositivo de bloques, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a link to a socket (%1), not a file.</source>
+        <translation>es un enlace a un socket (%1), no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a link to something that is not a regular file (%1).</source>
+        <translation>es un enlace a algo que no es un archivo normal (%1).</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels; the limit is %3 MiB of pixels).</source>
+        <translation>la imagen es demasiado grande (%1 x %2 píxeles; el límite es %3 MiB de píxeles).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for its %1 x %2 pixels.</source>
+        <translation>no hay memoria suficiente para sus %1 x %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>it is not a picture in the %1 format.</source>
+        <translation>no es una imagen en formato %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>a part of %1 is a file, not a folder</source>
+        <translation>una parte de %1 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>a name in %1 is too long</source>
+        <translation>un nombre en %1 es demasiado largo</translation>
+    </message>
+    <message>
+        <source>a folder on the way to %1 cannot be opened</source>
+        <translation>no se puede abrir una carpeta en el camino a %1</translation>
+    </message>
+    <message>
+        <source>the file is too large (%1 bytes; the limit is %2 MiB).</source>
+        <translation>el archivo es demasiado grande (%1 bytes; el límite es %2 MiB).</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>it is a link that loops (%1), not a file.</source>
+        <translation>es un enlace que forma un bucle (%1), no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a broken link (%1), not a file.</source>
+        <translation>es un enlace roto (%1), no un archivo.</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>a part of the path is a file, not a folder.</source>
+        <translation>una parte de la ruta es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1).</source>
+        <translation>no se puede abrir el archivo (%1).</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1).</source>
+        <translation>no se puede leer el archivo (%1).</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read.</source>
+        <translation>el archivo cambió mientras se leía.</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>OR gate</source>

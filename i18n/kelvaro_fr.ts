@@ -376,6 +376,125 @@
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire l’image «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to a folder (%1), not a file.</source>
+        <translation>c’est un lien vers un dossier (%1), pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>c’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a link to a named pipe (%1), not a file.</source>
+        <translation>c’est un lien vers un tube nommé (%1), pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file.</source>
+        <translation>c’est un tube nommé, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a link to a character device (%1), not a file.</source>
+        <translation>c’est un lien vers un périphérique caractère (%1), pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a file.</source>
+        <translation>c’est un périphérique caractère, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a link to a block device (%1), not a file.</source>
+        <translation>c’est un lien vers un périphérique bloc (%1), pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a file.</source>
+        <translation>c’est un périphérique bloc, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a link to a socket (%1), not a file.</source>
+        <translation>c’est un lien vers un socket (%1), pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>c’est un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a link to something that is not a regular file (%1).</source>
+        <translation>c’est un lien vers quelque chose qui n’est pas un fichier ordinaire (%1).</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels; the limit is %3 MiB of pixels).</source>
+        <translation>l’image est trop grande (%1 x %2 pixels&#xa0;; la limite est de %3 Mio de pixels).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for its %1 x %2 pixels.</source>
+        <translation>la mémoire ne suffit pas pour ses %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>it is not a picture in the %1 format.</source>
+        <translation>ce n’est pas une image au format %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>a part of %1 is a file, not a folder</source>
+        <translation>une partie de %1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>a name in %1 is too long</source>
+        <translation>un nom dans %1 est trop long</translation>
+    </message>
+    <message>
+        <source>a folder on the way to %1 cannot be opened</source>
+        <translation>un dossier sur le chemin de %1 ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the file is too large (%1 bytes; the limit is %2 MiB).</source>
+        <translation>le fichier est trop gros (%1 octets&#xa0;; la limite est de %2 Mio).</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>it is a link that loops (%1), not a file.</source>
+        <translation>c’est un lien qui tourne en boucle (%1), pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a broken link (%1), not a file.</source>
+        <translation>c’est un lien cassé (%1), pas un fichier.</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>a part of the path is a file, not a folder.</source>
+        <translation>une partie du chemin est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1).</source>
+        <translation>le fichier ne peut pas être ouvert (%1).</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1).</source>
+        <translation>le fichier ne peut pas être lu (%1).</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read.</source>
+        <translation>le fichier a changé pendant sa lecture.</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>OR gate</source>

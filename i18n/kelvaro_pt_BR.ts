@@ -376,6 +376,125 @@
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler a imagem “%1”: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to a folder (%1), not a file.</source>
+        <translation>é um link para uma pasta (%1), não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is a link to a named pipe (%1), not a file.</source>
+        <translation>é um link para um pipe nomeado (%1), não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file.</source>
+        <translation>é um pipe nomeado, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is a link to a character device (%1), not a file.</source>
+        <translation>é um link para um dispositivo de caractere (%1), não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a file.</source>
+        <translation>é um dispositivo de caractere, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is a link to a block device (%1), not a file.</source>
+        <translation>é um link para um dispositivo de bloco (%1), não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a file.</source>
+        <translation>é um dispositivo de bloco, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is a link to a socket (%1), not a file.</source>
+        <translation>é um link para um socket (%1), não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>é um socket, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is a link to something that is not a regular file (%1).</source>
+        <translation>é um link para algo que não é um arquivo comum (%1).</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels; the limit is %3 MiB of pixels).</source>
+        <translation>a imagem é grande demais (%1 x %2 pixels; o limite é %3 MiB de pixels).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for its %1 x %2 pixels.</source>
+        <translation>não há memória suficiente para os seus %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>it is not a picture in the %1 format.</source>
+        <translation>não é uma imagem no formato %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 não existe</translation>
+    </message>
+    <message>
+        <source>a part of %1 is a file, not a folder</source>
+        <translation>uma parte de %1 é um arquivo, não uma pasta</translation>
+    </message>
+    <message>
+        <source>a name in %1 is too long</source>
+        <translation>um nome em %1 é longo demais</translation>
+    </message>
+    <message>
+        <source>a folder on the way to %1 cannot be opened</source>
+        <translation>não é possível abrir uma pasta no caminho até %1</translation>
+    </message>
+    <message>
+        <source>the file is too large (%1 bytes; the limit is %2 MiB).</source>
+        <translation>o arquivo é grande demais (%1 bytes; o limite é %2 MiB).</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>o arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>it is a link that loops (%1), not a file.</source>
+        <translation>é um link que forma um laço (%1), não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is a broken link (%1), not a file.</source>
+        <translation>é um link quebrado (%1), não um arquivo.</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>o arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>a part of the path is a file, not a folder.</source>
+        <translation>uma parte do caminho é um arquivo, não uma pasta.</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1).</source>
+        <translation>não é possível abrir o arquivo (%1).</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1).</source>
+        <translation>não é possível ler o arquivo (%1).</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read.</source>
+        <translation>o arquivo mudou enquanto era lido.</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>OR gate</source>

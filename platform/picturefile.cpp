@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picturefile.h"
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -29,7 +30,10 @@ constexpr qint64 kFileLimitMiB = 8;
 
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
-    throw std::runtime_error(QStringLiteral("Cannot read the picture \"%1\": %2").arg(path, reason).toStdString());
+    // The reason is the program's own, translated, or the decoder's message as it gives it.
+    throw std::runtime_error(QCoreApplication::translate("PictureFile", "Cannot read the picture \"%1\": %2")
+                                 .arg(path, reason)
+                                 .toStdString());
 }
 
 QString sentence(QString text)
@@ -42,33 +46,42 @@ QString sentence(QString text)
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// What a file that is not a regular one is, for the report.
-QString whatItIs(mode_t mode)
+// What a file that is not a regular one is, in a whole sentence for the report: the entry
+// itself, or the target of a link (%1, the link's target, filled in by the caller).
+QString whatItIs(mode_t mode, bool link)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return link ? QCoreApplication::translate("PictureFile", "it is a link to a folder (%1), not a file.")
+                    : QCoreApplication::translate("PictureFile", "it is a folder, not a file.");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return link ? QCoreApplication::translate("PictureFile", "it is a link to a named pipe (%1), not a file.")
+                    : QCoreApplication::translate("PictureFile", "it is a named pipe, not a file.");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return link ? QCoreApplication::translate("PictureFile", "it is a link to a character device (%1), not a file.")
+                    : QCoreApplication::translate("PictureFile", "it is a character device, not a file.");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return link ? QCoreApplication::translate("PictureFile", "it is a link to a block device (%1), not a file.")
+                    : QCoreApplication::translate("PictureFile", "it is a block device, not a file.");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+        return link ? QCoreApplication::translate("PictureFile", "it is a link to a socket (%1), not a file.")
+                    : QCoreApplication::translate("PictureFile", "it is a socket, not a file.");
+    return link ? QCoreApplication::translate("PictureFile",
+                                              "it is a link to something that is not a regular file (%1).")
+                : QCoreApplication::translate("PictureFile", "it is not a regular file.");
 }
 
 [[noreturn]] void failSpecial(const QString &path, mode_t mode)
 {
     const QFileInfo info(path);
     if (info.isSymLink())
-        fail(path, QStringLiteral("it is a link to %1 (%2), not a file.").arg(whatItIs(mode), info.symLinkTarget()));
-    fail(path, QStringLiteral("it is %1, not a file.").arg(whatItIs(mode)));
+        fail(path, whatItIs(mode, true).arg(info.symLinkTarget()));
+    fail(path, whatItIs(mode, false));
 }
 
 [[noreturn]] void failTooLarge(const QString &path, qint64 width, qint64 height)
 {
-    fail(path, QStringLiteral("the picture is too large (%1 x %2 pixels; the limit is %3 MiB of pixels).")
+    fail(path, QCoreApplication::translate("PictureFile",
+                                           "the picture is too large (%1 x %2 pixels; the limit is %3 MiB of pixels).")
                    .arg(width)
                    .arg(height)
                    .arg(kPixelLimitMiB));
@@ -245,7 +258,9 @@ QImage readJpeg(const QByteArray &bytes, const QString &path)
 
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())
-        fail(path, QStringLiteral("there is not enough memory for its %1 x %2 pixels.").arg(width).arg(height));
+        fail(path, QCoreApplication::translate("PictureFile", "there is not enough memory for its %1 x %2 pixels.")
+                       .arg(width)
+                       .arg(height));
     if (!jpegDecode(jpeg, image.bits(), size_t(image.bytesPerLine())))
         fail(path, jpeg.reason());
     if (jpeg.info.out_color_space == JCS_CMYK)
@@ -262,7 +277,8 @@ QImage readWithQt(const QByteArray &bytes, const QByteArray &format, const QStri
     reader.setAutoDetectImageFormat(false);
     QImageReader::setAllocationLimit(int(kPixelLimitMiB));
     if (!reader.canRead())
-        fail(path, QStringLiteral("it is not a picture in the %1 format.").arg(QString::fromLatin1(format)));
+        fail(path, QCoreApplication::translate("PictureFile", "it is not a picture in the %1 format.")
+                       .arg(QString::fromLatin1(format)));
     const QSize declared = reader.size();
     if (declared.isValid() && tooLarge(declared.width(), declared.height()))
         failTooLarge(path, declared.width(), declared.height());
@@ -285,9 +301,29 @@ private:
     int m_fd;
 };
 
+// Why a link's target cannot be reached, naming the target; empty when the target was reached
+// and it is the file itself that refuses. The link itself was reached, so a failure on the
+// way is in its target.
+QString unreachable(const QByteArray &name, int error, const QString &target)
+{
+    struct stat st;
+    if (error == ENOENT)
+        return QCoreApplication::translate("PictureFile", "%1 does not exist").arg(target);
+    if (error == ENOTDIR)
+        return QCoreApplication::translate("PictureFile", "a part of %1 is a file, not a folder").arg(target);
+    if (error == ENAMETOOLONG)
+        return QCoreApplication::translate("PictureFile", "a name in %1 is too long").arg(target);
+    // Looking a file up needs only the folders on the way; reading it needs the file itself.
+    if (error == EACCES && ::stat(name.constData(), &st) != 0 && errno == EACCES)
+        return QCoreApplication::translate("PictureFile", "a folder on the way to %1 cannot be opened").arg(target);
+    return {};
+}
+
 [[noreturn]] void failFileTooLarge(const QString &path, qint64 size)
 {
-    fail(path, QStringLiteral("the file is too large (%1 bytes; the limit is %2 MiB).").arg(size).arg(kFileLimitMiB));
+    fail(path, QCoreApplication::translate("PictureFile", "the file is too large (%1 bytes; the limit is %2 MiB).")
+                   .arg(size)
+                   .arg(kFileLimitMiB));
 }
 
 } // namespace
@@ -295,7 +331,7 @@ private:
 QImage readPictureBytes(const QByteArray &bytes, const QString &path)
 {
     if (bytes.isEmpty())
-        fail(path, QStringLiteral("the file is empty."));
+        fail(path, QCoreApplication::translate("PictureFile", "the file is empty."));
     if (bytes.size() > kFileLimitMiB << 20)
         failFileTooLarge(path, bytes.size());
     // The decoder is chosen by the file's extension alone: a PNG named .jpg is not a JPEG.
@@ -319,25 +355,33 @@ QImage readPictureFile(const QString &path)
         struct stat st;
         const QFileInfo entry(path);
         // A link names what it leads to, so that a user can mend it.
-        if (error == ENOENT && entry.isSymLink())
-            fail(path,
-                 QStringLiteral("it is a broken link (%1 does not exist), not a file.").arg(entry.symLinkTarget()));
-        if (error == ELOOP && entry.isSymLink())
-            fail(path, QStringLiteral("it is a link that loops (%1), not a file.").arg(entry.symLinkTarget()));
-        if (error == ENOENT || error == ENOTDIR)
-            fail(path, QStringLiteral("the file does not exist."));
+        if (entry.isSymLink()) {
+            const QString target = entry.symLinkTarget();
+            if (error == ELOOP)
+                fail(path, QCoreApplication::translate("PictureFile", "it is a link that loops (%1), not a file.")
+                               .arg(target));
+            if (const QString why = unreachable(name, error, target); !why.isEmpty())
+                fail(path,
+                     QCoreApplication::translate("PictureFile", "it is a broken link (%1), not a file.").arg(why));
+        }
+        if (error == ENOENT)
+            fail(path, QCoreApplication::translate("PictureFile", "the file does not exist."));
+        if (error == ENOTDIR)
+            fail(path, QCoreApplication::translate("PictureFile", "a part of the path is a file, not a folder."));
         if (error == ENXIO && ::stat(name.constData(), &st) == 0) // a socket cannot be opened
             failSpecial(path, st.st_mode);
-        fail(path, QStringLiteral("the file cannot be opened (%1).").arg(systemError(error)));
+        fail(path,
+             QCoreApplication::translate("PictureFile", "the file cannot be opened (%1).").arg(systemError(error)));
     }
     const Descriptor file(fd);
     struct stat st;
     if (::fstat(file.fd(), &st) != 0)
-        fail(path, QStringLiteral("the file cannot be opened (%1).").arg(systemError(errno)));
+        fail(path,
+             QCoreApplication::translate("PictureFile", "the file cannot be opened (%1).").arg(systemError(errno)));
     if (!S_ISREG(st.st_mode))
         failSpecial(path, st.st_mode);
     if (st.st_size == 0)
-        fail(path, QStringLiteral("the file is empty."));
+        fail(path, QCoreApplication::translate("PictureFile", "the file is empty."));
     if (st.st_size > kFileLimitMiB << 20)
         failFileTooLarge(path, st.st_size);
 
@@ -349,13 +393,14 @@ QImage readPictureFile(const QString &path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            fail(path, QStringLiteral("the file cannot be read (%1).").arg(systemError(errno)));
+            fail(path,
+                 QCoreApplication::translate("PictureFile", "the file cannot be read (%1).").arg(systemError(errno)));
         if (n == 0)
             break;
         total += n;
     }
     if (total > st.st_size)
-        fail(path, QStringLiteral("the file changed while it was read."));
+        fail(path, QCoreApplication::translate("PictureFile", "the file changed while it was read."));
     bytes.truncate(total);
     return readPictureBytes(bytes, path);
 }
