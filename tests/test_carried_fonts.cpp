@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program draws with the face it carries, whatever fonts the machine has: with no fonts at
 // all (an empty fontconfig configuration) every caption measures as it does with the system's
-// fonts, and every glyph of every text comes from the carried face.
+// fonts, and every glyph of every text comes from the carried face, in every language.
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "common/logic.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/memo.h"
 #include "platform/message.h"
 #include "platform/statictext.h"
@@ -23,6 +24,8 @@
 #include <QTextLayout>
 #include <QtTest>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -110,10 +113,14 @@ QStringList measureProgram()
         entry.instance()->hide();
     }
     const QFont dialogFont = QApplication::font("QMessageBox");
-    for (const char *text :
-         {kEncoderIssueTitle, kAllLowWarning, kSeveralHighWarning, "About \"Kelvaro\"", "Electronics simulation.",
-          "Common logic gates based electronics: Combinational circuits."}) {
-        const QString s = QString::fromUtf8(text);
+    for (const auto &[context, text] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"Warnings", kEncoderIssueTitle},
+             {"Warnings", kAllLowWarning},
+             {"Warnings", kSeveralHighWarning},
+             {"TfKelvo", "About \"Kelvaro\""},
+             {"TfKelvo", "Electronics simulation."},
+             {"Design", "Common logic gates based electronics: Combinational circuits."}}) {
+        const QString s = QCoreApplication::translate(context, text);
         out << measured(QStringLiteral("dialog ") + s, s, dialogFont, QFontMetricsF(dialogFont).boundingRect(s).size());
     }
     return out;
@@ -126,11 +133,11 @@ class TestCarriedFonts : public QObject
     Q_OBJECT
 
     // The measurements of the program run in a process of its own, in `environment`.
-    static QStringList measureIn(const QProcessEnvironment &environment)
+    static QStringList measureIn(const QProcessEnvironment &environment, const QString &language)
     {
         QProcess child;
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure")});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), language});
         if (!child.waitForFinished(60000) || child.exitCode() != 0) {
             qWarning("%s", child.readAllStandardError().constData());
             return {};
@@ -167,8 +174,16 @@ private slots:
         QCOMPARE(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex(), sha256);
     }
 
+    void sameWithoutSystemFonts_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const Language &l : languages())
+            QTest::newRow(l.code) << QString::fromLatin1(l.code);
+    }
+
     void sameWithoutSystemFonts()
     {
+        QFETCH(QString, language);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         // A configuration that names no font folder at all.
@@ -183,8 +198,8 @@ private slots:
         none.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
         none.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
 
-        const QStringList withSystem = measureIn(system);
-        const QStringList withNone = measureIn(none);
+        const QStringList withSystem = measureIn(system, language);
+        const QStringList withNone = measureIn(none, language);
         QVERIFY(withSystem.size() > 100);
         QCOMPARE(withNone.size(), withSystem.size());
         // Without the configuration there really are no other fonts.
@@ -200,9 +215,10 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--measure") == 0) {
+    if (argc > 2 && qstrcmp(argv[1], "--measure") == 0) {
         QApplication app(argc, argv);
         useCarriedFonts();
+        setLanguage(QString::fromLatin1(argv[2]));
         const QStringList lines = measureProgram();
         const QByteArray text = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);

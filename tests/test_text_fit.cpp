@@ -7,9 +7,9 @@
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "common/logic.h"
+#include "platform/language.h"
 #include "platform/memo.h"
 #include "platform/message.h"
-#include "platform/language.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
@@ -213,9 +213,8 @@ class TestTextFit : public QObject
     {
         const std::vector<Part *> parts = drawnParts(window);
         for (const Form::Widened &w : window->widened()) {
-            const QString what =
-                QStringLiteral("%1 %2 widened from %3 to %4")
-                    .arg(where, w.component->objectName(), rectText(w.designed), rectText(w.widened));
+            const QString what = QStringLiteral("%1 %2 widened from %3 to %4")
+                                     .arg(where, w.component->objectName(), rectText(w.designed), rectText(w.widened));
             m_widened << what;
             QRect panel = window->client()->rect();
             for (const Part *p : parts)
