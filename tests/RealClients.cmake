@@ -9,3 +9,9 @@ add_test(NAME atspi_reader
                  $<TARGET_FILE:kelvaro> ${CMAKE_CURRENT_SOURCE_DIR})
 set_tests_properties(atspi_reader PROPERTIES ENVIRONMENT "${KELVARO_TEST_ENGLISH}" LABELS display RUN_SERIAL ON
                      TIMEOUT 240)
+# The same reader hears the program in German, started under a German locale.
+add_test(NAME atspi_language
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/session.sh
+                 /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/language.py
+                 $<TARGET_FILE:kelvaro> ${CMAKE_CURRENT_SOURCE_DIR})
+set_tests_properties(atspi_language PROPERTIES LABELS display RUN_SERIAL ON TIMEOUT 120)
