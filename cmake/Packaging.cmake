@@ -82,6 +82,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KELVARO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own translations, which the program loads for the standard buttons and the names of keys.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 # The debug symbols go into a package of their own, and the program is stripped of them; so
 # the files are not stripped while installing, or there would be nothing to take them from.
 set(CPACK_STRIP_FILES OFF)

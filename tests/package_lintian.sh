@@ -54,6 +54,9 @@ grep -v -e '^#' -e '^$' "$overrides" | while IFS= read -r line; do
     ' "$source/packaging/lintian-overrides" || fail "override without its reason in packaging/lintian-overrides: $line"
 done
 
+# Qt's own translations come with it: the program loads them for its dialogs' buttons.
+dpkg-deb -f "$deb" Depends | grep -q -w 'qt6-translations-l10n' || fail "the package does not depend on qt6-translations-l10n"
+
 program=$out/root/usr/bin/kelvaro
 readelf -S "$program" | grep -q -F '.debug_info' && fail "the program still carries its debug symbols"
 id=$(readelf -n "$program" | sed -n 's/^ *Build ID: *//p')
