@@ -110,7 +110,7 @@ QString Readout::name(const Part *p) const
 QString Readout::toolTip(const Part *p) const
 {
     if (p->is(PartKind::ClickTarget) || p->is(PartKind::Led))
-        return QStringLiteral("%1: %2 = %3").arg(name(p), signalOf(p), QString::number(int(isOn(p))));
+        return tr("%1: %2 = %3").arg(name(p), signalOf(p), QString::number(int(isOn(p))));
     if (p->is(PartKind::Gate)) {
         const QString function = gateFunction(p);
         return function.isEmpty() ? gateKindName(p) : function;

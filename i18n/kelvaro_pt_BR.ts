@@ -540,6 +540,10 @@
         <source>Truth table</source>
         <translation>Tabela-verdade</translation>
     </message>
+    <message>
+        <source>%1: %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
 </context>
 <context>
     <name>SignalView</name>

@@ -50,7 +50,7 @@ QString matchLanguage(const QString &name)
 QString preferredLanguage(const QStringList &names)
 {
     for (const QString &name : names)
-        if (const QString code = matchLanguage(name); !code.isEmpty())
+        if (QString code = matchLanguage(name); !code.isEmpty())
             return code;
     return QStringLiteral("en");
 }
@@ -66,7 +66,7 @@ QString startupLanguage(const QStringList &arguments, QString *complaint)
             given = a.mid(7);
         if (!given)
             continue;
-        const QString code = given->isEmpty() ? QString() : matchLanguage(*given);
+        QString code = given->isEmpty() ? QString() : matchLanguage(*given);
         if (!code.isEmpty())
             return code;
         if (complaint) {
@@ -86,7 +86,9 @@ QString startupLanguage(const QStringList &arguments, QString *complaint)
 
 void setLanguage(const QString &code)
 {
-    const QString chosen = matchLanguage(code).isEmpty() ? QStringLiteral("en") : matchLanguage(code);
+    QString chosen = matchLanguage(code);
+    if (chosen.isEmpty())
+        chosen = QStringLiteral("en");
     if (chosen == g_current)
         return;
     removeTranslators();

@@ -10,6 +10,7 @@
 #include "platform/memo.h"
 #include "platform/message.h"
 #include "platform/statictext.h"
+#include "support/languages.h"
 #include "support/parts.h"
 #include <QAbstractButton>
 #include <QCryptographicHash>
@@ -174,12 +175,7 @@ private slots:
         QCOMPARE(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex(), sha256);
     }
 
-    void sameWithoutSystemFonts_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const Language &l : languages())
-            QTest::newRow(l.code) << QString::fromLatin1(l.code);
-    }
+    void sameWithoutSystemFonts_data() { addLanguageRows(); }
 
     void sameWithoutSystemFonts()
     {

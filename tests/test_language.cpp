@@ -12,6 +12,7 @@
 #include "platform/picture.h"
 #include "platform/statictext.h"
 #include "support/dialogs.h"
+#include "support/languages.h"
 #include "support/parts.h"
 #include "support/showing.h"
 #include <QAbstractButton>
@@ -50,7 +51,7 @@ QString translation(const QString &language, const char *context, const char *te
 {
     QTranslator translator;
     if (language != QLatin1String("en") && translator.load(QStringLiteral(":/i18n/kelvaro_") + language))
-        if (const QString t = translator.translate(context, text); !t.isEmpty())
+        if (QString t = translator.translate(context, text); !t.isEmpty())
             return t;
     return QString::fromUtf8(text);
 }
@@ -142,15 +143,6 @@ std::map<QString, QString> glossaryOf(const QString &language)
         if (const QRegularExpressionMatch m = row.match(line); m.hasMatch() && !m.captured(1).startsWith(u'-'))
             terms[m.captured(1)] = m.captured(2);
     return terms;
-}
-
-QStringList translatedLanguages()
-{
-    QStringList codes;
-    for (const Language &l : languages())
-        if (QLatin1String(l.code) != QLatin1String("en"))
-            codes << QString::fromLatin1(l.code);
-    return codes;
 }
 
 } // namespace
@@ -282,11 +274,12 @@ private slots:
             QCOMPARE(fEnc42->component<QAction>("mSettingsNoWarnings")->text(),
                      QStringLiteral("Keine Warnungen anzeigen"));
             QVERIFY(fEnc42->noWarnings());
-            // The drawing's context menu: the window's own actions.
+            // The drawing's context menu: the window's own actions. A shortcut keeps its key;
+            // Qt's own translation names the key as German menus do.
             QStringList items;
             for (const QAction *a : fEnc42->actions())
-                items << a->text();
-            QVERIFY2(items.contains(QStringLiteral("Signalpegel auf den Leitungen zeigen")),
+                items << a->text() + QLatin1Char('\t') + a->shortcut().toString(QKeySequence::NativeText);
+            QVERIFY2(items.contains(QStringLiteral("Signalpegel auf den Leitungen zeigen\tStrg+L")),
                      qPrintable(items.join(u'|')));
             // Relabelled again, not from the English.
             QCOMPARE(fEnc42->caption("stY3"), QStringLiteral("\r\nY\u2083"));
@@ -304,12 +297,7 @@ private slots:
     // In every language: line names, levels and Boolean functions stay as written, each text
     // gets the subscripts its English has and no other, a title text is its window's caption
     // with a full stop, and the layout runs left to right.
-    void whatStaysTheSame_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString &code : translatedLanguages())
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void whatStaysTheSame_data() { addLanguageRows(false); }
 
     void whatStaysTheSame()
     {
@@ -351,12 +339,7 @@ private slots:
     // Each translation is complete and keeps of each text what the program and the reader
     // rely on: its CR LFs (none bare), its leading blanks, its signal names, "2n", its digits
     // and its arguments.
-    void translationsKeepTheirSource_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString &code : translatedLanguages())
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void translationsKeepTheirSource_data() { addLanguageRows(false); }
 
     void translationsKeepTheirSource()
     {
@@ -381,12 +364,7 @@ private slots:
 
     // The truth tables' headings, the gate captions and the screen reader's gate names use the
     // glossary's terms, and no gate caption reads as a line name.
-    void headingsFollowTheGlossary_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString &code : translatedLanguages())
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void headingsFollowTheGlossary_data() { addLanguageRows(false); }
 
     void headingsFollowTheGlossary()
     {

@@ -15,6 +15,7 @@
 #include "platform/statictext.h"
 #include "platform/textfit.h"
 #include "support/dialogs.h"
+#include "support/languages.h"
 #include "support/parts.h"
 #include <QAbstractButton>
 #include <QLabel>
@@ -281,24 +282,17 @@ private slots:
         m_windows.reset();
     }
 
-    void everyTextFitsItsBox_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("least");
-        // English keeps the boxes its texts were made for, condensed as far as they need.
-        for (const Language &l : languages())
-            QTest::newRow(l.code) << QString::fromLatin1(l.code)
-                                  << (QLatin1String(l.code) == QLatin1String("en") ? 50 : 85);
-    }
+    void everyTextFitsItsBox_data() { addLanguageRows(); }
 
     void everyTextFitsItsBox()
     {
         QFETCH(QString, language);
-        QFETCH(int, least);
         m_misfits.clear();
         m_condensed.clear();
         m_widened.clear();
-        m_least = least;
+        // English keeps the boxes its texts were made for, condensed as far as they need; a
+        // translation no further than 85 %.
+        m_least = language == QLatin1String("en") ? 50 : 85;
         setLanguage(language);
         QCoreApplication::processEvents(); // the windows hear of it
         fKelvo->show();
