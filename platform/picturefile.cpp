@@ -306,7 +306,7 @@ private:
 // way is in its target.
 QString unreachable(const QByteArray &name, int error, const QString &target)
 {
-    struct stat st;
+    struct stat st = {};
     if (error == ENOENT)
         return QCoreApplication::translate("PictureFile", "%1 does not exist").arg(target);
     if (error == ENOTDIR)
@@ -352,7 +352,7 @@ QImage readPictureFile(const QString &path)
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int error = errno;
-        struct stat st;
+        struct stat st = {};
         const QFileInfo entry(path);
         // A link names what it leads to, so that a user can mend it.
         if (entry.isSymLink()) {
@@ -374,7 +374,7 @@ QImage readPictureFile(const QString &path)
              QCoreApplication::translate("PictureFile", "the file cannot be opened (%1).").arg(systemError(error)));
     }
     const Descriptor file(fd);
-    struct stat st;
+    struct stat st = {};
     if (::fstat(file.fd(), &st) != 0)
         fail(path,
              QCoreApplication::translate("PictureFile", "the file cannot be opened (%1).").arg(systemError(errno)));
