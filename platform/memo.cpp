@@ -72,18 +72,22 @@ void Memo::fitText()
     m_fitted = true;
     const QStringList shown = lines();
     const QRect area = textArea();
-    m_drawnFont = condensedToFit(m_font, [&](const QFont &font) {
+    auto fits = [&](const QFont &font) {
         const QFontMetricsF fm(font);
         for (const QString &line : shown)
             if (fm.horizontalAdvance(line) > area.width())
                 return false;
         return true;
-    });
+    };
+    m_drawnFont = condensedToFit(m_font, fits);
+    m_fits = fits(m_drawnFont);
     update();
 }
 
 int Memo::neededWidth() const
 {
+    if (m_fits)
+        return width();
     int widest = 0;
     for (const QString &line : lines())
         widest = std::max(widest, widthAtLeastStretch(m_font, line));

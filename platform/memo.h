@@ -45,6 +45,7 @@ private:
     QFont m_font;
     QFont m_drawnFont;
     bool m_fitted = false;
+    bool m_fits = true; // the widest line fits, condensed as far as it may be
     QColor m_text = Qt::black;
     QColor m_background = Qt::white;
 };

@@ -117,7 +117,8 @@ public:
     // Measures a text part against its box, once its window is about to be shown.
     virtual void fitText() {}
     // The width its text needs on its lines at the least stretch: more than its width when the
-    // text cannot fit its box condensed. A part without text, or with a wrapped text, needs its width.
+    // text, once fitted, does not fit its box condensed. A part without text, or whose text fits
+    // or wraps, needs its width.
     virtual int neededWidth() const { return width(); }
 
 signals:

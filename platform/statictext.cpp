@@ -60,17 +60,19 @@ void StaticText::fitText()
     // Laid out as paint() lays it out, the text must lie inside the box, its last line included.
     const QRectF box(rect());
     const int flags = textFlags();
-    m_drawnFont = m_shown.isEmpty() ? m_font : condensedToFit(m_font, [&](const QFont &font) {
+    auto fits = [&](const QFont &font) {
         const QRectF laidOut = QFontMetricsF(font).boundingRect(box, flags, m_shown);
         return laidOut.left() >= box.left() && laidOut.right() <= box.right() && laidOut.top() >= box.top()
                && laidOut.bottom() <= box.bottom();
-    });
+    };
+    m_drawnFont = m_shown.isEmpty() ? m_font : condensedToFit(m_font, fits);
+    m_fits = m_shown.isEmpty() || fits(m_drawnFont);
     update();
 }
 
 int StaticText::neededWidth() const
 {
-    if (m_wordWrap || m_shown.isEmpty())
+    if (m_fits || m_wordWrap)
         return width();
     int widest = 0;
     for (const QString &line : m_shown.split(QLatin1Char('\n')))

@@ -50,4 +50,5 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     bool m_wordWrap = false;
     bool m_fitted = false; // fitted once; later captions fit at once
+    bool m_fits = true;    // the text fits its box, condensed as far as it may be
 };

@@ -34,9 +34,12 @@ QRect captionRoom(const QAbstractButton *button)
 
 int neededButtonWidth(const QAbstractButton *button)
 {
+    const QRect room = captionRoom(button);
+    if (QFontMetricsF(button->font()).horizontalAdvance(button->text()) <= room.width())
+        return button->width();
     QFont designed = button->font();
     designed.setStretch(QFont::AnyStretch);
-    return button->width() - captionRoom(button).width() + widthAtLeastStretch(designed, button->text());
+    return button->width() - room.width() + widthAtLeastStretch(designed, button->text());
 }
 
 QFont condensedToFit(const QFont &font, const std::function<bool(const QFont &)> &fits)

@@ -23,7 +23,8 @@ QFont condensedToFit(const QFont &font, const std::function<bool(const QFont &)>
 // The width a text drawn on one line needs, at the least stretch, to be drawn whole.
 int widthAtLeastStretch(const QFont &font, const QString &text);
 
-// The width a button (push or radio) needs for its caption at the least stretch.
+// The width a button (push or radio) needs for its caption at the least stretch: its own
+// width when its caption, fitted, fits.
 int neededButtonWidth(const QAbstractButton *button);
 
 // Condenses the font of a button (push or radio) whose caption is wider than the room its style
