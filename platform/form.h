@@ -60,7 +60,7 @@ public:
     // condensed as a translation may be: its box takes free room of its panel beside it.
     struct Widened
     {
-        QObject *component;
+        QObject *component = nullptr;
         QRect designed;
         QRect widened;
     };
