@@ -39,6 +39,7 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_signals = new SignalView(this);
     // While the window keeps its netlist, the screen reader reads its levels from it too.
     m_readout.setLevelSource([this](const QString &signal) { return m_signals->levelOf(signal); });
+    m_readout.setRowSource([this] { return m_signals->presentRow(); });
 }
 
 QString CircuitWindow::caption(const char *name) const { return component<StaticText>(name)->caption(); }

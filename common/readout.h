@@ -36,6 +36,8 @@ public:
     // know (nullopt) is read from the drawing as before.
     using LevelSource = std::function<std::optional<bool>(const QString &signal)>;
     void setLevelSource(LevelSource source) { m_source = std::move(source); }
+    // Which row of the truth table the present inputs select (-1: none), from who knows it.
+    void setRowSource(std::function<int()> source) { m_rowSource = std::move(source); }
 
     // A signal name as the windows write it: "Y3" becomes "Y₃".
     static QString shown(const QString &signal);
@@ -44,6 +46,7 @@ public:
     QString name(const Part *part) const override;
     QString toolTip(const Part *part) const override;
     bool isOn(const Part *part) const override;
+    int presentRow() const override { return m_rowSource ? m_rowSource() : -1; }
 
     // The level of a line by its signal name, when the drawing tells it.
     std::optional<bool> level(const QString &signal, int depth = 0) const;
@@ -59,6 +62,7 @@ private:
     const QGraphicsScene *m_scene;
     GateTable m_gates;
     LevelSource m_source;
+    std::function<int()> m_rowSource;
     mutable QHash<QString, Part *> m_parts;
     mutable QHash<QString, Part *> m_leds; // by the line each shows
 };
