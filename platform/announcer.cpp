@@ -26,7 +26,9 @@ public:
     {
         QAccessible::State s;
         s.readOnly = true;
-        s.invisible = announcer()->text().isEmpty();
+        // Shown for the moment it is spoken: a screen reader's review of the window passes it
+        // by, as its words are soon out of date.
+        s.invisible = true;
         return s;
     }
     QString text(QAccessible::Text t) const override

@@ -6,6 +6,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -597,10 +598,11 @@ void SceneView::announceChanges()
     // A warning raised by the toggle is read first; what the toggle did, once it is dismissed.
     if (blockedByModal(this)) {
         m_changesScheduled = true;
-        connect(
-            qApp, &QGuiApplication::focusWindowChanged, this,
-            [this] { QMetaObject::invokeMethod(this, &SceneView::announceChanges, Qt::QueuedConnection); },
-            Qt::SingleShotConnection);
+        auto again = [this] { QMetaObject::invokeMethod(this, &SceneView::announceChanges, Qt::QueuedConnection); };
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            connect(dialog, &QDialog::finished, this, again, Qt::SingleShotConnection);
+        else
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, again, Qt::SingleShotConnection);
         return;
     }
     QStringList said;
