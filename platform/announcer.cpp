@@ -35,7 +35,12 @@ public:
     {
         return t == QAccessible::Name ? announcer()->text() : QString();
     }
-    QRect rect() const override { return {}; }
+    // Where its owner is on the screen.
+    QRect rect() const override
+    {
+        const auto *widget = qobject_cast<const QWidget *>(announcer()->parent());
+        return widget ? QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) : QRect();
+    }
     QWindow *window() const override
     {
         const auto *widget = qobject_cast<const QWidget *>(announcer()->parent());
