@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 class QAction;
@@ -37,6 +38,10 @@ public:
     SignalView *signalView() const { return m_signals; }
     const Readout &readout() const { return m_readout; }
 
+    // The circuit as the window draws it, read from its scene at the first showing (or when
+    // asked before): nothing needs it earlier, so making windows costs nothing more.
+    const netlist::Netlist &netlist() const;
+
 protected:
     void setCaption(const char *name, const QString &caption);
 
@@ -53,6 +58,8 @@ protected:
 
     // Connects a Settings item: choosing it toggles its check mark, then the flag follows
     // the check mark and `after` runs (the colour items recolour at once).
+    void showEvent(QShowEvent *event) override;
+
     QAction *bindSetting(const char *item, bool &flag, std::function<void()> after = {});
 
     // Connects the click target imSwitch<id> to a handler.
@@ -61,4 +68,5 @@ protected:
 private:
     Readout m_readout;
     SignalView *m_signals;
+    mutable std::unique_ptr<netlist::Netlist> m_netlist;
 };
