@@ -108,23 +108,23 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
-        // The truth table is one stop after the drawing's parts, entered at the row the inputs
-        // select, or at its first row.
+        // The truth table is one stop after the drawing's parts, entered in its first column (at
+        // the row the inputs select: see truthTableWalk).
         QTest::newRow("fEnc42") << "fEnc42"
-                                << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "cell 0,0", "btClose"};
+                                << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "table", "btClose"};
         QTest::newRow("fEnc83") << "fEnc83"
                                 << QStringList{"imSwitch7", "imSwitch6", "imSwitch5", "imSwitch4", "imSwitch3",
-                                               "imSwitch2", "imSwitch1", "imSwitch0", "cell 0,0",  "btClose"};
+                                               "imSwitch2", "imSwitch1", "imSwitch0", "table",  "btClose"};
         QTest::newRow("fEnc42p") << "fEnc42p"
-                                 << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "cell 0,0", "btClose"};
+                                 << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "table", "btClose"};
         QTest::newRow("fDec24") << "fDec24"
-                                << QStringList{"imSwitch1", "imSwitch0", "imSwitchE", "cell 0,0", "btClose"};
+                                << QStringList{"imSwitch1", "imSwitch0", "imSwitchE", "table", "btClose"};
         QTest::newRow("fMult41") << "fMult41" << QStringList{"imSwitch1", "shLedI3", "imSwitch0", "shLedI2",
-                                                             "shLedI1",   "shLedI0", "cell 0,0", "btClose"};
+                                                             "shLedI1",   "shLedI0", "table", "btClose"};
         QTest::newRow("fDemult14") << "fDemult14"
-                                   << QStringList{"imSwitch1", "imSwitch0", "imSwitchI", "cell 0,0", "btClose"};
+                                   << QStringList{"imSwitch1", "imSwitch0", "imSwitchI", "table", "btClose"};
         // A data LED the user presses is a stop of its own, between the switches above and below it.
-        QTest::newRow("gated") << "gated" << QStringList{"imSwitchS", "shLedD", "cell 0,0", "btClose"};
+        QTest::newRow("gated") << "gated" << QStringList{"imSwitchS", "shLedD", "table", "btClose"};
     }
 
     // From the Close button, Tab goes round every switch from the top down and back to Close;
@@ -141,10 +141,12 @@ private slots:
         QVERIFY(!w->view()->showsFocusMark());
         w->component<QWidget>("btClose")->setFocus();
 
+        // Any row of the table's first column.
+        auto at = [w] { return keyboardAt(w).replace(QRegularExpression("^cell \\d+,0$"), "table"); };
         QStringList forward;
         for (int i = 0; i < order.size(); ++i) {
             press(w, Qt::Key_Tab);
-            forward << keyboardAt(w);
+            forward << at();
         }
         QCOMPARE(forward, order);
 
@@ -155,7 +157,7 @@ private slots:
         expectedBack << order.back();
         for (int i = 0; i < order.size(); ++i) {
             press(w, Qt::Key_Backtab, Qt::ShiftModifier);
-            back << keyboardAt(w);
+            back << at();
         }
         QCOMPARE(back, expectedBack);
         w->hide();
@@ -166,30 +168,33 @@ private slots:
     void truthTableWalk()
     {
         Form *w = windowNamed(QStringLiteral("fMult41"));
-        QVERIFY(showActive(w));
-        w->component<QWidget>("btClose")->setFocus();
-        press(w, Qt::Key_Tab);
-        QCOMPARE(keyboardAt(w), QStringLiteral("imSwitch1"));
-        press(w, Qt::Key_Space); // S1 closed: the row of I2
-        press(w, Qt::Key_Backtab, Qt::ShiftModifier);
-        press(w, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(keyboardAt(w), QStringLiteral("cell 2,0"));
-        QVERIFY(w->view()->showsFocusMark());
-        const std::pair<int, const char *> walk[] = {
-            {Qt::Key_Right, "cell 2,1"}, {Qt::Key_Right, "cell 2,2"}, {Qt::Key_Right, "cell 2,2"},
-            {Qt::Key_Down, "cell 3,2"},  {Qt::Key_Down, "cell 3,2"},  {Qt::Key_Up, "cell 2,2"},
-            {Qt::Key_Up, "cell 1,2"},    {Qt::Key_Left, "cell 1,1"},  {Qt::Key_Space, "cell 1,1"},
-        };
-        for (const auto &[key, at] : walk) {
-            press(w, key);
-            QCOMPARE(keyboardAt(w), QLatin1String(at));
-        }
-        // Space in the table toggled nothing: the row the inputs select is still I2's.
-        press(w, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(keyboardAt(w), QStringLiteral("shLedI0"));
-        press(w, Qt::Key_Tab);
-        QCOMPARE(keyboardAt(w), QStringLiteral("cell 2,0"));
-        w->hide();
+        // Shown as the selector shows it, reset: every switch open.
+        whileShownModally(
+            w, [w] { w->showModal(); },
+            [w] {
+                w->component<QWidget>("btClose")->setFocus();
+                press(w, Qt::Key_Tab);
+                QCOMPARE(keyboardAt(w), QStringLiteral("imSwitch1"));
+                press(w, Qt::Key_Space); // S1 closed: the row of I2
+                press(w, Qt::Key_Backtab, Qt::ShiftModifier);
+                press(w, Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(keyboardAt(w), QStringLiteral("cell 2,0"));
+                QVERIFY(w->view()->showsFocusMark());
+                const std::pair<int, const char *> walk[] = {
+                    {Qt::Key_Right, "cell 2,1"}, {Qt::Key_Right, "cell 2,2"}, {Qt::Key_Right, "cell 2,2"},
+                    {Qt::Key_Down, "cell 3,2"},  {Qt::Key_Down, "cell 3,2"},  {Qt::Key_Up, "cell 2,2"},
+                    {Qt::Key_Up, "cell 1,2"},    {Qt::Key_Left, "cell 1,1"},  {Qt::Key_Space, "cell 1,1"},
+                };
+                for (const auto &[key, at] : walk) {
+                    press(w, key);
+                    QCOMPARE(keyboardAt(w), QLatin1String(at));
+                }
+                // Space in the table toggled nothing: the row the inputs select is still I2's.
+                press(w, Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(keyboardAt(w), QStringLiteral("shLedI0"));
+                press(w, Qt::Key_Tab);
+                QCOMPARE(keyboardAt(w), QStringLiteral("cell 2,0"));
+            });
     }
 
     // Space on a switch runs exactly what a click runs: the same levels, the same blades and LEDs,

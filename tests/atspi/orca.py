@@ -18,6 +18,8 @@ import sys
 import tempfile
 import time
 
+from checks import check, finish
+
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 
 # (keys, words that must be spoken, words that must not be). Each step starts where the one
@@ -67,14 +69,6 @@ STEPS = [
     ("Escape", ["Combinational circuits frame"], []),
 ]
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, flush=True)
-    return condition
 
 
 class Log:
@@ -202,5 +196,4 @@ finally:
     stop(speechd)
     shutil.rmtree(folder, ignore_errors=True)
 
-print(f"{len(failures)} failure(s)" if failures else "all checks passed", flush=True)
-sys.exit(1 if failures else 0)
+finish()

@@ -14,21 +14,15 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from checks import check, finish
+
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 CIRCUITS = ["4-to-2 encoder", "8-to-3 encoder", "4-to-2 priority encoder",
             "2-to-4 decoder", "4x1 multiplexer", "1x4 demultiplexer"]
 WINDOWS = ["4-to-2 Encoder", "8-to-3 Encoder", "4-to-2 Priority Encoder",
            "2-to-4 Decoder", "4x1 Multiplexer", "1x4 Demultiplexer"]
 
-failures = []
 events = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, flush=True)
-    return condition
 
 
 def on_event(event):
@@ -344,5 +338,4 @@ finally:
         program.kill()
         program.wait()
 
-print(f"{len(failures)} failure(s)" if failures else "all checks passed", flush=True)
-sys.exit(1 if failures else 0)
+finish()
