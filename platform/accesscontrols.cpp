@@ -182,7 +182,8 @@ public:
         QAction *opener = menu()->menuAction();
         for (QObject *owner : opener->associatedObjects()) {
             auto *bar = qobject_cast<QWidget *>(owner);
-            if (bar == menu() || !bar || !bar->isVisible() || !(qobject_cast<QMenuBar *>(bar) || qobject_cast<QMenu *>(bar)))
+            if (bar == menu() || !bar || !bar->isVisible()
+                || !(qobject_cast<QMenuBar *>(bar) || qobject_cast<QMenu *>(bar)))
                 continue;
             if (QAccessibleInterface *barIface = QAccessible::queryAccessibleInterface(bar))
                 for (int i = 0; i < barIface->childCount(); ++i)

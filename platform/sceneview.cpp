@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sceneview.h"
 #include "platform/accesscontrols.h"
+#include "platform/announcer.h"
 #include "platform/part.h"
 #include <QAccessibleActionInterface>
 #include <QAccessibleObject>
@@ -308,10 +309,7 @@ public:
             s.focusable = s.focused = false;
         return s;
     }
-    int childCount() const override
-    {
-        return int(view()->accessibleParts().size()) + (view()->table() ? 1 : 0) + 1;
-    }
+    int childCount() const override { return int(view()->accessibleParts().size()) + (view()->table() ? 1 : 0) + 1; }
     QAccessibleInterface *child(int index) const override
     {
         // The announcer comes last.
@@ -385,6 +383,15 @@ private:
     static inline bool s_handling = false;
 };
 
+// A readable part that appears or disappears (Qt sends nothing for an item's visibility).
+void tellShown(Part *part)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent shown(part, part->isVisible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&shown);
+}
+
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("SceneView"))
@@ -427,7 +434,7 @@ void SceneView::addAccessiblePart(Part *part)
 {
     m_accessible.push_back(part);
     watchPart(part);
-    connect(part, &QGraphicsObject::visibleChanged, this, [this, part] { partShown(part); });
+    connect(part, &QGraphicsObject::visibleChanged, this, [part] { tellShown(part); });
     connect(part, &Part::accessibleTextChanged, this,
             [this, part](const QString &before) { textChanged(part, before); });
 }
@@ -592,6 +599,8 @@ void SceneView::partChanged(Part *part)
         }
 }
 
+void SceneView::announce(const QString &text) { m_announcer->say(text); }
+
 void SceneView::announceChanges()
 {
     m_changesScheduled = false;
@@ -611,14 +620,6 @@ void SceneView::announceChanges()
             said << nameOf(p).trimmed();
     if (!said.isEmpty() && isVisible())
         announce(said.join(QStringLiteral(". ")) + QLatin1Char('.'));
-}
-
-void SceneView::partShown(Part *part)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent shown(part, part->isVisible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&shown);
 }
 
 Part *SceneView::tableEntry() const
@@ -641,8 +642,8 @@ bool SceneView::moveInTable(int key)
     if (dr == 0 && dc == 0)
         return false;
     // At the table's edge the keyboard stays where it is.
-    for (row += dr, column += dc; row >= 0 && row < m_table->rowCount() && column >= 0
-                                  && column < m_table->columnCount();
+    for (row += dr, column += dc;
+         row >= 0 && row < m_table->rowCount() && column >= 0 && column < m_table->columnCount();
          row += dr, column += dc)
         if (Part *cell = m_table->cellAt(row, column)) {
             setCurrent(cell);
@@ -707,8 +708,8 @@ void SceneView::focusInEvent(QFocusEvent *event)
     const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (byTab)
         m_keyboardUsed = true;
-    const bool known = m_current
-                       && (std::find(parts.begin(), parts.end(), m_current) != parts.end() || isTableCell(m_current));
+    const bool known =
+        m_current && (std::find(parts.begin(), parts.end(), m_current) != parts.end() || isTableCell(m_current));
     if (event->reason() == Qt::TabFocusReason)
         setCurrent(parts.front());
     else if (event->reason() == Qt::BacktabFocusReason)
@@ -757,8 +758,7 @@ void SceneView::keyPressEvent(QKeyEvent *event)
         m_keyboardUsed = true;
         return;
     }
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && m_current
-        && !isTableCell(m_current)) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && m_current && !isTableCell(m_current)) {
         event->accept();
         m_keyboardUsed = true;
         viewport()->update();

@@ -8,13 +8,14 @@
 // whose cells the arrow keys walk; Space acts on a part as a click does. What a toggle did is
 // told in words once it is done. Hovering over a switch, an LED or a gate shows what it says.
 #include "platform/layer.h"
-#include "platform/announcer.h"
 #include "platform/part.h"
 #include "platform/partreader.h"
 #include <QGraphicsView>
 #include <QHash>
 #include <QPointer>
 #include <vector>
+
+class Announcer;
 
 // The labels of a drawing's table, for screen readers: the heading row names the columns, the
 // other labels are its cells, in rows from the top down and columns from the left.
@@ -80,7 +81,7 @@ public:
     bool isTableCell(const Part *part) const { return m_table && m_table->positionOf(part).first >= 0; }
 
     // Speaks words to a screen reader at once.
-    void announce(const QString &text) { m_announcer->say(text); }
+    void announce(const QString &text);
     Announcer *announcer() const { return m_announcer; }
     // The dotted mark around the current part shows once the keyboard has been used.
     bool showsFocusMark() const;
@@ -108,15 +109,14 @@ private:
     void textChanged(Part *part, const QString &before);
     void announceTexts();
     void announceChanges();
-    void partShown(Part *part);
     Part *tableEntry() const;
     bool moveInTable(int key);
 
     std::vector<Part *> m_accessible;
     TableParts *m_table = nullptr;
     int m_tableAt = -1;
-    QHash<Part *, QString> m_textsBefore; // changed texts not announced yet, as they read before
-    QHash<Part *, bool> m_announcedOn;    // switches and LEDs as last told, off when not yet told
+    QHash<Part *, QString> m_textsBefore;  // changed texts not announced yet, as they read before
+    QHash<Part *, bool> m_announcedOn;     // switches and LEDs as last told, off when not yet told
     std::vector<QPointer<Part>> m_changed; // switches and LEDs changed since last told in words
     bool m_changesScheduled = false;
     bool m_quiet = false; // while a showing resets the window, nothing is told in words

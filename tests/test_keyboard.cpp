@@ -114,13 +114,12 @@ private slots:
                                 << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "table", "btClose"};
         QTest::newRow("fEnc83") << "fEnc83"
                                 << QStringList{"imSwitch7", "imSwitch6", "imSwitch5", "imSwitch4", "imSwitch3",
-                                               "imSwitch2", "imSwitch1", "imSwitch0", "table",  "btClose"};
+                                               "imSwitch2", "imSwitch1", "imSwitch0", "table",     "btClose"};
         QTest::newRow("fEnc42p") << "fEnc42p"
                                  << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "table", "btClose"};
-        QTest::newRow("fDec24") << "fDec24"
-                                << QStringList{"imSwitch1", "imSwitch0", "imSwitchE", "table", "btClose"};
+        QTest::newRow("fDec24") << "fDec24" << QStringList{"imSwitch1", "imSwitch0", "imSwitchE", "table", "btClose"};
         QTest::newRow("fMult41") << "fMult41" << QStringList{"imSwitch1", "shLedI3", "imSwitch0", "shLedI2",
-                                                             "shLedI1",   "shLedI0", "table", "btClose"};
+                                                             "shLedI1",   "shLedI0", "table",     "btClose"};
         QTest::newRow("fDemult14") << "fDemult14"
                                    << QStringList{"imSwitch1", "imSwitch0", "imSwitchI", "table", "btClose"};
         // A data LED the user presses is a stop of its own, between the switches above and below it.
@@ -375,9 +374,9 @@ private slots:
 
         // The arrows go through the circuits in reading order, and round.
         s->component<QWidget>("rbCircuit0")->setFocus();
-        const std::pair<int, int> arrows[] = {{Qt::Key_Down, 1},  {Qt::Key_Down, 2},  {Qt::Key_Down, 3},
-                                              {Qt::Key_Right, 4}, {Qt::Key_Down, 5},  {Qt::Key_Right, 0},
-                                              {Qt::Key_Up, 5},    {Qt::Key_Left, 4},  {Qt::Key_Up, 3},
+        const std::pair<int, int> arrows[] = {{Qt::Key_Down, 1},  {Qt::Key_Down, 2}, {Qt::Key_Down, 3},
+                                              {Qt::Key_Right, 4}, {Qt::Key_Down, 5}, {Qt::Key_Right, 0},
+                                              {Qt::Key_Up, 5},    {Qt::Key_Left, 4}, {Qt::Key_Up, 3},
                                               {Qt::Key_Left, 2},  {Qt::Key_Left, 1}};
         for (const auto &[key, circuit] : arrows) {
             press(s, key);

@@ -5,6 +5,7 @@
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "circuits/encoder_4to2.h"
+#include "platform/announcer.h"
 #include "platform/form.h"
 #include "platform/part.h"
 #include "platform/sceneview.h"

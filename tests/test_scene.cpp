@@ -178,8 +178,9 @@ private slots:
                     readChildren(child);
                 else if (child->role() == QAccessible::Notification)
                     continue;
-                else if (!led && QList{QAccessible::StaticText, QAccessible::Cell, QAccessible::ColumnHeader}.contains(
-                                     child->role()))
+                else if (!led
+                         && QList{QAccessible::StaticText, QAccessible::Cell, QAccessible::ColumnHeader}.contains(
+                             child->role()))
                     read << child->text(QAccessible::Name);
                 else
                     ++others;
