@@ -571,6 +571,18 @@
         <source>Truth table: no row marked, no row fits the present inputs</source>
         <translation>Wertetabelle: keine Zeile markiert, keine Zeile passt zu den Eingängen</translation>
     </message>
+    <message>
+        <source>Signal levels shown.</source>
+        <translation>Signalpegel eingeblendet.</translation>
+    </message>
+    <message>
+        <source>Signal levels hidden.</source>
+        <translation>Signalpegel ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Truth table: no row marked.</source>
+        <translation>Wertetabelle: keine Zeile markiert.</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvo</name>

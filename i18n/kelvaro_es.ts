@@ -571,6 +571,18 @@
         <source>Truth table: no row marked, no row fits the present inputs</source>
         <translation>Tabla de verdad: ninguna fila marcada, ninguna corresponde a las entradas</translation>
     </message>
+    <message>
+        <source>Signal levels shown.</source>
+        <translation>Niveles de señal visibles.</translation>
+    </message>
+    <message>
+        <source>Signal levels hidden.</source>
+        <translation>Niveles de señal ocultos.</translation>
+    </message>
+    <message>
+        <source>Truth table: no row marked.</source>
+        <translation>Tabla de verdad: ninguna fila marcada.</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvo</name>

@@ -571,6 +571,18 @@
         <source>Truth table: no row marked, no row fits the present inputs</source>
         <translation>Table de vérité&#xa0;: aucune ligne marquée, aucune ne correspond aux entrées</translation>
     </message>
+    <message>
+        <source>Signal levels shown.</source>
+        <translation>Niveaux des signaux affichés.</translation>
+    </message>
+    <message>
+        <source>Signal levels hidden.</source>
+        <translation>Niveaux des signaux masqués.</translation>
+    </message>
+    <message>
+        <source>Truth table: no row marked.</source>
+        <translation>Table de vérité&#xa0;: aucune ligne marquée.</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvo</name>

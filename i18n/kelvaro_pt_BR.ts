@@ -571,6 +571,18 @@
         <source>Truth table: no row marked, no row fits the present inputs</source>
         <translation>Tabela-verdade: nenhuma linha marcada, nenhuma corresponde às entradas</translation>
     </message>
+    <message>
+        <source>Signal levels shown.</source>
+        <translation>Níveis de sinal visíveis.</translation>
+    </message>
+    <message>
+        <source>Signal levels hidden.</source>
+        <translation>Níveis de sinal ocultos.</translation>
+    </message>
+    <message>
+        <source>Truth table: no row marked.</source>
+        <translation>Tabela-verdade: nenhuma linha marcada.</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvo</name>

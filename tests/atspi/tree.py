@@ -1,0 +1,73 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The accessibility tree as a client walks it: waiting for events, finding objects by role and
+name, running their actions, finding the program's windows and dialogs."""
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+from checks import check
+
+
+def pump(seconds=0.0, until=None):
+    """Lets events arrive for `seconds`, or until `until()` holds (at most 10 s)."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + (seconds if until is None else 10)
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        if until is not None and until():
+            return True
+        time.sleep(0.01)
+    return until is None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def states(node):
+    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def find(root, role, name=None, prefix=None):
+    for node in walk(root):
+        if node.getRoleName() == role and (name is None or node.name == name) \
+                and (prefix is None or node.name.startswith(prefix)):
+            return node
+    return None
+
+
+def do(node, action_name=None):
+    """Runs an action and says how long the caller waited for the answer."""
+    action = node.queryAction()
+    index = 0
+    if action_name is not None:
+        names = [action.getName(i) for i in range(action.nActions)]
+        index = names.index(action_name)
+    start = time.monotonic()
+    try:
+        action.doAction(index)
+    except GLib.Error as error:  # no answer within the caller's timeout
+        check(False, f"{node.name!r} answers its action: {error.message}")
+    return time.monotonic() - start
+
+
+def frame_named(app, title):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.name == title and "showing" in states(child):
+            return child
+    return None
+
+
+def dialog(app):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.getRoleName() in ("dialog", "alert") and "showing" in states(child):
+            return child
+    return None
