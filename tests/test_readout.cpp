@@ -188,8 +188,8 @@ private slots:
             QStringLiteral(
                 "Block diagram of the 4-to-2 encoder: inputs Y\u2083, Y\u2082, Y\u2081, Y\u2080; outputs A\u2081, A\u2080"));
         QStringList names;
-        for (int c : {1, 2, 3, 4, 5, 0}) {
-            fKelvo->component<QRadioButton>(QByteArray("rbCircuit" + QByteArray::number(c)).constData())->click();
+        for (int k = 1; k <= kCircuitCount; ++k) { // circuit 0, chosen at the start, comes last
+            fKelvo->component<QRadioButton>(circuitTable()[size_t(k % kCircuitCount)].radio)->click();
             names << diagram->text(QAccessible::Name);
         }
         QCOMPARE(names.back(), QString::fromUtf8(circuitTable()[0].diagramText));
