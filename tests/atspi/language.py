@@ -6,14 +6,12 @@ Run by session.sh under Debian's /usr/bin/python3 with pyatspi, on an X display:
 It starts the program under LANG=de_DE.UTF-8, opens the 4-to-2 encoder, toggles a switch and
 checks what the reader is told: the switch and the LED in German, the warning in German.
 """
-import os
 import subprocess
 import sys
 
-import pyatspi
 
 from checks import check, finish
-from tree import dialog, do, frame_named, pump, walk
+from tree import application, dialog, do, frame_named, pump, start, walk
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 
@@ -22,24 +20,11 @@ def named(root, roles, prefix):
     return next((n for n in walk(root) if n.getRoleName() in roles and n.name.startswith(prefix)), None)
 
 
-env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE", "AT_SPI_BUS_ADDRESS")}
-env.update(LANG="de_DE.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-program = subprocess.Popen([PROGRAM], cwd=WORKDIR, env=env)
-desktop = pyatspi.Registry.getDesktop(0)
-app = None
-
-
-def found_app():
-    global app
-    for i in range(desktop.childCount):
-        child = desktop.getChildAtIndex(i)
-        if child is not None and child.name == os.path.basename(PROGRAM):
-            app = child
-    return app is not None and frame_named(app, "Schaltnetze") is not None
-
+program = start(PROGRAM, WORKDIR, LANG="de_DE.UTF-8", LC_ALL=None, LC_MESSAGES=None, LANGUAGE=None)
 
 try:
-    if not check(pump(until=found_app), "the selector appears as \"Schaltnetze\""):
+    app = application(PROGRAM, "Schaltnetze")
+    if not check(app is not None, "the selector appears as \"Schaltnetze\""):
         sys.exit(1)
     selector = frame_named(app, "Schaltnetze")
     check(named(selector, ("label",), "Ein Codierer ist") is not None, "the description is read in German")

@@ -6,14 +6,13 @@ Run by session.sh under Debian's /usr/bin/python3 with pyatspi, on an X display:
 It reads the selector, opens each circuit window, toggles a switch there, and checks the words
 and the events a screen reader gets. What the reader hears is logged as it goes.
 """
-import os
 import subprocess
 import sys
 
 import pyatspi
 
 from checks import check, finish
-from tree import dialog, do, find, frame_named, pump, states, walk
+from tree import application, dialog, do, find, frame_named, pump, start, states, walk
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 SELECTOR = "Combinational circuits"
@@ -60,26 +59,11 @@ pyatspi.Registry.registerEventListener(
     on_event, "focus:", "object:state-changed", "object:property-change:accessible-name",
     "object:text-changed", "window:activate")
 
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-# Qt finds the accessibility bus through the session bus.
-env.pop("AT_SPI_BUS_ADDRESS", None)
-program = subprocess.Popen([PROGRAM], cwd=WORKDIR, env=env)
-
-desktop = pyatspi.Registry.getDesktop(0)
-app = None
-
-
-def found_app():
-    global app
-    for i in range(desktop.childCount):
-        child = desktop.getChildAtIndex(i)
-        if child is not None and child.name == os.path.basename(PROGRAM):
-            app = child
-    return app is not None and frame_named(app, SELECTOR) is not None
-
+program = start(PROGRAM, WORKDIR)
 
 try:
-    if not check(pump(until=found_app), "the program appears on the accessibility bus"):
+    app = application(PROGRAM, SELECTOR)
+    if not check(app is not None, "the program appears on the accessibility bus"):
         sys.exit(1)
     selector = frame_named(app, SELECTOR)
 

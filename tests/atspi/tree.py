@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The accessibility tree as a client walks it: waiting for events, finding objects by role and
 name, running their actions, finding the program's windows and dialogs."""
+import os
+import subprocess
 import time
 
 import pyatspi
@@ -71,3 +73,34 @@ def dialog(app):
         if child is not None and child.getRoleName() in ("dialog", "alert") and "showing" in states(child):
             return child
     return None
+
+
+def start(program, workdir, **environment):
+    """Starts the program on the X display with its accessibility on, in the environment given
+    over the test's own (a value of None takes the variable away)."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # Qt finds the accessibility bus through the session bus.
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    for name, value in environment.items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    return subprocess.Popen([program], cwd=workdir, env=env)
+
+
+def application(program, title):
+    """The program's application on the accessibility bus once its window `title` shows
+    (within 10 s), else None."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    found = []
+
+    def showing():
+        for i in range(desktop.childCount):
+            child = desktop.getChildAtIndex(i)
+            if child is not None and child.name == os.path.basename(program) and frame_named(child, title):
+                found.append(child)
+                return True
+        return False
+    pump(until=showing)
+    return found[0] if found else None
