@@ -6,12 +6,11 @@ Run by session.sh under Debian's /usr/bin/python3 with pyatspi, on an X display:
 It starts the program under LANG=de_DE.UTF-8, opens the 4-to-2 encoder, toggles a switch and
 checks what the reader is told: the switch and the LED in German, the warning in German.
 """
-import subprocess
 import sys
 
 
 from checks import check, finish
-from tree import application, dialog, do, frame_named, pump, start, walk
+from tree import application, dialog, do, exit_through, frame_named, kill, pump, start, walk
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 
@@ -55,16 +54,8 @@ try:
         check(pump(until=lambda: led.name == "LED Y\u2083, leuchtet"), f"its LED reads {led.name!r} once lit")
     do(named(window, ("push button",), "Schlie\u00dfen"))
     check(pump(until=lambda: frame_named(app, "4-zu-2-Codierer") is None), "Schließen closes the window")
-    exit_item = named(selector, ("menu item",), "Beenden")
-    if check(exit_item is not None, "Datei > Beenden is read"):
-        do(exit_item)
-    try:
-        check(program.wait(timeout=20) == 0, "the program ends cleanly")
-    except subprocess.TimeoutExpired:
-        check(False, "the program ends after Datei > Beenden")
+    exit_through(program, named(selector, ("menu item",), "Beenden"), "Datei > Beenden")
 finally:
-    if program.poll() is None:
-        program.kill()
-        program.wait()
+    kill(program)
 
 finish()

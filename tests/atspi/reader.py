@@ -12,7 +12,7 @@ import sys
 import pyatspi
 
 from checks import check, finish
-from tree import application, dialog, do, find, frame_named, pump, start, states, walk
+from tree import application, dialog, do, exit_through, find, frame_named, kill, pump, start, states, walk
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 SELECTOR = "Combinational circuits"
@@ -252,17 +252,8 @@ try:
         check(pump(until=lambda: frame_named(app, title) is None), f"{title} closes")
 
     # File > Exit ends the program.
-    exit_item = find(selector, "menu item", "Exit")
-    if check(exit_item is not None, "File > Exit is read"):
-        do(exit_item)
-    try:
-        code = program.wait(timeout=20)
-        check(code == 0, f"the program ends cleanly (exit code {code})")
-    except subprocess.TimeoutExpired:
-        check(False, "the program ends after File > Exit")
+    exit_through(program, find(selector, "menu item", "Exit"), "File > Exit")
 finally:
-    if program.poll() is None:
-        program.kill()
-        program.wait()
+    kill(program)
 
 finish()

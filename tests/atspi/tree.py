@@ -104,3 +104,21 @@ def application(program, title):
         return False
     pump(until=showing)
     return found[0] if found else None
+
+
+def exit_through(program, item, what):
+    """Chooses the menu item that ends the program and checks that it ends cleanly."""
+    if check(item is not None, f"{what} is read"):
+        do(item)
+    try:
+        code = program.wait(timeout=20)
+        check(code == 0, f"the program ends cleanly (exit code {code})")
+    except subprocess.TimeoutExpired:
+        check(False, f"the program ends after {what}")
+
+
+def kill(program):
+    """Ends the program if it is still running."""
+    if program.poll() is None:
+        program.kill()
+        program.wait()
