@@ -8,6 +8,7 @@ PACKAGES += clang-format-14 clang-tidy-14   # make lint, make format
 PACKAGES += at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-daemon dbus-bin   # the screen reader's view through AT-SPI
 PACKAGES += libjpeg62-turbo-dev libjpeg-turbo-progs   # the strict JPEG reader; djpeg -strict, which the tests hold it against
 PACKAGES += dpkg-dev file lintian   # the Debian package (cpack: dpkg-shlibdeps, file) and its check
+PACKAGES += qt6-pdf-dev   # QtPdf, with which the tests read a saved PDF back
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <utility>
 
+class ExportItems;
 class QAction;
 
 // The reset at each showing: every switch open and every LED dark with its level Low, except
@@ -36,6 +37,8 @@ public:
     // The signal levels and the present row, shown on request.
     SignalView *signalView() const { return m_signals; }
     const Readout &readout() const { return m_readout; }
+    // Copy, save and print of the drawing, and copy of its truth table.
+    ExportItems *exportItems() const { return m_export; }
 
 protected:
     void setCaption(const char *name, const QString &caption);
@@ -61,4 +64,5 @@ protected:
 private:
     Readout m_readout;
     SignalView *m_signals;
+    ExportItems *m_export;
 };
