@@ -191,9 +191,10 @@ ExportPicture TfKelvo::diagramPicture() const
     constexpr int kMargin = 8, kGap = 12;
     const QImage diagram = component<Picture>("imBlockDiagram")->image();
     const StaticText *details = component<StaticText>("stDetails");
-    // The description at its designed width, as long as its text needs.
+    // The description at its designed width, as long as its text needs (its closing blank lines left out).
     const int textHeight = qCeil(QFontMetricsF(details->drawnFont())
-                                     .boundingRect(QRectF(0, 0, details->width(), 1e6), details->textFlags(), details->text())
+                                     .boundingRect(QRectF(0, 0, details->width(), 1e6), details->textFlags(),
+                                                   details->text().trimmed())
                                      .height());
     const QSize diagramSize = diagram.deviceIndependentSize().toSize();
     const int width = std::max(details->width(), diagramSize.width()) + 2 * kMargin;
