@@ -15,8 +15,8 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -192,10 +192,10 @@ ExportPicture TfKelvo::diagramPicture() const
     const QImage diagram = component<Picture>("imBlockDiagram")->image();
     const StaticText *details = component<StaticText>("stDetails");
     // The description at its designed width, as long as its text needs (its closing blank lines left out).
-    const int textHeight = qCeil(QFontMetricsF(details->drawnFont())
-                                     .boundingRect(QRectF(0, 0, details->width(), 1e6), details->textFlags(),
-                                                   details->text().trimmed())
-                                     .height());
+    const int textHeight =
+        qCeil(QFontMetricsF(details->drawnFont())
+                  .boundingRect(QRectF(0, 0, details->width(), 1e6), details->textFlags(), details->text().trimmed())
+                  .height());
     const QSize diagramSize = diagram.deviceIndependentSize().toSize();
     const int width = std::max(details->width(), diagramSize.width()) + 2 * kMargin;
     const int textTop = kMargin + (diagram.isNull() ? 0 : diagramSize.height() + kGap);
@@ -208,7 +208,7 @@ ExportPicture TfKelvo::diagramPicture() const
                 if (!diagram.isNull())
                     painter.drawImage(QPoint((width - diagramSize.width()) / 2, kMargin), diagram);
                 painter.save();
-                painter.translate((width - details->width()) / 2, textTop);
+                painter.translate(QPoint((width - details->width()) / 2, textTop));
                 const_cast<StaticText *>(details)->paint(&painter, nullptr, nullptr);
                 painter.restore();
             }};

@@ -38,7 +38,8 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             reported([this] { btCloseClick(); }));
     m_signals = new SignalView(this);
-    m_export = new ExportItems(this, [this] { return scenePicture(*this); }, view());
+    m_export = new ExportItems(
+        this, [this] { return scenePicture(*this); }, view());
     m_signals->addMenuSection(m_export->actions());
     // While the window keeps its netlist, the screen reader reads its levels from it too.
     m_readout.setLevelSource([this](const QString &signal) { return m_signals->levelOf(signal); });

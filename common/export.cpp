@@ -55,6 +55,12 @@ constexpr FormatInfo kFormats[] = {
 
 const FormatInfo &info(PictureFormat format) { return kFormats[size_t(format)]; }
 
+// The format of one of pictureFilters(); the first for any other text.
+PictureFormat formatOfFilter(const QString &filter)
+{
+    return PictureFormat(std::max<qsizetype>(0, pictureFilters().indexOf(filter)));
+}
+
 // The format a file is written in: the one its name's suffix says, at the scale the filter gives
 // a PNG; a name without one of the suffixes takes the filter's format.
 PictureFormat formatFor(const QString &path, PictureFormat chosen)
@@ -71,10 +77,7 @@ PictureFormat formatFor(const QString &path, PictureFormat chosen)
     return chosen;
 }
 
-QString cellText(const Part *part)
-{
-    return part ? part->accessibleText().simplified() : QString();
-}
+QString cellText(const Part *part) { return part ? part->accessibleText().simplified() : QString(); }
 
 // The table's rows of texts, the headings first.
 std::vector<QStringList> tableRows(const SceneView &view)
@@ -177,8 +180,9 @@ void paintPage(QPainter &painter, const QRectF &page, const ExportPicture &pictu
     font.setPixelSize(std::max(1, int(foot / 2.5)));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(page.left(), page.bottom() - foot, page.width(), foot), Qt::AlignCenter,
-                     QStringLiteral("%1 \u00B7 %2").arg(QLatin1String(kProgram), QLocale().toString(date, QLocale::LongFormat)));
+    painter.drawText(
+        QRectF(page.left(), page.bottom() - foot, page.width(), foot), Qt::AlignCenter,
+        QStringLiteral("%1 \u00B7 %2").arg(QLatin1String(kProgram), QLocale().toString(date, QLocale::LongFormat)));
     painter.restore();
 }
 
@@ -208,8 +212,8 @@ QString savePicture(const ExportPicture &picture, const QString &path, PictureFo
     case PictureFormat::Pdf: writePdf(picture, &file); break;
     }
     if (!written || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : QStringLiteral("The picture could not be written.");
+        QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                              : QStringLiteral("The picture could not be written.");
         file.cancelWriting();
         return reason;
     }
@@ -257,7 +261,7 @@ QString pictureFolder()
 {
     if (!lastFolder().isEmpty())
         return lastFolder();
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
         return pictures;
     return QDir::homePath();
@@ -286,7 +290,8 @@ ExportItems::ExportItems(QWidget *window, std::function<ExportPicture()> picture
         auto action = std::make_unique<QAction>(QString::fromUtf8(item.text));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(QKeySequence(item.key));
-        connect(action.get(), &QAction::triggered, this, reported([this, handler = item.handler] { (this->*handler)(); }));
+        connect(action.get(), &QAction::triggered, this,
+                reported([this, handler = item.handler] { (this->*handler)(); }));
         window->addAction(action.get());
         m_actions.push_back(std::move(action));
     }
@@ -330,14 +335,14 @@ void ExportItems::savePictureAs()
     dialog.selectFile(picture.title + QStringLiteral(".png"));
     // The name follows the format chosen.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &picture](const QString &filter) {
-        const QString suffix = QString::fromLatin1(info(PictureFormat(std::max<qsizetype>(0, pictureFilters().indexOf(filter)))).suffix);
+        const QString suffix = QString::fromLatin1(info(formatOfFilter(filter)).suffix);
         dialog.setDefaultSuffix(suffix);
         dialog.selectFile(picture.title + QLatin1Char('.') + suffix);
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    const auto chosen = PictureFormat(std::max<qsizetype>(0, pictureFilters().indexOf(dialog.selectedNameFilter())));
+    const PictureFormat chosen = formatOfFilter(dialog.selectedNameFilter());
     saveTo(path, formatFor(path, chosen));
 }
 

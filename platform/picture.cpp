@@ -14,7 +14,8 @@ QPixmap renderedVector(const QString &resource, QSize size, qreal dpr)
 {
     // Qt's shared pixmap cache, bounded, so that a window scaled to many sizes in turn does not
     // keep a picture of every size.
-    const QString key = QStringLiteral("kelvaro:%1@%2x%3@%4").arg(resource).arg(size.width()).arg(size.height()).arg(dpr);
+    const QString key =
+        QStringLiteral("kelvaro:%1@%2x%3@%4").arg(resource).arg(size.width()).arg(size.height()).arg(dpr);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;

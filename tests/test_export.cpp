@@ -226,9 +226,8 @@ private slots:
         QTest::newRow("4x1") << Window::Mult41
                              << QStringList{"S₁\tS₀\tY", "0\t0\tI₀", "0\t1\tI₁", "1\t0\tI₂", "1\t1\tI₃"};
         QTest::newRow("dec") << Window::Dec24
-                             << QStringList{"E\tA₁\tA₀\tY₃\tY₂\tY₁\tY₀", "0\tX\tX\t0\t0\t0\t0",
-                                            "1\t0\t0\t0\t0\t0\t1",      "1\t0\t1\t0\t0\t1\t0",
-                                            "1\t1\t0\t0\t1\t0\t0",      "1\t1\t1\t1\t0\t0\t0"};
+                             << QStringList{"E\tA₁\tA₀\tY₃\tY₂\tY₁\tY₀", "0\tX\tX\t0\t0\t0\t0", "1\t0\t0\t0\t0\t0\t1",
+                                            "1\t0\t1\t0\t0\t1\t0",       "1\t1\t0\t0\t1\t0\t0", "1\t1\t1\t1\t0\t0\t0"};
     }
     void copyTruthTable()
     {
@@ -308,7 +307,9 @@ private slots:
                 break;
             }
             default: {
-                const qreal scale = format == int(PictureFormat::Png1x) ? 1 : format == int(PictureFormat::Png2x) ? 2 : 4;
+                const qreal scale = format == int(PictureFormat::Png1x)   ? 1
+                                    : format == int(PictureFormat::Png2x) ? 2
+                                                                          : 4;
                 const QImage png(path, "PNG");
                 QCOMPARE(png.size(), size * scale);
                 compareAtProbes(png.convertToFormat(QImage::Format_RGB32), windowRendering(w.get(), scale), scale,
@@ -381,14 +382,16 @@ private slots:
         const std::unique_ptr<CircuitWindow> w = makeWindow(Window::Mult41);
         whileShown(w.get(), [&] {
             bool saved = true;
-            const std::vector<SeenDialog> seen = closingDialogs([&] { saved = w->exportItems()->saveTo(path, PictureFormat::Png1x); });
+            const std::vector<SeenDialog> seen =
+                closingDialogs([&] { saved = w->exportItems()->saveTo(path, PictureFormat::Png1x); });
             QVERIFY(!saved);
             QCOMPARE(seen.size(), size_t(1));
             QCOMPARE(seen[0].title, QStringLiteral("Save picture"));
             QCOMPARE(seen[0].className, QStringLiteral("QMessageBox"));
             const QStringList lines = seen[0].text.split(QStringLiteral("\r\n"));
             QCOMPARE(lines.size(), 2);
-            QCOMPARE(lines[0], QStringLiteral("The picture could not be saved as \u201C%1\u201D.").arg(QDir::toNativeSeparators(path)));
+            QCOMPARE(lines[0], QStringLiteral("The picture could not be saved as \u201C%1\u201D.")
+                                   .arg(QDir::toNativeSeparators(path)));
             QVERIFY(!lines[1].trimmed().isEmpty());
         });
         QCOMPARE(entries(folder.path()), before);
@@ -440,12 +443,14 @@ private slots:
             }
             const QSizeF size = w->view()->sceneRect().size();
             const qreal scale = std::min(page.width() / size.width(), page.height() * 23 / 24.0 / size.height());
-            const QPointF origin((page.width() - size.width() * scale) / 2, (page.height() * 23 / 24.0 - size.height() * scale) / 2);
+            const QPointF origin((page.width() - size.width() * scale) / 2,
+                                 (page.height() * 23 / 24.0 - size.height() * scale) / 2);
             const QImage reference = windowRendering(w.get(), 1);
             for (const auto &[name, r] : probes(w.get(), "shLedS1", "shLedS0")) {
                 const QRect onPage = QRectF(origin + QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale).toRect();
                 const QColor got = meanColour(page, onPage, 1), expected = meanColour(reference, r, 1);
-                QVERIFY2(near(got, expected, 20), qPrintable(QStringLiteral("%1: %2, expected %3").arg(name, got.name(), expected.name())));
+                QVERIFY2(near(got, expected, 20),
+                         qPrintable(QStringLiteral("%1: %2, expected %3").arg(name, got.name(), expected.name())));
             }
             // Some ink in the foot, below the drawing.
             const int footTop = int(origin.y() + size.height() * scale) + 2;
