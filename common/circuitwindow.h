@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 class ExportItems;
@@ -40,6 +41,10 @@ public:
     // Copy, save and print of the drawing, and copy of its truth table.
     ExportItems *exportItems() const { return m_export; }
 
+    // The circuit as the window draws it, read from its scene at the first showing (or when
+    // asked before): nothing needs it earlier, so making windows costs nothing more.
+    const netlist::Netlist &netlist() const;
+
 protected:
     void setCaption(const char *name, const QString &caption);
 
@@ -56,6 +61,8 @@ protected:
 
     // Connects a Settings item: choosing it toggles its check mark, then the flag follows
     // the check mark and `after` runs (the colour items recolour at once).
+    void showEvent(QShowEvent *event) override;
+
     QAction *bindSetting(const char *item, bool &flag, std::function<void()> after = {});
 
     // Connects the click target imSwitch<id> to a handler.
@@ -65,4 +72,5 @@ private:
     Readout m_readout;
     SignalView *m_signals;
     ExportItems *m_export;
+    mutable std::unique_ptr<netlist::Netlist> m_netlist;
 };
