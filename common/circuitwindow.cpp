@@ -39,6 +39,7 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
             reported([this] { btCloseClick(); }));
     m_signals = new SignalView(this, [this]() -> const netlist::Netlist & { return netlist(); });
     m_readout.setNetlist([this]() -> const netlist::Netlist & { return netlist(); });
+    m_readout.setRowSource([this] { return m_signals->presentRow(); });
     m_export = new ExportItems(
         this, [this] { return scenePicture(*this); }, view());
     m_signals->addMenuSection(m_export->actions());

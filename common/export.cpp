@@ -272,9 +272,9 @@ ExportItems::ExportItems(QWidget *window, std::function<ExportPicture()> picture
 {
     struct Item
     {
-        const char *name, *text;
+        const char *name = nullptr, *text = nullptr;
         QKeyCombination key;
-        void (ExportItems::*handler)();
+        void (ExportItems::*handler)() = nullptr;
     };
     // clang-format off
     const Item items[] = {

@@ -290,7 +290,7 @@ private:
 // way is in its target.
 QString unreachable(const QByteArray &name, int error, const QString &target)
 {
-    struct stat st;
+    struct stat st = {};
     if (error == ENOENT)
         return QStringLiteral("%1 does not exist").arg(target);
     if (error == ENOTDIR)

@@ -48,8 +48,10 @@ void drawCrossHatch(QPainter *painter, const QRectF &bounds, const QColor &color
     for (const qreal s : {-1.0, 1.0}) {
         const QPointF normal = QPointF(1, s) / root2, along = QPointF(-s, 1) / root2;
         const qreal atCentre = c.x() + s * c.y();
-        for (qreal k = std::ceil((atCentre - r * root2) / kPitch) * kPitch; k < atCentre + r * root2; k += kPitch) {
-            const qreal distance = (atCentre - k) / root2;
+        const int first = int(std::ceil((atCentre - r * root2) / kPitch)),
+                  last = int(std::floor((atCentre + r * root2) / kPitch));
+        for (int line = first; line <= last; ++line) {
+            const qreal distance = (atCentre - line * kPitch) / root2;
             if (std::abs(distance) >= r)
                 continue;
             const qreal half = std::sqrt(r * r - distance * distance);
