@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/circuitwindow.h"
+#include "common/export.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
 #include "platform/picture.h"
@@ -39,6 +40,9 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_signals = new SignalView(this, [this]() -> const netlist::Netlist & { return netlist(); });
     m_readout.setNetlist([this]() -> const netlist::Netlist & { return netlist(); });
     m_readout.setRowSource([this] { return m_signals->presentRow(); });
+    m_export = new ExportItems(
+        this, [this] { return scenePicture(*this); }, view());
+    m_signals->addMenuSection(m_export->actions());
 }
 
 const netlist::Netlist &CircuitWindow::netlist() const

@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+class ExportItems;
 class QAction;
 
 // The reset at each showing: every switch open and every LED dark with its level Low, except
@@ -37,6 +38,8 @@ public:
     // The signal levels and the present row, shown on request.
     SignalView *signalView() const { return m_signals; }
     const Readout &readout() const { return m_readout; }
+    // Copy, save and print of the drawing, and copy of its truth table.
+    ExportItems *exportItems() const { return m_export; }
 
     // The circuit as the window draws it, read from its scene at the first showing (or when
     // asked before): nothing needs it earlier, so making windows costs nothing more.
@@ -68,5 +71,6 @@ protected:
 private:
     Readout m_readout;
     SignalView *m_signals;
+    ExportItems *m_export;
     mutable std::unique_ptr<netlist::Netlist> m_netlist;
 };

@@ -376,6 +376,45 @@
     </message>
 </context>
 <context>
+    <name>ExportItems</name>
+    <message>
+        <source>Drawn by %1</source>
+        <translation>Dibujado con %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>No se pudo escribir la imagen.</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar la imagen</translation>
+    </message>
+    <message>
+        <source>Copy truth table</source>
+        <translation>Copiar la tabla de verdad</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar la imagen…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar la imagen</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as “%1”.</source>
+        <translation>No se pudo guardar la imagen como «%1».</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimir %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;: %2</source>

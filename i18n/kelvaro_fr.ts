@@ -376,6 +376,45 @@
     </message>
 </context>
 <context>
+    <name>ExportItems</name>
+    <message>
+        <source>Drawn by %1</source>
+        <translation>Dessiné avec %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>L’image n’a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Copy truth table</source>
+        <translation>Copier la table de vérité</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as “%1”.</source>
+        <translation>L’image n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimer %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;: %2</source>

@@ -376,6 +376,45 @@
     </message>
 </context>
 <context>
+    <name>ExportItems</name>
+    <message>
+        <source>Drawn by %1</source>
+        <translation>Desenhado com o %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>Não foi possível gravar a imagem.</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar a imagem</translation>
+    </message>
+    <message>
+        <source>Copy truth table</source>
+        <translation>Copiar a tabela-verdade</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Salvar a imagem…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar a imagem</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as “%1”.</source>
+        <translation>Não foi possível salvar a imagem como “%1”.</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimir %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;: %2</source>

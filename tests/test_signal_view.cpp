@@ -9,6 +9,7 @@
 #include "circuits/encoder_4to2pri.h"
 #include "circuits/encoder_8to3.h"
 #include "circuits/multiplexer_4x1.h"
+#include "common/export.h"
 #include "common/signalview.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
@@ -261,7 +262,9 @@ private slots:
         whileShown(w.get(), [&] {
             QMenu *menu = rightClick(w.get(), QPoint(300, 60));
             QVERIFY(menu);
-            QCOMPARE(menu->actions().size(), 2);
+            // The two items, then a separator before the items that give the drawing out.
+            QCOMPARE(menu->actions().size(), 3 + qsizetype(w->exportItems()->actions().size()));
+            QVERIFY(menu->actions()[2]->isSeparator());
             QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Show signal levels on wires"));
             QCOMPARE(menu->actions()[0]->objectName(), QStringLiteral("mViewSignalLevels"));
             QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Mark the present row of the truth table"));
