@@ -279,8 +279,8 @@ private slots:
             QStringList items;
             for (const QAction *a : fEnc42->actions())
                 items << a->text() + QLatin1Char('\t') + a->shortcut().toString(QKeySequence::NativeText);
-            QVERIFY2(items.contains(QStringLiteral("Signalpegel auf den Leitungen zeigen\tStrg+L")),
-                     qPrintable(items.join(u'|')));
+            for (const char *item : {"Signalpegel auf den Leitungen zeigen\tStrg+L", "Bild kopieren\tStrg+C"})
+                QVERIFY2(items.contains(QString::fromUtf8(item)), qPrintable(items.join(u'|')));
             // Relabelled again, not from the English.
             QCOMPARE(fEnc42->caption("stY3"), QStringLiteral("\r\nY\u2083"));
         });
