@@ -37,6 +37,7 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             reported([this] { btCloseClick(); }));
     m_signals = new SignalView(this);
+    m_status = new StatusLine(this);
     // While the window keeps its netlist, the screen reader reads its levels from it too.
     m_readout.setLevelSource([this](const QString &signal) { return m_signals->levelOf(signal); });
 }

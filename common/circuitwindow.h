@@ -6,6 +6,7 @@
 #include "common/layer.h"
 #include "common/readout.h"
 #include "common/signalview.h"
+#include "common/statusline.h"
 #include "common/switchled.h"
 #include "platform/form.h"
 #include <QString>
@@ -36,6 +37,8 @@ public:
     // The signal levels and the present row, shown on request.
     SignalView *signalView() const { return m_signals; }
     const Readout &readout() const { return m_readout; }
+    // The line of text between the title and the panels; its part is made at its first text.
+    StatusLine &statusLine() const { return *m_status; }
 
 protected:
     void setCaption(const char *name, const QString &caption);
@@ -61,4 +64,5 @@ protected:
 private:
     Readout m_readout;
     SignalView *m_signals;
+    StatusLine *m_status;
 };
