@@ -38,6 +38,8 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
             reported([this] { btCloseClick(); }));
     m_signals = new SignalView(this);
     m_status = new StatusLine(this);
+    m_trace = new TraceView(this, m_signals);
+    m_readout.setNote([this](const Part *part) { return m_trace->note(part); });
     // While the window keeps its netlist, the screen reader reads its levels from it too.
     m_readout.setLevelSource([this](const QString &signal) { return m_signals->levelOf(signal); });
 }

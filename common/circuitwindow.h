@@ -8,6 +8,7 @@
 #include "common/signalview.h"
 #include "common/statusline.h"
 #include "common/switchled.h"
+#include "common/traceview.h"
 #include "platform/form.h"
 #include <QString>
 #include <functional>
@@ -37,6 +38,8 @@ public:
     // The signal levels and the present row, shown on request.
     SignalView *signalView() const { return m_signals; }
     const Readout &readout() const { return m_readout; }
+    // The trace of an output to its inputs, shown on request.
+    TraceView *traceView() const { return m_trace; }
     // The line of text between the title and the panels; its part is made at its first text.
     StatusLine &statusLine() const { return *m_status; }
 
@@ -65,4 +68,5 @@ private:
     Readout m_readout;
     SignalView *m_signals;
     StatusLine *m_status;
+    TraceView *m_trace;
 };

@@ -37,6 +37,11 @@ public:
     using LevelSource = std::function<std::optional<bool>(const QString &signal)>;
     void setLevelSource(LevelSource source) { m_source = std::move(source); }
 
+    // What a tool running in the window adds to the name of a switch or LED ("would change
+    // A₁"); empty for nothing.
+    using Note = std::function<QString(const Part *part)>;
+    void setNote(Note note) { m_note = std::move(note); }
+
     // A signal name as the windows write it: "Y3" becomes "Y₃".
     static QString shown(const QString &signal);
 
@@ -59,6 +64,7 @@ private:
     const QGraphicsScene *m_scene;
     GateTable m_gates;
     LevelSource m_source;
+    Note m_note;
     mutable QHash<QString, Part *> m_parts;
     mutable QHash<QString, Part *> m_leds; // by the line each shows
 };

@@ -72,6 +72,14 @@ void SignalSettings::setRowMarked(bool on)
     emit changed();
 }
 
+void SignalSettings::setTraced(bool on)
+{
+    if (m_trace == on)
+        return;
+    m_trace = on;
+    emit changed();
+}
+
 SignalView::SignalView(Form *window) : QObject(window), m_window(window)
 {
     m_levelsAction = std::make_unique<QAction>(QStringLiteral("Show signal levels on wires"));
@@ -127,6 +135,7 @@ void SignalView::openMenu(QPoint globalPos)
         m_menu->setObjectName(QStringLiteral("signalMenu"));
         m_menu->addAction(levelsAction());
         m_menu->addAction(rowAction());
+        emit menuMade(m_menu);
     }
     m_menu->popup(globalPos);
 }
