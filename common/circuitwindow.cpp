@@ -29,19 +29,31 @@ static void initGateArtwork()
 }
 
 CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Table &table, QWidget *parent)
-    : Form(properties, table, parent), m_readout(view()->scene())
+    : Form(properties, table, parent)
 {
     initGateArtwork();
     view()->setReader(&m_readout);
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             reported([this] { btCloseClick(); }));
-    m_signals = new SignalView(this);
+    m_signals = new SignalView(this, [this]() -> const netlist::Netlist & { return netlist(); });
+    m_readout.setNetlist([this]() -> const netlist::Netlist & { return netlist(); });
     m_status = new StatusLine(this);
     m_trace = new TraceView(this, m_signals);
     m_readout.setNote([this](const Part *part) { return m_trace->note(part); });
-    // While the window keeps its netlist, the screen reader reads its levels from it too.
-    m_readout.setLevelSource([this](const QString &signal) { return m_signals->levelOf(signal); });
+}
+
+const netlist::Netlist &CircuitWindow::netlist() const
+{
+    if (!m_netlist)
+        m_netlist = std::make_unique<netlist::Netlist>(netlist::connect(netlist::extract(this)));
+    return *m_netlist;
+}
+
+void CircuitWindow::showEvent(QShowEvent *event)
+{
+    runReported([this] { netlist(); });
+    Form::showEvent(event);
 }
 
 QString CircuitWindow::caption(const char *name) const { return component<StaticText>(name)->caption(); }

@@ -2,12 +2,13 @@
 #pragma once
 // Signals shown on request: the wires, junction dots and contacts of every High net in one
 // highlight colour, and a pale band behind the truth-table row that the present inputs select.
-// A window reads its drawing into a netlist the first time either is asked for, so a window
-// nobody asks pays nothing.
+// Both read the window's netlist; the colours and the band are made the first time either is
+// asked for.
 #include "common/netlist.h"
 #include "platform/colors.h"
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,7 +55,7 @@ class SignalView : public QObject
 {
     Q_OBJECT
 public:
-    explicit SignalView(Form *window);
+    SignalView(Form *window, std::function<const netlist::Netlist &()> netlist);
     ~SignalView() override;
 
     // What the gates' outputs are called, for the names of their nets.
@@ -104,8 +105,10 @@ private:
     std::unique_ptr<QAction> m_levelsAction, m_rowAction;
     QMenu *m_menu = nullptr; // the window's child, so that closing it gives the window back the keyboard
     bool m_built = false, m_levels = false, m_row = false;
-    netlist::Netlist m_netlist;
+    std::function<const netlist::Netlist &()> m_source;
+    const netlist::Netlist *m_net = nullptr; // once built
     netlist::Levels m_now;
+    netlist::InputLevels m_inputs;
     std::vector<QString> m_names;
     struct Painted
     {
