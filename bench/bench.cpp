@@ -563,24 +563,19 @@ int runDriver(int argc, char **argv, const Options &o)
             } else {
                 ++failures;
             }
-            // The same with signal levels on the wires and the present row marked.
-            if (const auto on =
-                    runChild(self,
-                             {QStringLiteral("--windows"), QStringLiteral("--signals"), QStringLiteral("--clicks"),
-                              QString::number(o.clicks), QStringLiteral("--showings"), QString::number(o.showings)},
-                             platform, nullptr, 300000))
-                addRows(*on, QStringLiteral(", signal levels and present row on"));
-            else
-                ++failures;
-            // And with signal levels on and the first output traced.
-            if (const auto traced =
-                    runChild(self,
-                             {QStringLiteral("--windows"), QStringLiteral("--trace"), QStringLiteral("--clicks"),
-                              QString::number(o.clicks), QStringLiteral("--showings"), QString::number(o.showings)},
-                             platform, nullptr, 300000))
-                addRows(*traced, QStringLiteral(", signal levels and trace on"));
-            else
-                ++failures;
+            // The same with signal levels on the wires and the present row marked, and with
+            // signal levels on and the first output traced.
+            for (const auto &[option, with] : {std::pair{"--signals", ", signal levels and present row on"},
+                                               std::pair{"--trace", ", signal levels and trace on"}}) {
+                if (const auto on =
+                        runChild(self,
+                                 {QStringLiteral("--windows"), QString::fromLatin1(option), QStringLiteral("--clicks"),
+                                  QString::number(o.clicks), QStringLiteral("--showings"), QString::number(o.showings)},
+                                 platform, nullptr, 300000))
+                    addRows(*on, QString::fromUtf8(with));
+                else
+                    ++failures;
+            }
             const double rss = field(*out, "peak-rss-all-kib").value_or(NAN);
             const double bareKiB = median(bareRss);
             rows.push_back({QStringLiteral("Peak resident memory, every circuit window shown once"), where, mib(rss),

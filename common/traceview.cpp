@@ -353,7 +353,7 @@ void TraceView::raise(bool on)
 
 void TraceView::refresh()
 {
-    if (!m_built)
+    if (!m_built || tracedLed() < 0)
         return;
     const netlist::Netlist &n = *m_netlist;
     if (m_shown)

@@ -86,16 +86,6 @@ QAction *windowAction(const QWidget *w, const char *name)
     return nullptr;
 }
 
-// The context menu a right click on the drawing opens at a client point, if any.
-QMenu *rightClick(Form *w, QPoint clientPos)
-{
-    QWidget *viewport = w->view()->viewport();
-    const QPoint at = viewport->mapFrom(w->client(), clientPos);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &event);
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-}
-
 } // namespace
 
 class TestSignalView : public QObject
@@ -252,7 +242,7 @@ private slots:
     {
         const std::unique_ptr<CircuitWindow> w = make(Mult41);
         whileShown(w.get(), [&] {
-            QMenu *menu = rightClick(w.get(), QPoint(300, 60));
+            QMenu *menu = rightClickMenu(w.get(), QPoint(300, 60));
             QVERIFY(menu);
             // The two items open the menu; the trace's follow them.
             QList<QAction *> items;
@@ -266,7 +256,7 @@ private slots:
             QCOMPARE(items[1]->objectName(), QStringLiteral("mViewTruthRow"));
             QVERIFY(!items[0]->isChecked() && !items[1]->isChecked());
             menu->close();
-            QVERIFY(!rightClick(w.get(), partGeometry(w.get(), "shLedI2").center()));
+            QVERIFY(!rightClickMenu(w.get(), partGeometry(w.get(), "shLedI2").center()));
 
             QPushButton *close = w->component<QPushButton>("btClose");
             close->setFocus();

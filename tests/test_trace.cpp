@@ -13,7 +13,6 @@
 #include "support/showing.h"
 #include "support/windowdrive.h"
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QtTest>
@@ -94,16 +93,6 @@ void quiet(CircuitWindow *w)
     if (auto *noWarnings = w->findChild<QAction *>(QStringLiteral("mSettingsNoWarnings")))
         if (!noWarnings->isChecked())
             noWarnings->trigger();
-}
-
-// The context menu a right click on the drawing opens at a client point, if any.
-QMenu *rightClick(Form *w, QPoint clientPos)
-{
-    QWidget *viewport = w->view()->viewport();
-    const QPoint at = viewport->mapFrom(w->client(), clientPos);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &event);
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
 QStringList visibleItems(const QMenu *menu)
@@ -291,7 +280,7 @@ private slots:
             ctrlClick(w.get(), "imSwitch0");
             QCOMPARE(lit(w.get(), QStringLiteral("S0")), !s0);
 
-            QMenu *menu = rightClick(w.get(), partGeometry(w.get(), "shLedY0").center());
+            QMenu *menu = rightClickMenu(w.get(), partGeometry(w.get(), "shLedY0").center());
             QVERIFY(menu);
             QCOMPARE(visibleItems(menu),
                      (QStringList{"Trace Y₀", "Show signal levels on wires", "Mark the present row of the truth table",
@@ -301,7 +290,7 @@ private slots:
             QCOMPARE(t->output(), QStringLiteral("Y0"));
             // Elsewhere, and on an LED that is not an output, the menu starts with the signal items.
             for (const QPoint at : {QPoint(300, 62), partGeometry(w.get(), "shLedS0").center()}) {
-                menu = rightClick(w.get(), at);
+                menu = rightClickMenu(w.get(), at);
                 QVERIFY(menu);
                 QCOMPARE(visibleItems(menu).front(), QStringLiteral("Show signal levels on wires"));
                 menu->close();

@@ -11,6 +11,7 @@
 // Each window of the table is shown as the user sees it, put in its characteristic state by a
 // few clicks, and saved with its menu bar as <folder>/screenshot-<name>.png.
 #include "app/windowset.h"
+#include "common/signalview.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include "support/parts.h"
@@ -67,6 +68,11 @@ QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failu
 {
     QImage image;
     auto take = [&] {
+        // Each picture starts from the items off, which every window shares.
+        SignalSettings &items = SignalSettings::instance();
+        items.setLevelsShown(false);
+        items.setRowMarked(false);
+        items.setTraced(false);
         try {
             for (const char *name : shot.clicks)
                 click(window, name);
