@@ -171,9 +171,9 @@ private slots:
                             clickPart(w.get(), clicks[k].constData());
                     std::map<QString, QStringList> changes; // output -> inputs that change it
                     for (size_t k = 0; k < n.inputs.size(); ++k) {
-                        std::vector<bool> before;
-                        for (const QString &out : outputs)
-                            before.push_back(lit(w.get(), out));
+                        std::vector<bool> before(outputs.size());
+                        for (size_t o = 0; o < outputs.size(); ++o)
+                            before[o] = lit(w.get(), outputs[o]);
                         clickPart(w.get(), clicks[k].constData());
                         for (size_t o = 0; o < outputs.size(); ++o)
                             if (lit(w.get(), outputs[o]) != before[o])

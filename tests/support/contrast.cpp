@@ -28,13 +28,13 @@ const std::vector<std::pair<const char *, ColorMatrix>> &colorViews()
     return views;
 }
 
-double seenLuminance(TColor color, const ColorMatrix &m)
+double seenLuminance(TColor color, const ColorMatrix &view)
 {
     const QColor q = toQColor(color);
     const std::array<double, 3> in = {linear(q.red()), linear(q.green()), linear(q.blue())};
     std::array<double, 3> out{};
     for (size_t i = 0; i < 3; ++i)
-        out[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
+        out[i] = std::clamp(view[i][0] * in[0] + view[i][1] * in[1] + view[i][2] * in[2], 0.0, 1.0);
     return 0.2126 * out[0] + 0.7152 * out[1] + 0.0722 * out[2];
 }
 
