@@ -84,11 +84,11 @@ void CircuitWindow::relabelTexts(int highest, const char *details, const QString
 
 TSwitch CircuitWindow::bindSwitch(const char *id) const
 {
-    const PartLinks &links = component<Picture>(("imSwitch" + QByteArray(id)).constData())->links();
+    const TargetLinks &links = *component<Picture>(("imSwitch" + QByteArray(id)).constData())->links<TargetLinks>();
     TSwitch s;
     s.ShapeA = links.blade;
     s.ShapeB = links.knob;
-    s.Top = links.blade->links().designedTop;
+    s.Top = links.blade->designedTop();
     return s;
 }
 

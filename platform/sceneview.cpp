@@ -106,7 +106,7 @@ public:
         }
         if (isToggle() || part()->is(PartKind::Led)) {
             s.checkable = true;
-            s.checked = v->isOn(part());
+            s.checked = v && v->isOn(part());
         }
         return s;
     }
@@ -545,7 +545,9 @@ void SceneView::partChanged(Part *part)
 {
     if (!QAccessible::isActive())
         return;
-    Part *changed = part->is(PartKind::Led) ? part : part->is(PartKind::Blade) ? part->links().target : nullptr;
+    Part *changed = part->is(PartKind::Led)     ? part
+                    : part->is(PartKind::Blade) ? part->links<BladeLinks>()->target
+                                                : nullptr;
     if (!changed)
         return;
     // A reset sets every LED and switch again; only what really changes is told.
@@ -696,7 +698,7 @@ bool SceneView::viewportEvent(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         const Part *part = toolTipPartAt(help->pos());
         const QString text = part ? toolTipOf(part) : QString();
-        if (text.isEmpty()) {
+        if (!part || text.isEmpty()) {
             QToolTip::hideText();
             event->ignore();
         } else {

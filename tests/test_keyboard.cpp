@@ -213,7 +213,7 @@ private slots:
     {
         design::Table table;
         frame::appendSwitchedLine(table, {"0", 116, "stA", "\r\nA", true});
-        table.push_back(frame::led("shLedA", 147, 92, clLime));
+        table.push_back(design::led("shLedA", "stA", 147, 92, clLime));
         table.push_back(frame::closeButton(600, 300));
         Form w({"Listeners", 125, 5, 800, 400}, table);
         w.show();

@@ -288,9 +288,11 @@ private slots:
         for (const WindowEntry &entry : windowEntries())
             if (QLatin1String(entry.name) == window)
                 w = entry.instance();
-        QVERIFY(w);
+        if (!w)
+            QFAIL("no such window");
         const CircuitModel *model = modelFor(w);
-        QVERIFY(model);
+        if (!model)
+            QFAIL("the window has no model");
         if (!model->noWarningsSetting.isEmpty())
             w->component<QAction>(model->noWarningsSetting.toLatin1().constData())->trigger();
         auto lit = [&](const QString &led) { return netlist::isLit(w->component<Shape>(led.toLatin1().constData())); };
