@@ -338,7 +338,7 @@ void TraceView::raise(bool on)
         const netlist::Switch &s = n.switches[size_t(in.sw)];
         Picture *target = d.targets[size_t(s.target)].picture;
         m_raised.push_back(d.blades[size_t(s.blade)].part);
-        m_raised.push_back(target->links().knob);
+        m_raised.push_back(target->links<TargetLinks>()->knob);
         m_raised.push_back(target);
         for (int contact : {s.left, s.right})
             m_raised.push_back(d.contacts[size_t(n.nodes[size_t(contact)].index)].shape);
