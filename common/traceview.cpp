@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/traceview.h"
-#include "common/circuitwindow.h"
+#include "common/readout.h"
 #include "common/signalview.h"
+#include "common/statusline.h"
 #include "platform/errorreport.h"
+#include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
@@ -69,8 +71,9 @@ private:
     bool m_ring;
 };
 
-TraceView::TraceView(CircuitWindow *window, SignalView *signalView)
-    : QObject(window), m_window(window), m_signals(signalView)
+TraceView::TraceView(Form *window, SignalView *signalView, StatusLine *status,
+                     std::function<const netlist::Netlist &()> netlist)
+    : QObject(window), m_window(window), m_signals(signalView), m_status(status), m_source(std::move(netlist))
 {
     m_traceAction = std::make_unique<QAction>(QStringLiteral("Trace an output to its inputs"));
     m_traceAction->setObjectName(QStringLiteral("mViewTrace"));
@@ -162,7 +165,7 @@ void TraceView::build()
     if (m_built)
         return;
     m_built = true;
-    const netlist::Netlist &n = m_window->netlist();
+    const netlist::Netlist &n = m_source();
     m_netlist = &n;
     const netlist::Drawing &d = n.drawing;
 
@@ -382,10 +385,10 @@ void TraceView::refresh()
             now = QStringLiteral("now only %1 would change it").arg(changes.front());
         else
             now = QStringLiteral("now %1 would change it").arg(listed(changes, QStringLiteral("or")));
-        m_window->statusLine().setText(
+        m_status->setText(
             QStringLiteral("%1 depends on %2; %3.").arg(output, listed(depends, QStringLiteral("and")), now));
     } else {
-        m_window->statusLine().clear();
+        m_status->clear();
     }
 
     // A switch or data LED that would change the output says so; a screen reader hears it.

@@ -10,15 +10,17 @@
 #include "platform/colors.h"
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
-class CircuitWindow;
+class Form;
 class Part;
 class QAction;
 class QActionGroup;
 class QMenu;
 class SignalView;
+class StatusLine;
 class TraceMark;
 class TraceVeil;
 
@@ -33,7 +35,10 @@ class TraceView : public QObject
 {
     Q_OBJECT
 public:
-    TraceView(CircuitWindow *window, SignalView *signalView);
+    // The window's context menu is the signal view's; its line is the window's status line; its
+    // netlist is asked for at the first use.
+    TraceView(Form *window, SignalView *signalView, StatusLine *status,
+              std::function<const netlist::Netlist &()> netlist);
     ~TraceView() override;
 
     // "Trace an output to its inputs", Ctrl+T: one state for every window, for the run.
@@ -84,8 +89,10 @@ private:
     Part *inputPart(int input) const; // a switch's click target or a data LED
     int tracedLed() const;
 
-    CircuitWindow *m_window;
+    Form *m_window;
     SignalView *m_signals;
+    StatusLine *m_status;
+    std::function<const netlist::Netlist &()> m_source;
     std::unique_ptr<QAction> m_traceAction; // the window's, like the signal items
     QAction *m_pickAction = nullptr;        // the context menu's
     QMenu *m_outputMenu = nullptr;
