@@ -38,6 +38,7 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
             reported([this] { btCloseClick(); }));
     m_signals = new SignalView(this, [this]() -> const netlist::Netlist & { return netlist(); });
     m_readout.setNetlist([this]() -> const netlist::Netlist & { return netlist(); });
+    m_readout.setRowSource([this] { return m_signals->presentRow(); });
     m_status = new StatusLine(this);
     m_trace = new TraceView(this, m_signals, m_status, [this]() -> const netlist::Netlist & { return netlist(); });
     m_readout.setNote([this](const Part *part) { return m_trace->note(part); });

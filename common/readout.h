@@ -18,6 +18,8 @@ public:
 
     // Where the window's netlist comes from, asked only when a gate is read.
     void setNetlist(std::function<const netlist::Netlist &()> netlist) { m_netlist = std::move(netlist); }
+    // Which row of the truth table the present inputs select (-1: none), from who knows it.
+    void setRowSource(std::function<int()> source) { m_rowSource = std::move(source); }
 
     // What a tool running in the window adds to the name of a switch or LED ("would change
     // A₁"); empty for nothing.
@@ -31,6 +33,7 @@ public:
     QString name(const Part *part) const override;
     QString toolTip(const Part *part) const override;
     bool isOn(const Part *part) const override;
+    int presentRow() const override { return m_rowSource ? m_rowSource() : -1; }
 
 private:
     static QString signalOf(const Part *part);
@@ -39,6 +42,7 @@ private:
 
     GateTable m_gates;
     std::function<const netlist::Netlist &()> m_netlist;
+    std::function<int()> m_rowSource;
     mutable std::vector<QString> m_names; // the netlist's nets by name, once asked
     Note m_note;
 };

@@ -80,8 +80,11 @@ TraceView::TraceView(Form *window, SignalView *signalView, StatusLine *status,
     m_traceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     m_traceAction->setCheckable(true);
     window->addAction(traceAction());
-    connect(traceAction(), &QAction::toggled, this,
-            reported([this] { SignalSettings::instance().setTraced(m_traceAction->isChecked()); }));
+    connect(traceAction(), &QAction::toggled, this, reported([this] {
+                SignalSettings::instance().setTraced(m_traceAction->isChecked());
+                // As the signal items are: what the shortcut changed is told at once.
+                m_window->view()->announce(m_shown ? m_status->text() : QStringLiteral("Trace off."));
+            }));
     connect(&SignalSettings::instance(), &SignalSettings::changed, this, reported([this] { follow(); }));
     connect(signalView, &SignalView::menuMade, this,
             [this](QMenu *menu) { runReported([this, menu] { addToMenu(menu); }); });

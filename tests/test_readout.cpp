@@ -7,6 +7,7 @@
 #include "circuits/decoder_2to4.h"
 #include "circuits/encoder_4to2.h"
 #include "circuits/multiplexer_4x1.h"
+#include "platform/announcer.h"
 #include "platform/form.h"
 #include "platform/part.h"
 #include "platform/sceneview.h"
@@ -118,9 +119,9 @@ private slots:
             QAccessibleInterface *y3 = readerChild(&w, "imSwitch3");
             QCOMPARE(y3->role(), QAccessible::Button);
             QVERIFY(y3->state().checkable && !y3->state().checked && y3->state().focusable);
-            // An LED is a check box the user cannot change, checked while lit.
+            // An LED is a text the user cannot change that says whether it is lit, checked while lit.
             QAccessibleInterface *a1 = readerChild(&w, "shLedA1");
-            QCOMPARE(a1->role(), QAccessible::CheckBox);
+            QCOMPARE(a1->role(), QAccessible::StaticText);
             QVERIFY(a1->state().readOnly && a1->state().checkable && !a1->state().checked && !a1->actionInterface());
             QVERIFY(readerChild(&w, "shLedY0")->state().checked);
             QCOMPARE(readerChild(&w, "imGate1")->role(), QAccessible::Graphic);
@@ -168,8 +169,14 @@ private slots:
             QAccessibleInterface *d = readerChild(&w, "shLedD");
             QCOMPARE(d->role(), QAccessible::Button);
             QCOMPARE(d->text(QAccessible::Name), QStringLiteral("LED D, dark"));
+            // The reset of the showing is no change to tell; a toggle is told with what it did,
+            // in one message.
+            QCoreApplication::processEvents();
+            QCOMPARE(w.view()->announcer()->text(), QString());
             clickPart(&w, "shLedD");
             QCOMPARE(read(&w, "imGate2"), QStringLiteral("AND gate, Q = D \u2022 \u015C = 1 \u2022 1 = 1"));
+            QTRY_COMPARE(w.view()->announcer()->text(), QStringLiteral("LED D, lit. LED Q, lit."));
+            QVERIFY(announced(QAccessible::ObjectShow, "announcer"));
             clickPart(&w, "imSwitchS");
             QCOMPARE(toolTipAt(&w, "imGate2"), QStringLiteral("Q = D \u2022 \u015C = 1 \u2022 0 = 0"));
             QCOMPARE(read(&w, "shLedQ"), QStringLiteral("LED Q, dark"));
@@ -239,9 +246,11 @@ private slots:
         TfEnc42 w;
         w.component<QAction>("mSettingsNoWarnings")->trigger();
         whileShown(&w, [&] {
-            SignalSettings::instance().setTraced(true);
+            // Turned on by its item (Ctrl+T), the line is spoken at once.
+            w.traceView()->traceAction()->trigger();
             QCOMPARE(read(&w, "stStatus"),
                      QStringLiteral("A\u2081 depends on Y\u2083 and Y\u2082; now each of them would change it."));
+            QTRY_COMPARE(w.view()->announcer()->text(), read(&w, "stStatus"));
             QCOMPARE(read(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, open, would change A\u2081"));
             QCOMPARE(read(&w, "imSwitch0"), QStringLiteral("Switch Y\u2080, closed"));
             QCOMPARE(read(&w, "shLedA1"), QStringLiteral("LED A\u2081, dark"));
@@ -256,7 +265,8 @@ private slots:
             QCOMPARE(read(&w, "stStatus"),
                      QStringLiteral("A\u2081 depends on Y\u2083 and Y\u2082; now only Y\u2083 would change it."));
             g_announced.clear();
-            SignalSettings::instance().setTraced(false);
+            w.traceView()->traceAction()->trigger();
+            QTRY_COMPARE(w.view()->announcer()->text(), QStringLiteral("Trace off."));
             QCOMPARE(read(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, closed"));
             QVERIFY(announced(QAccessible::NameChanged, "imSwitch3"));
             QVERIFY(readerChild(&w, "stStatus")->state().invisible);

@@ -178,10 +178,15 @@ private slots:
                 QCOMPARE(parent->indexOfChild(child), i);
                 QCOMPARE(child->parent()->object(), parent->object());
                 QVERIFY(child->rect().isValid());
-                // Besides the texts, the switches, LEDs and pictures are read (checked elsewhere).
+                // Besides the texts, the switches, LEDs and pictures are read (checked elsewhere),
+                // and the notification that says what a toggle did.
+                const bool led = child->object()->property("role").toString() == QLatin1String("led");
                 if (child->role() == QAccessible::Table)
                     readChildren(child);
-                else if (QList{QAccessible::StaticText, QAccessible::Cell, QAccessible::ColumnHeader}.contains(
+                else if (child->role() == QAccessible::Notification)
+                    continue;
+                else if (!led
+                         && QList{QAccessible::StaticText, QAccessible::Cell, QAccessible::ColumnHeader}.contains(
                              child->role()))
                     read << child->text(QAccessible::Name);
                 else
