@@ -19,7 +19,7 @@
 
 TfKelvo *fKelvo = nullptr;
 
-const std::array<std::array<const char *, 3>, 6> Descriptions = {{
+constexpr std::array<std::array<const char *, 3>, kCircuitCount> Descriptions = {{
     {{
         "An encoder is a combinational circuit that has a maximum of 2n input lines and n output "
         "lines. It will produce a  binary code equivalent to the input, which is active High. "
@@ -74,13 +74,14 @@ const std::array<std::array<const char *, 3>, 6> Descriptions = {{
     }},
 }};
 
-const std::array<const char *, 6> DiagramNames = {
+constexpr std::array<const char *, kCircuitCount> DiagramNames = {
     "encoder_4to2", "encoder_8to3", "", "decoder_2to4", "multiplexer_4x1", "demultiplexer_1x4",
 };
 
-// Every circuit has its description and its diagram's name.
-static_assert(std::tuple_size_v<CircuitTable> == std::tuple_size_v<decltype(Descriptions)>);
-static_assert(std::tuple_size_v<CircuitTable> == std::tuple_size_v<decltype(DiagramNames)>);
+// Every circuit of the table has its description and its diagram's name (empty for none): a
+// row left out here would be null.
+static_assert(Descriptions.back()[0] != nullptr && DiagramNames.back() != nullptr,
+              "a circuit of the table has no description or diagram name in app/kelvo.cpp");
 
 namespace {
 

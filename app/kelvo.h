@@ -2,6 +2,7 @@
 #pragma once
 // The circuit selector, the program's main window: pick a circuit, read what it does beside its
 // block diagram, and open its own window with "Show".
+#include "app/circuittable.h"
 #include "app/layer.h"
 #include "platform/form.h"
 #include <QString>
@@ -40,10 +41,10 @@ private:
 extern TfKelvo *fKelvo;
 
 // Three paragraphs per circuit, plain ASCII ("Y3", "2n"); an empty paragraph is left out.
-extern const std::array<std::array<const char *, 3>, 6> Descriptions;
+extern const std::array<std::array<const char *, 3>, kCircuitCount> Descriptions;
 
 // The base names of the block-diagram pictures in img/, one per circuit; empty: no picture.
-extern const std::array<const char *, 6> DiagramNames;
+extern const std::array<const char *, kCircuitCount> DiagramNames;
 
 // The design-time block diagram that the window carries as its own: circuit 0's.
 inline constexpr const char *kDesignDiagram = ":/design/encoder_4to2.jpg";

@@ -2,6 +2,7 @@
 // Signal levels on the wires and the truth table's present row: what each window highlights and
 // marks for given inputs, where the items are offered, that one state serves every window, that
 // with both off every window is drawn as before, and that the highlight keeps its contrast.
+#include "app/circuittable.h"
 #include "circuits/decoder_2to4.h"
 #include "circuits/demultiplexer_1x4.h"
 #include "circuits/encoder_4to2.h"
@@ -28,18 +29,13 @@
 
 namespace {
 
-enum Window { Enc42, Enc83, Enc42p, Dec24, Mult41, Demult14, WindowCount };
+// The rows below name windows by their place in the circuit table.
+enum Window { Enc42, Enc83, Enc42p, Dec24, Mult41, Demult14 };
+constexpr int WindowCount = kCircuitCount;
 
 std::unique_ptr<CircuitWindow> make(int window)
 {
-    switch (window) {
-    case Enc42: return std::make_unique<TfEnc42>();
-    case Enc83: return std::make_unique<TfEnc83>();
-    case Enc42p: return std::make_unique<TfEnc42p>();
-    case Dec24: return std::make_unique<TfDec24>();
-    case Mult41: return std::make_unique<TfMult41>();
-    default: return std::make_unique<TfDemult14>();
-    }
+    return std::unique_ptr<CircuitWindow>(static_cast<CircuitWindow *>(circuitTable()[size_t(window)].window.make()));
 }
 
 void setItems(bool levels, bool row)
