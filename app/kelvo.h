@@ -4,10 +4,13 @@
 // block diagram, and open its own window with "Show".
 #include "app/circuittable.h"
 #include "app/layer.h"
+#include "common/export.h"
 #include "platform/form.h"
 #include <QString>
 #include <QStringList>
 #include <array>
+
+class QMenu;
 
 class TfKelvo : public Form
 {
@@ -29,6 +32,15 @@ public:
     using CircuitWindowLookup = Form *(*)(int circuit);
     void setCircuitWindows(CircuitWindowLookup lookup) { m_circuitWindows = lookup; }
 
+    // The block diagram with the circuit's description below it, as Copy, Save and Print give
+    // it out; the description alone for a circuit without a diagram.
+    ExportPicture diagramPicture() const;
+    ExportItems *exportItems() const { return m_export; }
+    // The diagram's context menu (right click on it, Shift+F10, the context-menu key), made at
+    // its first opening; nullptr before.
+    QMenu *diagramMenu() const { return m_diagramMenu; }
+    void openDiagramMenu(QPoint globalPos);
+
 protected:
     // Enter on a radio button shows its circuit, as "Show" does.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,6 +48,8 @@ protected:
 private:
     int Circuit = 0;
     CircuitWindowLookup m_circuitWindows = nullptr;
+    ExportItems *m_export = nullptr;
+    QMenu *m_diagramMenu = nullptr;
 };
 
 extern TfKelvo *fKelvo;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/circuitwindow.h"
+#include "common/export.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
 #include "platform/picture.h"
@@ -42,6 +43,9 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_status = new StatusLine(this);
     m_trace = new TraceView(this, m_signals, m_status, [this]() -> const netlist::Netlist & { return netlist(); });
     m_readout.setNote([this](const Part *part) { return m_trace->note(part); });
+    m_export = new ExportItems(
+        this, [this] { return scenePicture(*this); }, view());
+    m_signals->addMenuSection(m_export->actions());
 }
 
 const netlist::Netlist &CircuitWindow::netlist() const

@@ -16,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+class ExportItems;
 class QAction;
 
 // The reset at each showing: every switch open and every LED dark with its level Low, except
@@ -43,6 +44,8 @@ public:
     TraceView *traceView() const { return m_trace; }
     // The line of text between the title and the panels; its part is made at its first text.
     StatusLine &statusLine() const { return *m_status; }
+    // Copy, save and print of the drawing, and copy of its truth table.
+    ExportItems *exportItems() const { return m_export; }
 
     // The circuit as the window draws it, read from its scene at the first showing (or when
     // asked before): nothing needs it earlier, so making windows costs nothing more.
@@ -76,5 +79,6 @@ private:
     SignalView *m_signals;
     StatusLine *m_status;
     TraceView *m_trace;
+    ExportItems *m_export;
     mutable std::unique_ptr<netlist::Netlist> m_netlist;
 };

@@ -9,6 +9,7 @@
 #include "circuits/encoder_4to2pri.h"
 #include "circuits/encoder_8to3.h"
 #include "circuits/multiplexer_4x1.h"
+#include "common/export.h"
 #include "common/signalview.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
@@ -240,12 +241,17 @@ private slots:
         whileShown(w.get(), [&] {
             QMenu *menu = rightClickMenu(w.get(), QPoint(300, 60));
             QVERIFY(menu);
-            // The two items open the menu; the trace's follow them.
+            // The two items open the menu; the items that give the drawing out close it, after a
+            // separator.
             QList<QAction *> items;
             for (QAction *a : menu->actions())
                 if (a->isVisible())
                     items << a;
-            QVERIFY(items.size() >= 2);
+            const std::vector<QAction *> exports = w->exportItems()->actions();
+            const qsizetype firstExport = items.size() - qsizetype(exports.size());
+            QVERIFY(firstExport >= 3);
+            QVERIFY(items[firstExport - 1]->isSeparator());
+            QVERIFY(std::equal(exports.begin(), exports.end(), items.begin() + firstExport));
             QCOMPARE(items[0]->text(), QStringLiteral("Show signal levels on wires"));
             QCOMPARE(items[0]->objectName(), QStringLiteral("mViewSignalLevels"));
             QCOMPARE(items[1]->text(), QStringLiteral("Mark the present row of the truth table"));

@@ -290,9 +290,10 @@ private slots:
 
             QMenu *menu = rightClickMenu(w.get(), partGeometry(w.get(), "shLedY0").center());
             QVERIFY(menu);
-            QCOMPARE(visibleItems(menu),
+            // Below the trace's items, a separator and the items that give the drawing out.
+            QCOMPARE(visibleItems(menu).mid(0, 6),
                      (QStringList{"Trace Y₀", "Show signal levels on wires", "Mark the present row of the truth table",
-                                  "Trace an output to its inputs", "Output to trace"}));
+                                  "Trace an output to its inputs", "Output to trace", ""}));
             menu->actions().front()->trigger();
             menu->close();
             QCOMPARE(t->output(), QStringLiteral("Y0"));
