@@ -36,7 +36,8 @@ const CircuitTable &circuitTable()
              "Design",
              "Block diagram of the 2-to-4 decoder: inputs A\u2081, A\u2080, E; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080"),
          windowEntry<TfDec24, &fDec24>(3, "fDec24"),
-         {{"decoder_2to4", {"imSwitchE", "imSwitch1"}}}},
+         {{"decoder_2to4", {"imSwitchE", "imSwitch1"}},
+          {"decoder_2to4-trace", {"mViewSignalLevels", "mViewTrace", "imSwitchE", "imSwitch1"}}}},
         // The plain look first: the coloured mode stays chosen for the rest of the run.
         {"rbCircuit4",
          QT_TRANSLATE_NOOP(

@@ -3,12 +3,13 @@
 //
 //   kelvaro_bench [--quick] [--runs N] [--clicks N] [--showings N] [--output FILE]
 //       measures everything and prints the table (and writes it to FILE);
-//   kelvaro_bench --windows [--at-once] [--signals]
+//   kelvaro_bench --windows [--at-once] [--signals | --trace]
 //       the in-process part, run as a child on one platform: shows every circuit window from
 //       the selector, clicks it, and prints what it measured as "key value..." lines. "Show" is
 //       clicked once the selector has been up and idle for a moment, as a user meets it; with
 //       --at-once, as soon as the selector's first frame is out; with --signals, with signal
-//       levels on the wires and the truth table's present row marked;
+//       levels on the wires and the truth table's present row marked; with --trace, with signal
+//       levels on and each window's first output traced to its inputs;
 //   kelvaro_bench --list
 //       the circuit windows that the table has a row for, one a line.
 //
@@ -237,7 +238,7 @@ ClickResult measureClicks(Form *window, PaintLog &log, int clicks)
 // How long a user takes at least to read the selector before clicking "Show".
 constexpr int kReadingMs = 500;
 
-int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, bool signalsOn)
+int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, bool signalsOn, bool traceOn)
 {
     // As the program starts.
     returnLargeBlocksWhenFreed();
@@ -252,8 +253,9 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, boo
         return 1;
     }
     // Both items on from the start, as a user who wants them has them in every window.
-    SignalSettings::instance().setLevelsShown(signalsOn);
+    SignalSettings::instance().setLevelsShown(signalsOn || traceOn);
     SignalSettings::instance().setRowMarked(signalsOn);
+    SignalSettings::instance().setTraced(traceOn);
     fKelvo->show();
     if (!settle([&] { return log.last.contains(fKelvo); })) {
         std::printf("error the selector was never painted\n");
@@ -359,6 +361,7 @@ struct Options
     bool quick = false;
     bool atOnce = false;    // --windows: "Show" clicked as soon as the selector is up
     bool signalsOn = false; // --windows: both signal items on
+    bool traceOn = false;   // --windows: signal levels and the trace on
 };
 
 QString platformName(const QString &platform)
@@ -560,15 +563,19 @@ int runDriver(int argc, char **argv, const Options &o)
             } else {
                 ++failures;
             }
-            // The same with signal levels on the wires and the present row marked.
-            if (const auto on =
-                    runChild(self,
-                             {QStringLiteral("--windows"), QStringLiteral("--signals"), QStringLiteral("--clicks"),
-                              QString::number(o.clicks), QStringLiteral("--showings"), QString::number(o.showings)},
-                             platform, nullptr, 300000))
-                addRows(*on, QStringLiteral(", signal levels and present row on"));
-            else
-                ++failures;
+            // The same with signal levels on the wires and the present row marked, and with
+            // signal levels on and the first output traced.
+            for (const auto &[option, with] : {std::pair{"--signals", ", signal levels and present row on"},
+                                               std::pair{"--trace", ", signal levels and trace on"}}) {
+                if (const auto on =
+                        runChild(self,
+                                 {QStringLiteral("--windows"), QString::fromLatin1(option), QStringLiteral("--clicks"),
+                                  QString::number(o.clicks), QStringLiteral("--showings"), QString::number(o.showings)},
+                                 platform, nullptr, 300000))
+                    addRows(*on, QString::fromUtf8(with));
+                else
+                    ++failures;
+            }
             const double rss = field(*out, "peak-rss-all-kib").value_or(NAN);
             const double bareKiB = median(bareRss);
             rows.push_back({QStringLiteral("Peak resident memory, every circuit window shown once"), where, mib(rss),
@@ -668,6 +675,8 @@ int main(int argc, char **argv)
             o.atOnce = true;
         else if (a == "--signals")
             o.signalsOn = true;
+        else if (a == "--trace")
+            o.traceOn = true;
         else if (a == "--output")
             o.output = QString::fromLocal8Bit(next());
         else {
@@ -676,7 +685,7 @@ int main(int argc, char **argv)
         }
     }
     switch (mode) {
-    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce, o.signalsOn);
+    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce, o.signalsOn, o.traceOn);
     case List: return runList(argc, argv);
     case Driver: break;
     }

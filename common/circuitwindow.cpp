@@ -40,6 +40,9 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_signals = new SignalView(this, [this]() -> const netlist::Netlist & { return netlist(); });
     m_readout.setNetlist([this]() -> const netlist::Netlist & { return netlist(); });
     m_readout.setRowSource([this] { return m_signals->presentRow(); });
+    m_status = new StatusLine(this);
+    m_trace = new TraceView(this, m_signals, m_status, [this]() -> const netlist::Netlist & { return netlist(); });
+    m_readout.setNote([this](const Part *part) { return m_trace->note(part); });
     m_export = new ExportItems(
         this, [this] { return scenePicture(*this); }, view());
     m_signals->addMenuSection(m_export->actions());

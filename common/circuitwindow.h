@@ -6,7 +6,9 @@
 #include "common/layer.h"
 #include "common/readout.h"
 #include "common/signalview.h"
+#include "common/statusline.h"
 #include "common/switchled.h"
+#include "common/traceview.h"
 #include "platform/form.h"
 #include <QString>
 #include <functional>
@@ -38,6 +40,10 @@ public:
     // The signal levels and the present row, shown on request.
     SignalView *signalView() const { return m_signals; }
     const Readout &readout() const { return m_readout; }
+    // The trace of an output to its inputs, shown on request.
+    TraceView *traceView() const { return m_trace; }
+    // The line of text between the title and the panels; its part is made at its first text.
+    StatusLine &statusLine() const { return *m_status; }
     // Copy, save and print of the drawing, and copy of its truth table.
     ExportItems *exportItems() const { return m_export; }
 
@@ -71,6 +77,8 @@ protected:
 private:
     Readout m_readout;
     SignalView *m_signals;
+    StatusLine *m_status;
+    TraceView *m_trace;
     ExportItems *m_export;
     mutable std::unique_ptr<netlist::Netlist> m_netlist;
 };

@@ -96,10 +96,13 @@ QString Readout::gateFunction(const Part *gate) const
 
 QString Readout::name(const Part *p) const
 {
+    // What a trace says of the part follows its state: "Switch Y₃, closed, would change A₁".
+    const QString note = m_note ? m_note(p) : QString();
+    auto noted = [&note](const QString &text) { return note.isEmpty() ? text : tr("%1, %2").arg(text, note); };
     if (p->is(PartKind::ClickTarget))
-        return (isOn(p) ? tr("Switch %1, closed") : tr("Switch %1, open")).arg(signalOf(p));
+        return noted((isOn(p) ? tr("Switch %1, closed") : tr("Switch %1, open")).arg(signalOf(p)));
     if (p->is(PartKind::Led))
-        return (isOn(p) ? tr("LED %1, lit") : tr("LED %1, dark")).arg(signalOf(p));
+        return noted((isOn(p) ? tr("LED %1, lit") : tr("LED %1, dark")).arg(signalOf(p)));
     if (p->is(PartKind::Gate)) {
         const QString function = gateFunction(p);
         return function.isEmpty() ? gateKindName(p) : tr("%1, %2").arg(gateKindName(p), function);

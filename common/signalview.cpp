@@ -77,6 +77,14 @@ void SignalSettings::setRowMarked(bool on)
     emit changed();
 }
 
+void SignalSettings::setTraced(bool on)
+{
+    if (m_trace == on)
+        return;
+    m_trace = on;
+    emit changed();
+}
+
 SignalView::SignalView(Form *window, std::function<const netlist::Netlist &()> netlist)
     : QObject(window), m_window(window), m_source(std::move(netlist))
 {
@@ -166,6 +174,7 @@ void SignalView::openMenu(QPoint globalPos)
         m_menu->setObjectName(QStringLiteral("signalMenu"));
         m_menu->addAction(levelsAction());
         m_menu->addAction(rowAction());
+        emit menuMade(m_menu);
         for (const std::vector<QAction *> &section : m_sections) {
             m_menu->addSeparator();
             for (QAction *item : section)

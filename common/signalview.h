@@ -25,7 +25,7 @@ inline constexpr TColor kHighColor = 0xFF00B0;
 // The band behind the present row, pale enough that every cell keeps its contrast.
 inline constexpr TColor kRowBandColor = 0xFFDDEB;
 
-// The two items' state: one for every circuit window, for the run, never saved.
+// The items' state: one for every circuit window, for the run, never saved.
 class SignalSettings : public QObject
 {
     Q_OBJECT
@@ -33,14 +33,16 @@ public:
     static SignalSettings &instance();
     bool levelsShown() const { return m_levels; }
     bool rowMarked() const { return m_row; }
+    bool traced() const { return m_trace; }
     void setLevelsShown(bool on);
     void setRowMarked(bool on);
+    void setTraced(bool on);
 
 signals:
     void changed();
 
 private:
-    bool m_levels = false, m_row = false;
+    bool m_levels = false, m_row = false, m_trace = false;
 };
 
 class RowBand;
@@ -87,6 +89,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    // The context menu has just been made, with the two items; others may add theirs.
+    void menuMade(QMenu *menu);
 
 private:
     void follow();

@@ -643,6 +643,57 @@
     </message>
 </context>
 <context>
+    <name>TraceView</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Trace an output to its inputs</source>
+        <translation>Einen Ausgang zu seinen Eingängen verfolgen</translation>
+    </message>
+    <message>
+        <source>Trace off.</source>
+        <translation>Verfolgung aus.</translation>
+    </message>
+    <message>
+        <source>Output to trace</source>
+        <translation>Zu verfolgender Ausgang</translation>
+    </message>
+    <message>
+        <source>Trace %1</source>
+        <translation>%1 verfolgen</translation>
+    </message>
+    <message>
+        <source>now no single input would change it</source>
+        <translation>jetzt würde ihn kein einzelner Eingang ändern</translation>
+    </message>
+    <message>
+        <source>now each of them would change it</source>
+        <translation>jetzt würde ihn jeder von ihnen ändern</translation>
+    </message>
+    <message>
+        <source>now only %1 would change it</source>
+        <translation>jetzt würde ihn nur %1 ändern</translation>
+    </message>
+    <message>
+        <source>now %1 would change it</source>
+        <translation>jetzt würde ihn %1 ändern</translation>
+    </message>
+    <message>
+        <source>%1 depends on %2; %3.</source>
+        <translation>%1 hängt von %2 ab; %3.</translation>
+    </message>
+    <message>
+        <source>would change %1</source>
+        <translation>würde %1 ändern</translation>
+    </message>
+</context>
+<context>
     <name>Warnings</name>
     <message>
         <source>Encoder issue</source>

@@ -643,6 +643,57 @@
     </message>
 </context>
 <context>
+    <name>TraceView</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Trace an output to its inputs</source>
+        <translation>Seguir una salida hasta sus entradas</translation>
+    </message>
+    <message>
+        <source>Trace off.</source>
+        <translation>Seguimiento desactivado.</translation>
+    </message>
+    <message>
+        <source>Output to trace</source>
+        <translation>Salida a seguir</translation>
+    </message>
+    <message>
+        <source>Trace %1</source>
+        <translation>Seguir %1</translation>
+    </message>
+    <message>
+        <source>now no single input would change it</source>
+        <translation>ahora ninguna entrada sola la cambiaría</translation>
+    </message>
+    <message>
+        <source>now each of them would change it</source>
+        <translation>ahora cualquiera de ellas la cambiaría</translation>
+    </message>
+    <message>
+        <source>now only %1 would change it</source>
+        <translation>ahora solo %1 la cambiaría</translation>
+    </message>
+    <message>
+        <source>now %1 would change it</source>
+        <translation>ahora %1 la cambiaría</translation>
+    </message>
+    <message>
+        <source>%1 depends on %2; %3.</source>
+        <translation>%1 depende de %2; %3.</translation>
+    </message>
+    <message>
+        <source>would change %1</source>
+        <translation>cambiaría %1</translation>
+    </message>
+</context>
+<context>
     <name>Warnings</name>
     <message>
         <source>Encoder issue</source>

@@ -643,6 +643,57 @@
     </message>
 </context>
 <context>
+    <name>TraceView</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Trace an output to its inputs</source>
+        <translation>Suivre une sortie jusqu’à ses entrées</translation>
+    </message>
+    <message>
+        <source>Trace off.</source>
+        <translation>Suivi désactivé.</translation>
+    </message>
+    <message>
+        <source>Output to trace</source>
+        <translation>Sortie à suivre</translation>
+    </message>
+    <message>
+        <source>Trace %1</source>
+        <translation>Suivre %1</translation>
+    </message>
+    <message>
+        <source>now no single input would change it</source>
+        <translation>maintenant aucune entrée seule ne la changerait</translation>
+    </message>
+    <message>
+        <source>now each of them would change it</source>
+        <translation>maintenant chacune d’elles la changerait</translation>
+    </message>
+    <message>
+        <source>now only %1 would change it</source>
+        <translation>maintenant seule %1 la changerait</translation>
+    </message>
+    <message>
+        <source>now %1 would change it</source>
+        <translation>maintenant %1 la changerait</translation>
+    </message>
+    <message>
+        <source>%1 depends on %2; %3.</source>
+        <translation>%1 dépend de %2&#xa0;; %3.</translation>
+    </message>
+    <message>
+        <source>would change %1</source>
+        <translation>changerait %1</translation>
+    </message>
+</context>
+<context>
     <name>Warnings</name>
     <message>
         <source>Encoder issue</source>

@@ -643,6 +643,57 @@
     </message>
 </context>
 <context>
+    <name>TraceView</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Trace an output to its inputs</source>
+        <translation>Rastrear uma saída até suas entradas</translation>
+    </message>
+    <message>
+        <source>Trace off.</source>
+        <translation>Rastreamento desligado.</translation>
+    </message>
+    <message>
+        <source>Output to trace</source>
+        <translation>Saída a rastrear</translation>
+    </message>
+    <message>
+        <source>Trace %1</source>
+        <translation>Rastrear %1</translation>
+    </message>
+    <message>
+        <source>now no single input would change it</source>
+        <translation>agora nenhuma entrada sozinha a mudaria</translation>
+    </message>
+    <message>
+        <source>now each of them would change it</source>
+        <translation>agora qualquer uma delas a mudaria</translation>
+    </message>
+    <message>
+        <source>now only %1 would change it</source>
+        <translation>agora só %1 a mudaria</translation>
+    </message>
+    <message>
+        <source>now %1 would change it</source>
+        <translation>agora %1 a mudaria</translation>
+    </message>
+    <message>
+        <source>%1 depends on %2; %3.</source>
+        <translation>%1 depende de %2; %3.</translation>
+    </message>
+    <message>
+        <source>would change %1</source>
+        <translation>mudaria %1</translation>
+    </message>
+</context>
+<context>
     <name>Warnings</name>
     <message>
         <source>Encoder issue</source>

@@ -13,6 +13,7 @@
 // language than English (--lang de, `make screenshots SHOT_LANG=de`), as
 // <folder>/screenshot-<name>-<code>.png.
 #include "app/windowset.h"
+#include "common/signalview.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include "platform/language.h"
@@ -70,6 +71,11 @@ QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failu
 {
     QImage image;
     auto take = [&] {
+        // Each picture starts from the items off, which every window shares.
+        SignalSettings &items = SignalSettings::instance();
+        items.setLevelsShown(false);
+        items.setRowMarked(false);
+        items.setTraced(false);
         try {
             for (const char *name : shot.clicks)
                 click(window, name);
