@@ -435,6 +435,11 @@ Netlist connect(const Drawing &drawing)
     for (size_t g = 0; g < d.gates.size(); ++g)
         if (d.gates[g].symbol && d.gates[g].symbol->function == GateFunction::Not && !hasBubble[g])
             faults << QStringLiteral("Inverter %1 has no inversion bubble.").arg(d.gates[g].name);
+    for (size_t s = 0; s < n.switches.size(); ++s)
+        n.inputs.push_back({n.switches[s].line, n.switches[s].right, int(s), -1});
+    for (size_t l = 0; l < d.leds.size(); ++l)
+        if (n.ledIsSource[l])
+            n.inputs.push_back({n.ledName(int(l)), n.ledNodes[l], -1, int(l)});
     return n;
 }
 
@@ -446,13 +451,31 @@ bool isClosed(const Netlist &n, const Switch &s)
            && r.intersects(n.drawing.contacts[size_t(n.nodes[size_t(s.right)].index)].rect);
 }
 
-Levels evaluate(const Netlist &n, QStringList *faults)
+InputLevels shownInputs(const Netlist &n)
+{
+    InputLevels levels;
+    for (const Input &in : n.inputs)
+        levels.push_back(in.sw >= 0 ? isClosed(n, n.switches[size_t(in.sw)])
+                                    : isLit(n.drawing.leds[size_t(in.led)].shape));
+    return levels;
+}
+
+Levels evaluate(const Netlist &n, const InputLevels &inputs, Stuck stuck, QStringList *faults)
 {
     Levels lv;
     Sets live(size_t(n.netCount));
-    for (const Switch &s : n.switches)
-        if (isClosed(n, s))
+    std::vector<signed char> ledLevel(n.drawing.leds.size(), 0);
+    for (size_t i = 0; i < n.inputs.size() && i < inputs.size(); ++i) {
+        const Input &in = n.inputs[i];
+        if (in.led >= 0) {
+            ledLevel[size_t(in.led)] = inputs[i];
+            continue;
+        }
+        const Switch &s = n.switches[size_t(in.sw)];
+        // A stuck line keeps its level even where a closed switch joins it to the rail.
+        if (inputs[i] && n.net[size_t(s.left)] != stuck.net && n.net[size_t(s.right)] != stuck.net)
             live.join(n.net[size_t(s.left)], n.net[size_t(s.right)]);
+    }
     lv.netOf.resize(size_t(n.netCount));
     for (int i = 0; i < n.netCount; ++i)
         lv.netOf[size_t(i)] = live.find(i);
@@ -466,6 +489,8 @@ Levels evaluate(const Netlist &n, QStringList *faults)
         if (n.ledIsSource[l])
             sourceOn[size_t(lv.netOf[size_t(n.net[size_t(n.ledNodes[l])])])] = int(l);
     const int railNet = n.rail >= 0 ? lv.netOf[size_t(n.net[size_t(n.rail)])] : -1;
+    if (stuck.net >= 0)
+        lv.level[size_t(lv.netOf[size_t(stuck.net)])] = static_cast<signed char>(stuck.level);
 
     std::vector<bool> visiting(size_t(n.netCount), false);
     std::function<int(int)> level = [&](int net) -> int {
@@ -494,7 +519,7 @@ Levels evaluate(const Netlist &n, QStringList *faults)
             if (f == GateFunction::Not)
                 v = !v;
         } else if (sourceOn[size_t(net)] >= 0) {
-            v = isLit(n.drawing.leds[size_t(sourceOn[size_t(net)])].shape);
+            v = ledLevel[size_t(sourceOn[size_t(net)])];
         }
         visiting[size_t(net)] = false;
         lv.level[size_t(net)] = static_cast<signed char>(v);

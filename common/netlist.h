@@ -118,6 +118,15 @@ struct Gate
     int output = -1;
 };
 
+// An input the user sets: a switched line or a data LED.
+struct Input
+{
+    QString line;
+    int node = -1; // the node whose net it drives
+    int sw = -1;   // into Netlist::switches, or -1
+    int led = -1;  // a data LED, into Drawing::leds, or -1
+};
+
 // The circuit as drawn: nodes joined into nets by the drawing conventions.
 struct Netlist
 {
@@ -131,6 +140,7 @@ struct Netlist
     std::vector<int> ledNodes;     // per drawing LED
     std::vector<bool> ledIsSource; // a data input: no rail, switch or gate can reach its net
     QStringList faults;            // drawing faults found while connecting
+    std::vector<Input> inputs;     // switched lines, then data lines from the top
 
     QString describe(int node) const;
     QString ledName(int led) const; // the line the LED shows: "A1" for shLedA1
@@ -152,9 +162,20 @@ Netlist connect(const Drawing &drawing);
 bool isClosed(const Netlist &netlist, const Switch &s);
 bool isLit(const Shape *shape);
 
-// Drives the rail High, each switch from its closed state as drawn, and each data-input LED
-// from its lit state, and passes the levels through the gates.
-Levels evaluate(const Netlist &netlist, QStringList *faults = nullptr);
+using InputLevels = std::vector<bool>; // one per Netlist::inputs, true = High
+
+// The input levels the window shows now: switches as their blades lie, data LEDs as lit.
+InputLevels shownInputs(const Netlist &netlist);
+
+// One net forced to a level whatever drives it; net < 0: none.
+struct Stuck
+{
+    int net = -1;
+    bool level = false;
+};
+
+// Drives the rail High, each input from its level, and passes the levels through the gates.
+Levels evaluate(const Netlist &netlist, const InputLevels &inputs, Stuck stuck = {}, QStringList *faults = nullptr);
 
 // Where the drawing's level of an LED comes from, for a mismatch report.
 QString traceLed(const Netlist &netlist, const Levels &levels, int led);

@@ -211,7 +211,7 @@ void SignalView::refresh()
     if (!m_built)
         return;
     if (m_levels || m_row)
-        m_now = netlist::evaluate(m_netlist);
+        m_now = netlist::evaluate(m_netlist, netlist::shownInputs(m_netlist));
     recolour();
     moveBand();
 }

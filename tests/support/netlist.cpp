@@ -26,13 +26,13 @@ Report checkWindow(QWidget *window)
     const QString who = n.drawing.window;
 
     // The inputs the user can change: switches through their click targets, data LEDs directly.
-    struct Input
+    struct Changeable
     {
         QString name;
         std::function<bool()> state;
         Part *click;
     };
-    std::vector<Input> inputs;
+    std::vector<Changeable> inputs;
     for (const Switch &s : n.switches)
         if (s.target >= 0)
             inputs.push_back({s.line, [&n, s] { return isClosed(n, s); }, n.drawing.targets[size_t(s.target)].picture});
@@ -42,7 +42,7 @@ Report checkWindow(QWidget *window)
             inputs.push_back({n.ledName(int(l)), [shape] { return isLit(shape); }, shape});
         }
     // Named as the truth tables name them, highest line first.
-    std::stable_sort(inputs.begin(), inputs.end(), [](const Input &a, const Input &b) { return a.name > b.name; });
+    std::stable_sort(inputs.begin(), inputs.end(), [](const Changeable &a, const Changeable &b) { return a.name > b.name; });
     if (inputs.empty()) {
         report.faults << QStringLiteral("%1 draws no input that can be changed.").arg(who);
         return report;
@@ -78,11 +78,11 @@ Report checkWindow(QWidget *window)
             }
             Observation seen;
             QStringList combo;
-            for (const Input &in : inputs) {
+            for (const Changeable &in : inputs) {
                 seen.inputs[in.name] = in.state();
                 combo << in.name + QLatin1Char('=') + bit(in.state());
             }
-            const Levels lv = evaluate(n, &evalFaults);
+            const Levels lv = evaluate(n, shownInputs(n), {}, &evalFaults);
             for (size_t l = 0; l < n.drawing.leds.size(); ++l) {
                 if (n.ledIsSource[l])
                     continue;
