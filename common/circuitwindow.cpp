@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/circuitwindow.h"
+#include "common/exercise.h"
+#include "common/logic.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
 #include "platform/picture.h"
@@ -7,8 +9,10 @@
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QAction>
+#include <QGraphicsScene>
 #include <QPushButton>
 #include <QShortcut>
+#include <cmath>
 #include <utility>
 
 void ResetLines(std::span<TSwitch> Switches, std::span<TLed> Leds, std::span<bool> Levels, int high)
@@ -39,6 +43,72 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_signals = new SignalView(this);
     // While the window keeps its netlist, the screen reader reads its levels from it too.
     m_readout.setLevelSource([this](const QString &signal) { return m_signals->levelOf(signal); });
+    m_signals->setSubmenu([this] { return makeExercise()->menu(); });
+}
+
+Exercise *CircuitWindow::makeExercise()
+{
+    if (!m_exercise)
+        m_exercise = new Exercise(this, m_gates);
+    return m_exercise;
+}
+
+bool CircuitWindow::exerciseRuns() const { return m_exercise && m_exercise->running() != Exercise::None; }
+
+void CircuitWindow::exerciseStarted(int) {}
+
+void CircuitWindow::exerciseEnded(int) {}
+
+void CircuitWindow::showStatus(const QString &text)
+{
+    if (!m_status) {
+        if (text.isEmpty())
+            return;
+        m_status = new StaticText;
+        m_status->setObjectName(QStringLiteral("stStatus"));
+        m_status->setPartKind(PartKind::Text);
+        QFont f = client()->font();
+        f.setPixelSize(17);
+        m_status->setFont(f);
+        m_status->setColor(client()->palette().color(QPalette::WindowText));
+        m_status->setGeometry(64, 36, 1000, 22);
+        view()->scene()->addItem(m_status);
+        view()->addAccessiblePart(m_status);
+    }
+    m_status->setCaption(text);
+    m_status->fitText();
+    m_status->setVisible(!text.isEmpty());
+}
+
+QString CircuitWindow::status() const { return m_status && m_status->isVisible() ? m_status->caption() : QString(); }
+
+QPushButton *CircuitWindow::addButton(const char *name, const char *caption, const char *beside)
+{
+    auto *next = component<QPushButton>(beside);
+    auto *b = new QPushButton(QString::fromUtf8(caption), client());
+    b->setObjectName(QString::fromLatin1(name));
+    // Designed as its neighbour is, a button's width and a gap to its left.
+    const QRect r = next->property("designedGeometry").isValid() ? next->property("designedGeometry").toRect()
+                                                                   : next->geometry();
+    const QRect designed(r.x() - r.width() - 8, r.y(), r.width(), r.height());
+    b->setProperty("designedGeometry", designed);
+    b->setProperty("designedFontPx", next->property("designedFontPx").isValid()
+                                         ? next->property("designedFontPx").toInt()
+                                         : next->font().pixelSize());
+    const qreal s = scale();
+    b->setGeometry(int(std::lround(designed.x() * s)), int(std::lround(designed.y() * s)),
+                   int(std::lround(designed.width() * s)), int(std::lround(designed.height() * s)));
+    b->setFont(next->font());
+    QWidget::setTabOrder(b, next);
+    return b;
+}
+
+void CircuitWindow::warnInStatus(std::span<const bool> Inputs, bool NoWarnings)
+{
+    if (!exerciseRuns() || NoWarnings)
+        return;
+    if (const char *warning = EncoderWarning(Inputs))
+        showStatus(QString::fromUtf8(warning));
 }
 
 QString CircuitWindow::caption(const char *name) const { return component<StaticText>(name)->caption(); }
@@ -104,6 +174,7 @@ void CircuitWindow::bindSwitchClick(const char *id, std::function<void()> handle
 
 void CircuitWindow::describeGates(const GateTable &gates)
 {
+    m_gates = gates;
     m_readout.setGates(gates);
     m_signals->setGates(gates);
 }

@@ -13,7 +13,10 @@
 #include <initializer_list>
 #include <utility>
 
+class Exercise;
 class QAction;
+class QPushButton;
+class StaticText;
 
 // The reset at each showing: every switch open and every LED dark with its level Low, except
 // the line `high` (-1: none), which is closed, lit and High. Switches may be empty.
@@ -36,6 +39,23 @@ public:
     // The signal levels and the present row, shown on request.
     SignalView *signalView() const { return m_signals; }
     const Readout &readout() const { return m_readout; }
+    Readout &readout() { return m_readout; }
+
+    // The exercises, made when the drawing's context menu is first made; nullptr before.
+    Exercise *exercise() const { return m_exercise; }
+    Exercise *makeExercise();
+    bool exerciseRuns() const;
+    // What an exercise starts and ends in the window beyond its own parts.
+    void exerciseStarted(int kind);
+    void exerciseEnded(int kind);
+
+    // The line of text between the title and the panels; an empty text hides it.
+    void showStatus(const QString &text);
+    QString status() const;
+
+    // A push button made after the design, left of `beside` and before it in the tab chain,
+    // scaled as the window is.
+    QPushButton *addButton(const char *name, const char *caption, const char *beside);
 
 protected:
     void setCaption(const char *name, const QString &caption);
@@ -58,7 +78,14 @@ protected:
     // Connects the click target imSwitch<id> to a handler.
     void bindSwitchClick(const char *id, std::function<void()> handler);
 
+    // While an exercise runs an encoder does not warn in a dialog: unless warnings are off,
+    // the warning the inputs call for goes to the status line.
+    void warnInStatus(std::span<const bool> Inputs, bool NoWarnings);
+
 private:
     Readout m_readout;
     SignalView *m_signals;
+    GateTable m_gates;
+    Exercise *m_exercise = nullptr;
+    StaticText *m_status = nullptr;
 };

@@ -177,6 +177,9 @@ struct Stuck
 // Drives the rail High, each input from its level, and passes the levels through the gates.
 Levels evaluate(const Netlist &netlist, const InputLevels &inputs, Stuck stuck = {}, QStringList *faults = nullptr);
 
+// The net of a wire, junction dot or contact within `reach` px of a point; -1 where none is.
+int netAt(const Netlist &netlist, QPointF point, double reach);
+
 // Where the drawing's level of an LED comes from, for a mismatch report.
 QString traceLed(const Netlist &netlist, const Levels &levels, int led);
 

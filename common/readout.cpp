@@ -75,6 +75,9 @@ Part *Readout::ledOf(const QString &signal) const
 
 bool Readout::isOn(const Part *p) const
 {
+    if (m_covering && p->is(PartKind::Led))
+        if (const std::optional<bool> on = m_covering->ledOn(p))
+            return *on;
     if (p->is(PartKind::Led))
         return static_cast<const Shape *>(p)->brushStyle() == Qt::SolidPattern;
     if (p->is(PartKind::ClickTarget)) {
@@ -155,8 +158,14 @@ QString Readout::gateFunction(const Part *gate) const
         values << levelText(level(QString::fromUtf8(input)));
     }
     const QString output = shown(QString::fromUtf8(entry->output));
-    const QString result = levelText(evaluate(*entry, 0));
     const GateFunction function = symbolOf(gate).function;
+    if (m_covering && m_covering->valuesHidden()) {
+        if (function == GateFunction::Not)
+            return QStringLiteral("%1 = NOT %2").arg(output, names.value(0));
+        return QStringLiteral("%1 = %2").arg(
+            output, names.join(function == GateFunction::Or ? QStringLiteral(" + ") : QStringLiteral(" \u2022 ")));
+    }
+    const QString result = levelText(evaluate(*entry, 0));
     if (function == GateFunction::Not)
         return QStringLiteral("%1 = NOT %2 = NOT %3 = %4").arg(output, names.value(0), values.value(0), result);
     const QString op = function == GateFunction::Or ? QStringLiteral(" + ") : QStringLiteral(" \u2022 ");
@@ -168,8 +177,12 @@ QString Readout::name(const Part *p) const
     if (p->is(PartKind::ClickTarget))
         return QStringLiteral("Switch %1, %2")
             .arg(signalOf(p), isOn(p) ? QStringLiteral("closed") : QStringLiteral("open"));
-    if (p->is(PartKind::Led))
+    if (p->is(PartKind::Led)) {
+        if (m_covering)
+            if (const std::optional<QString> state = m_covering->ledState(p))
+                return QStringLiteral("LED %1, %2").arg(signalOf(p), *state);
         return QStringLiteral("LED %1, %2").arg(signalOf(p), isOn(p) ? QStringLiteral("lit") : QStringLiteral("dark"));
+    }
     if (p->is(PartKind::Gate)) {
         const QString function = gateFunction(p);
         return function.isEmpty() ? gateKindName(p) : gateKindName(p) + QStringLiteral(", ") + function;
@@ -179,6 +192,9 @@ QString Readout::name(const Part *p) const
 
 QString Readout::toolTip(const Part *p) const
 {
+    // A hidden LED has no level to tell.
+    if (m_covering && p->is(PartKind::Led) && m_covering->hides(p))
+        return name(p);
     if (p->is(PartKind::ClickTarget) || p->is(PartKind::Led))
         return QStringLiteral("%1: %2 = %3").arg(name(p), signalOf(p), QString::number(int(isOn(p))));
     if (p->is(PartKind::Gate)) {

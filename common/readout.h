@@ -25,6 +25,21 @@ struct GateSignals
 };
 using GateTable = std::vector<GateSignals>;
 
+// What an exercise shows in place of the drawing, for what a screen reader and a tooltip say:
+// a covered LED's state in words and as on or off (nullopt: as drawn), and whether the gates
+// read their functions without the values that would give answers away.
+class Covering
+{
+public:
+    virtual bool valuesHidden() const = 0;
+    virtual std::optional<QString> ledState(const Part *led) const = 0;
+    virtual std::optional<bool> ledOn(const Part *led) const = 0;
+    virtual bool hides(const Part *led) const = 0;
+
+protected:
+    ~Covering() = default;
+};
+
 class Readout : public PartReader
 {
 public:
@@ -36,6 +51,9 @@ public:
     // know (nullopt) is read from the drawing as before.
     using LevelSource = std::function<std::optional<bool>(const QString &signal)>;
     void setLevelSource(LevelSource source) { m_source = std::move(source); }
+
+    // The exercise that covers parts of the drawing, or nullptr.
+    void setCovering(const Covering *covering) { m_covering = covering; }
 
     // A signal name as the windows write it: "Y3" becomes "Y₃".
     static QString shown(const QString &signal);
@@ -59,6 +77,7 @@ private:
     const QGraphicsScene *m_scene;
     GateTable m_gates;
     LevelSource m_source;
+    const Covering *m_covering = nullptr;
     mutable QHash<QString, Part *> m_parts;
     mutable QHash<QString, Part *> m_leds; // by the line each shows
 };

@@ -8,6 +8,7 @@
 #include "platform/colors.h"
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,6 +63,14 @@ public:
     // The context menu, made at its first opening; nullptr before.
     QMenu *menu() const { return m_menu; }
     void openMenu(QPoint globalPos);
+    // A submenu that goes with the items, given when the menu is first made.
+    void setSubmenu(std::function<QMenu *()> make) { m_submenu = std::move(make); }
+
+    // While an exercise runs: levels paused in this window (the shared state kept, its item
+    // disabled), one net stuck at a level, the present row's output cells not read out.
+    void setPaused(bool paused);
+    void setStuck(netlist::Stuck stuck);
+    void setOutputsHidden(bool hidden);
 
     // Turns either on or off; the netlist is read at the first turning on. The window does this
     // itself, from the shared state, while it is shown.
@@ -98,6 +107,9 @@ private:
     std::unique_ptr<QAction> m_levelsAction, m_rowAction;
     QMenu *m_menu = nullptr; // the window's child, so that closing it gives the window back the keyboard
     bool m_built = false, m_levels = false, m_row = false;
+    bool m_paused = false, m_outputsHidden = false;
+    netlist::Stuck m_stuck;
+    std::function<QMenu *()> m_submenu;
     netlist::Netlist m_netlist;
     netlist::Levels m_now;
     std::vector<QString> m_names;

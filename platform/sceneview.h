@@ -72,6 +72,10 @@ public:
     std::vector<Part *> keyboardParts() const;
     // The part that has the keyboard while the view has the focus.
     Part *currentPart() const { return m_current; }
+    // Makes a part the keyboard reaches current, as the keyboard would.
+    void setCurrentPart(Part *part);
+    // After parts stop being stops: a current part that is no longer one gives way to the first.
+    void keepCurrentReachable();
     // The dotted mark around the current part shows once the keyboard has been used.
     bool showsFocusMark() const;
 

@@ -1,0 +1,886 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/exercise.h"
+#include "common/circuitwindow.h"
+#include "common/signalview.h"
+#include "platform/errorreport.h"
+#include "platform/sceneview.h"
+#include "platform/shape.h"
+#include "platform/statictext.h"
+#include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace {
+
+constexpr double kReach = 3.0;
+// The cover's neutral look: neither lit nor dark.
+constexpr TColor kCoverColor = 0xD3D3D3;
+// The outline of a revealed fault: a colour no wire, LED or level highlight is drawn in.
+constexpr TColor kOutlineColor = 0x1F3FD0;
+
+QString levelWord(bool high) { return high ? QStringLiteral("High") : QStringLiteral("Low"); }
+
+} // namespace
+
+// What lies over an output LED during an exercise: a neutral disc with "?" or the predicted
+// digit, or the LED's own look at the level the faulty circuit gives.
+class Cover : public Shape
+{
+public:
+    explicit Cover(const Shape *led) : m_led(led)
+    {
+        setKind(Circle);
+        setGeometry(led->geometry());
+        setPenWidth(led->penWidth());
+        setZValue(led->zValue());
+        // A press goes through to the LED, which takes it as it takes any press.
+        setAcceptedMouseButtons(Qt::NoButton);
+        setObjectName(led->objectName() + QStringLiteral("Cover"));
+    }
+    // -1: "?"; 0 or 1: a prediction.
+    void setPrediction(int p)
+    {
+        m_level = false;
+        m_prediction = p;
+        update();
+    }
+    void setLevel(bool high)
+    {
+        m_level = true;
+        m_high = high;
+        update();
+    }
+    bool showsLevel() const { return m_level; }
+    bool high() const { return m_high; }
+    int shownPrediction() const { return m_prediction; }
+
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    {
+        if (m_level) {
+            // The LED as the faulty circuit would light it, in the colour it has now.
+            setBrushColor(m_led->brushColor());
+            setBrushStyle(m_high ? Qt::SolidPattern : Qt::DiagCrossPattern);
+            Shape::paint(p, option, widget);
+            return;
+        }
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const qreal inset = std::max(1, penWidth()) / 2.0;
+        const QRectF r = boundingRect().adjusted(inset, inset, -inset, -inset);
+        p->setPen(QPen(Qt::black, std::max(1, penWidth())));
+        p->setBrush(toQColor(kCoverColor));
+        p->drawEllipse(r);
+        QFont f = p->font();
+        f.setPixelSize(int(height() * 0.5));
+        f.setBold(true);
+        p->setFont(f);
+        p->drawText(r, Qt::AlignCenter, m_prediction < 0 ? QStringLiteral("?") : QString::number(m_prediction));
+        p->restore();
+    }
+
+private:
+    const Shape *m_led;
+    int m_prediction = -1;
+    bool m_level = false, m_high = false;
+};
+
+// A mark of an answer: a tick in a solid ring when right, a cross in a dashed ring when wrong,
+// drawn as lines so that shape tells it, not colour alone.
+class Mark : public Part
+{
+public:
+    Mark(const QRect &around, bool right, const Part *of) : m_right(right), m_of(of)
+    {
+        const int d = std::max(around.width(), around.height()) + 8;
+        m_ring = QRectF(kBadge, kBadge, d, d);
+        setGeometry(QRect(around.center().x() - d / 2 - kBadge, around.center().y() - d / 2 - kBadge, d + 2 * kBadge,
+                          d + 2 * kBadge));
+        setAcceptedMouseButtons(Qt::NoButton);
+        setZValue(2);
+        setObjectName(of->objectName() + (right ? QStringLiteral("Right") : QStringLiteral("Wrong")));
+    }
+    bool right() const { return m_right; }
+    const Part *of() const { return m_of; }
+
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setBrush(Qt::NoBrush);
+        p->setPen(QPen(Qt::black, 2, m_right ? Qt::SolidLine : Qt::DashLine));
+        p->drawEllipse(m_ring);
+        // The sign sits on a white badge at the ring's upper right.
+        const QPointF c = m_ring.center() + QPointF(m_ring.width() / 2 * 0.7071, -m_ring.height() / 2 * 0.7071);
+        const qreal r = kBadge - 1;
+        p->setPen(QPen(Qt::black, 1.5));
+        p->setBrush(Qt::white);
+        p->drawEllipse(c, r, r);
+        p->setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const qreal s = r * 0.55;
+        if (m_right) {
+            const QPointF tick[] = {c + QPointF(-s, 0), c + QPointF(-s / 3, s * 0.8), c + QPointF(s, -s * 0.7)};
+            p->drawPolyline(tick, 3);
+        } else {
+            p->drawLine(c + QPointF(-s, -s), c + QPointF(s, s));
+            p->drawLine(c + QPointF(-s, s), c + QPointF(s, -s));
+        }
+        p->restore();
+    }
+
+private:
+    static constexpr int kBadge = 9;
+    bool m_right;
+    const Part *m_of;
+    QRectF m_ring;
+};
+
+// The faulty net shown: a dashed line around each of its wires, dots and contacts.
+class NetOutline : public Part
+{
+public:
+    explicit NetOutline(const std::vector<QRectF> &pieces)
+    {
+        QRectF all;
+        for (const QRectF &r : pieces)
+            all = all.united(r.adjusted(-4, -4, 4, 4));
+        setGeometry(all.toAlignedRect());
+        for (const QRectF &r : pieces)
+            m_path.addRect(r.adjusted(-4, -4, 4, 4).translated(-pos()));
+        m_path = m_path.simplified();
+        setAcceptedMouseButtons(Qt::NoButton);
+        setZValue(2);
+        setObjectName(QStringLiteral("faultOutline"));
+    }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->save();
+        p->setPen(QPen(toQColor(kOutlineColor), 2, Qt::DashLine));
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(m_path);
+        p->restore();
+    }
+
+private:
+    QPainterPath m_path;
+};
+
+std::vector<netlist::Stuck> faultCandidates(const netlist::Netlist &n, const std::vector<QString> &names,
+                                            const std::vector<int> &outputs)
+{
+    const size_t k = n.inputs.size();
+    const size_t patterns = size_t(1) << std::min<size_t>(k, 8);
+    auto levelsOf = [&](size_t pattern) {
+        netlist::InputLevels in(k);
+        for (size_t i = 0; i < k; ++i)
+            in[i] = (pattern >> i) & 1;
+        return in;
+    };
+    std::vector<std::vector<int>> sound;
+    for (size_t p = 0; p < patterns; ++p) {
+        const netlist::Levels lv = netlist::evaluate(n, levelsOf(p));
+        std::vector<int> out;
+        for (int net : outputs)
+            out.push_back(lv.ofNet(net));
+        sound.push_back(std::move(out));
+    }
+    const int railNet = n.rail >= 0 ? n.net[size_t(n.rail)] : -1;
+    std::vector<netlist::Stuck> found;
+    for (int net = 0; net < n.netCount; ++net) {
+        if (net == railNet)
+            continue;
+        for (bool level : {false, true}) {
+            bool differs = false;
+            for (size_t p = 0; p < patterns && !differs; ++p) {
+                const netlist::Levels lv = netlist::evaluate(n, levelsOf(p), {net, level});
+                for (size_t o = 0; o < outputs.size() && !differs; ++o)
+                    differs = lv.ofNet(outputs[o]) != sound[p][o];
+            }
+            if (differs)
+                found.push_back({net, level});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [&](const netlist::Stuck &a, const netlist::Stuck &b) {
+        const QString &na = names[size_t(a.net)], &nb = names[size_t(b.net)];
+        return na != nb ? na < nb : a.level < b.level;
+    });
+    return found;
+}
+
+int faultIndex(int number, int count)
+{
+    return count > 0 ? int(std::mt19937(std::mt19937::result_type(number))() % unsigned(count)) : -1;
+}
+
+Exercise::Exercise(CircuitWindow *window, const GateTable &gates) : QObject(window), m_window(window), m_gates(gates)
+{
+    buildMenu();
+    window->installEventFilter(this);
+}
+
+Exercise::~Exercise() = default;
+
+QAction *Exercise::action(Kind kind) const
+{
+    const auto it = m_actions.find(kind);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void Exercise::buildMenu()
+{
+    m_menu = new QMenu(QStringLiteral("Exercise"), m_window);
+    m_menu->setObjectName(QStringLiteral("mExercise"));
+    m_group = new QActionGroup(this);
+    m_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (auto [kind, name, text] : {std::tuple{Predict, "mExercisePredict", "Predict the outputs"},
+                                    std::tuple{Table, "mExerciseTable", "Fill in the truth table"},
+                                    std::tuple{Fault, "mExerciseFault", "Find the fault"}}) {
+        QAction *a = m_menu->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        m_group->addAction(a);
+        m_actions[kind] = a;
+        connect(a, &QAction::triggered, this, reported([this, a, kind = kind] {
+                    if (a->isChecked())
+                        start(kind);
+                    else
+                        end();
+                }));
+    }
+    m_menu->addSeparator();
+    m_checkAction = m_menu->addAction(QStringLiteral("Check"));
+    m_checkAction->setObjectName(QStringLiteral("mExerciseCheck"));
+    m_checkAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    m_checkAction->setShortcutContext(Qt::WindowShortcut);
+    m_window->addAction(m_checkAction);
+    connect(m_checkAction, &QAction::triggered, this, reported([this] { check(); }));
+    m_newFault = m_menu->addAction(QStringLiteral("New fault"));
+    m_newFault->setObjectName(QStringLiteral("mExerciseNewFault"));
+    connect(m_newFault, &QAction::triggered, this,
+            reported([this] { setFaultNumber(QRandomGenerator::global()->bounded(kFirstFault, kLastFault + 1)); }));
+    m_faultNumber = m_menu->addAction(QStringLiteral("Fault number\u2026"));
+    m_faultNumber->setObjectName(QStringLiteral("mExerciseFaultNumber"));
+    connect(m_faultNumber, &QAction::triggered, this, reported([this] { askFaultNumber(); }));
+    m_nameMenu = m_menu->addMenu(QStringLiteral("Name the faulty line"));
+    m_nameMenu->setObjectName(QStringLiteral("mExerciseNameLine"));
+    m_showFault = m_menu->addAction(QStringLiteral("Show the fault"));
+    m_showFault->setObjectName(QStringLiteral("mExerciseShowFault"));
+    connect(m_showFault, &QAction::triggered, this, reported([this] { showFault(); }));
+    for (QAction *a : {m_checkAction, m_newFault, m_faultNumber, m_nameMenu->menuAction(), m_showFault})
+        a->setEnabled(false);
+}
+
+void Exercise::buildNetlist()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    m_netlist = netlist::connect(netlist::extract(m_window));
+    m_names = netlist::netNames(m_netlist, m_gates);
+    const netlist::Netlist &n = m_netlist;
+    for (size_t l = 0; l < n.drawing.leds.size(); ++l) {
+        if (n.ledIsSource[l])
+            continue;
+        const int net = n.net[size_t(n.ledNodes[l])];
+        if (std::any_of(n.gates.begin(), n.gates.end(),
+                        [&](const netlist::Gate &g) { return g.output >= 0 && n.net[size_t(g.output)] == net; }))
+            m_outputs.push_back(int(l));
+    }
+    std::vector<QString> inputs;
+    for (const netlist::Input &in : n.inputs)
+        inputs.push_back(in.line);
+    for (const netlist::TruthTable::Column &c : netlist::readTruthTable(n.drawing).columns)
+        if (std::find(inputs.begin(), inputs.end(), c.name) == inputs.end())
+            for (int net = 0; net < n.netCount; ++net)
+                if (m_names[size_t(net)] == c.name) {
+                    m_outputNets.push_back(net);
+                    break;
+                }
+
+    // The table's output cells, as the builder recorded the table.
+    if (const TableParts *table = m_window->view()->table())
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QString heading = netlist::plainName(table->headings()[size_t(c)]->accessibleText());
+            if (std::find(inputs.begin(), inputs.end(), heading) != inputs.end())
+                continue;
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (Part *cell = table->cellAt(r, c))
+                    m_cells.push_back(cell);
+        }
+    std::stable_sort(m_cells.begin(), m_cells.end(), [](const Part *a, const Part *b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    for (Part *cell : m_cells)
+        m_designed[cell] = static_cast<StaticText *>(cell)->caption();
+
+    // A changed input starts a new round; in a fault hunt it changes what the covers show.
+    for (const netlist::Drawing::Blade &b : n.drawing.blades)
+        connect(b.part, &Part::looksChanged, this, &Exercise::inputsChanged);
+    for (size_t l = 0; l < n.drawing.leds.size(); ++l)
+        if (n.ledIsSource[l])
+            connect(n.drawing.leds[l].shape, &Part::looksChanged, this, &Exercise::inputsChanged);
+    for (size_t i = 0; i < m_outputs.size(); ++i)
+        connect(n.drawing.leds[size_t(m_outputs[i])].shape, &Shape::mouseDown, this,
+                reported([this, l = m_outputs[i]] {
+                    if (m_kind == Predict)
+                        press(l);
+                }));
+    m_predictions.assign(n.drawing.leds.size(), -1);
+}
+
+const std::vector<netlist::Stuck> &Exercise::candidates()
+{
+    buildNetlist();
+    if (!m_candidatesFound) {
+        m_candidatesFound = true;
+        m_candidates = faultCandidates(m_netlist, m_names, m_outputNets);
+    }
+    return m_candidates;
+}
+
+void Exercise::setStatus(const QString &text)
+{
+    m_status = text;
+    m_window->showStatus(text);
+    emit statusChanged(text);
+}
+
+QString Exercise::tally(Kind kind) const
+{
+    const auto it = m_counts.find(kind);
+    const auto [right, asked] = it == m_counts.end() ? std::pair{0, 0} : it->second;
+    return QStringLiteral("%1 of %2 right this run.").arg(right).arg(asked);
+}
+
+void Exercise::start(Kind kind)
+{
+    if (kind == m_kind)
+        return;
+    end();
+    if (kind == None)
+        return;
+    buildNetlist();
+    m_kind = kind;
+    if (QAction *a = action(kind))
+        a->setChecked(true);
+    m_window->exerciseStarted(kind);
+    SceneView *view = m_window->view();
+    SignalView *sv = m_window->signalView();
+    m_window->readout().setCovering(this);
+    sv->setOutputsHidden(true);
+
+    if (kind == Predict || kind == Table) {
+        if (!m_checkButton) {
+            m_checkButton = m_window->addButton("btCheck", "Check", "btClose");
+            connect(m_checkButton, &QPushButton::clicked, this, reported([this] { check(); }));
+        }
+        m_checkButton->show();
+        m_checkAction->setEnabled(true);
+    }
+    // Whatever kind runs, the output cells would give the answers away.
+    for (Part *cell : m_cells) {
+        m_entries[cell].clear();
+        showEntry(cell);
+    }
+    if (kind == Predict) {
+        sv->setPaused(true);
+        for (int l : m_outputs)
+            m_netlist.drawing.leds[size_t(l)].shape->setTabStop(true);
+        newRound();
+        setStatus(QStringLiteral("Predict the outputs: press each covered LED (1, then 0), then Check."));
+    } else if (kind == Table) {
+        m_window->view()->installEventFilter(this);
+        for (Part *cell : m_cells)
+            cell->setTabStop(true);
+        setStatus(QStringLiteral("Fill in the truth table: type 0, 1 or a data line in each output cell "
+                                 "(Space steps through them), then Check."));
+    } else {
+        view->viewport()->installEventFilter(this);
+        for (QAction *a : {m_newFault, m_faultNumber, m_nameMenu->menuAction(), m_showFault})
+            a->setEnabled(true);
+        fillNameMenu();
+        setFaultNumber(QRandomGenerator::global()->bounded(kFirstFault, kLastFault + 1));
+    }
+}
+
+void Exercise::end()
+{
+    if (m_kind == None)
+        return;
+    const Kind was = m_kind;
+    m_kind = None;
+    for (QAction *a : m_group->actions())
+        a->setChecked(false);
+    clearMarks();
+    for (Cover *c : m_covers)
+        delete c;
+    m_covers.clear();
+    delete m_outline;
+    for (Part *cell : m_cells) {
+        static_cast<StaticText *>(cell)->setCaption(m_designed[cell]);
+        cell->setTabStop(false);
+    }
+    for (int l : m_outputs)
+        m_netlist.drawing.leds[size_t(l)].shape->setTabStop(false);
+    m_window->view()->removeEventFilter(this);
+    m_window->view()->viewport()->removeEventFilter(this);
+    m_window->view()->keepCurrentReachable();
+    if (m_checkButton)
+        m_checkButton->hide();
+    for (QAction *a : {m_checkAction, m_newFault, m_faultNumber, m_nameMenu->menuAction(), m_showFault})
+        a->setEnabled(false);
+    SignalView *sv = m_window->signalView();
+    sv->setPaused(false);
+    sv->setStuck({});
+    sv->setOutputsHidden(false);
+    m_window->readout().setCovering(nullptr);
+    m_pending.clear();
+    m_status.clear();
+    m_window->showStatus(QString());
+    m_window->exerciseEnded(was);
+    for (int l : m_outputs)
+        tellLed(l);
+}
+
+void Exercise::clearMarks()
+{
+    for (Mark *m : m_marks)
+        delete m;
+    m_marks.clear();
+}
+
+void Exercise::newRound()
+{
+    clearMarks();
+    m_checked = false;
+    std::fill(m_predictions.begin(), m_predictions.end(), -1);
+    if (m_covers.empty())
+        for (int l : m_outputs) {
+            auto *c = new Cover(m_netlist.drawing.leds[size_t(l)].shape);
+            m_window->view()->scene()->addItem(c);
+            m_covers.push_back(c);
+        }
+    for (Cover *c : m_covers) {
+        c->setPrediction(-1);
+        c->show();
+    }
+    for (int l : m_outputs)
+        tellLed(l);
+}
+
+void Exercise::inputsChanged()
+{
+    if (m_kind == Predict) {
+        const bool fresh = !m_checked && std::all_of(m_outputs.begin(), m_outputs.end(), [this](int l) {
+            return m_predictions[size_t(l)] < 0;
+        });
+        newRound();
+        if (!fresh)
+            setStatus(QStringLiteral("A new round: predict the outputs for these inputs, then Check."));
+    } else if (m_kind == Fault) {
+        refreshCovers();
+    }
+}
+
+int Exercise::prediction(int led) const
+{
+    return led >= 0 && size_t(led) < m_predictions.size() ? m_predictions[size_t(led)] : -1;
+}
+
+int Exercise::ledOfPart(const Part *part) const
+{
+    for (int l : m_outputs)
+        if (m_netlist.drawing.leds[size_t(l)].shape == part)
+            return l;
+    return -1;
+}
+
+void Exercise::press(int led)
+{
+    if (m_kind != Predict || m_checked)
+        return;
+    int &p = m_predictions[size_t(led)];
+    p = p == 1 ? 0 : 1;
+    const auto at = std::find(m_outputs.begin(), m_outputs.end(), led);
+    m_covers[size_t(at - m_outputs.begin())]->setPrediction(p);
+    tellLed(led);
+}
+
+void Exercise::tellLed(int led)
+{
+    if (!QAccessible::isActive())
+        return;
+    Shape *shape = m_netlist.drawing.leds[size_t(led)].shape;
+    QAccessibleEvent name(shape, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+}
+
+std::optional<QString> Exercise::ledState(const Part *led) const
+{
+    const int l = ledOfPart(led);
+    if (l < 0)
+        return std::nullopt;
+    if (m_kind == Predict && !m_checked) {
+        const int p = m_predictions[size_t(l)];
+        return p < 0 ? QStringLiteral("hidden") : QStringLiteral("hidden, predicted ") + levelWord(p == 1);
+    }
+    if (m_kind == Fault && !m_covers.empty())
+        return m_covers[size_t(std::find(m_outputs.begin(), m_outputs.end(), l) - m_outputs.begin())]->high()
+                   ? QStringLiteral("lit")
+                   : QStringLiteral("dark");
+    return std::nullopt;
+}
+
+std::optional<bool> Exercise::ledOn(const Part *led) const
+{
+    const int l = ledOfPart(led);
+    if (l < 0)
+        return std::nullopt;
+    if (m_kind == Predict && !m_checked)
+        return m_predictions[size_t(l)] == 1;
+    if (m_kind == Fault && !m_covers.empty())
+        return m_covers[size_t(std::find(m_outputs.begin(), m_outputs.end(), l) - m_outputs.begin())]->high();
+    return std::nullopt;
+}
+
+void Exercise::check()
+{
+    if (m_kind != Predict && m_kind != Table)
+        return;
+    clearMarks();
+    int right = 0, asked = 0;
+    auto mark = [&](const Part *part, bool ok) {
+        auto *m = new Mark(part->geometry(), ok, part);
+        m_window->view()->scene()->addItem(m);
+        m_marks.push_back(m);
+        right += ok;
+        ++asked;
+    };
+    if (m_kind == Predict) {
+        if (m_checked)
+            return;
+        m_checked = true;
+        for (size_t i = 0; i < m_outputs.size(); ++i) {
+            const Shape *led = m_netlist.drawing.leds[size_t(m_outputs[i])].shape;
+            m_covers[i]->hide();
+            mark(led, m_predictions[size_t(m_outputs[i])] == int(netlist::isLit(led)));
+        }
+        for (int l : m_outputs)
+            tellLed(l);
+    } else {
+        for (Part *cell : m_cells)
+            mark(cell, m_entries[cell] == netlist::plainName(m_designed[cell]));
+    }
+    auto &[total, all] = m_counts[m_kind];
+    total += right;
+    all += asked;
+    setStatus(QStringLiteral("%1 of %2 right. ").arg(right).arg(asked) + tally(m_kind));
+}
+
+std::vector<std::pair<const Part *, bool>> Exercise::marks() const
+{
+    std::vector<std::pair<const Part *, bool>> all;
+    for (const Mark *m : m_marks)
+        all.emplace_back(m->of(), m->right());
+    return all;
+}
+
+const Part *Exercise::outline() const { return m_outline; }
+
+// The table.
+
+QString Exercise::entry(const Part *cell) const
+{
+    const auto it = m_entries.find(cell);
+    return it == m_entries.end() ? QString() : it->second;
+}
+
+QStringList Exercise::choicesOf(const Part *cell) const
+{
+    // 0 and 1, then the data lines that the cell's column names.
+    QStringList choices = {QStringLiteral("0"), QStringLiteral("1")};
+    for (const Part *other : m_cells)
+        if (std::abs(other->geometry().center().x() - cell->geometry().center().x()) < 10) {
+            const QString v = netlist::plainName(m_designed.at(other));
+            if (!choices.contains(v))
+                choices << v;
+        }
+    return choices;
+}
+
+void Exercise::showEntry(Part *cell)
+{
+    const QString &e = m_entries[cell];
+    static_cast<StaticText *>(cell)->setCaption(e.isEmpty() ? QStringLiteral("?") : Readout::shown(e));
+}
+
+bool Exercise::enter(Part *cell, const QString &value)
+{
+    if (m_kind != Table || !m_designed.contains(cell))
+        return false;
+    if (value == QLatin1String("X")) {
+        setStatus(QStringLiteral("X is not an output: for given inputs each output has one level."));
+        return false;
+    }
+    if (!choicesOf(cell).contains(value)) {
+        setStatus(QStringLiteral("%1 is not one of this column's entries.").arg(Readout::shown(value)));
+        return false;
+    }
+    m_entries[cell] = value;
+    showEntry(cell);
+    return true;
+}
+
+void Exercise::moveInTable(int dRow, int dColumn)
+{
+    SceneView *view = m_window->view();
+    const Part *at = view->currentPart();
+    const auto it = std::find(m_cells.begin(), m_cells.end(), at);
+    if (it == m_cells.end())
+        return;
+    const QPoint c = at->geometry().center();
+    Part *best = nullptr;
+    int bestDistance = 0;
+    for (Part *cell : m_cells) {
+        const QPoint d = cell->geometry().center() - c;
+        // Along the way asked, the nearest cell in that direction and in the same row or column.
+        const bool ahead = dColumn ? (d.x() * dColumn > 0 && std::abs(d.y()) < 10)
+                                   : (d.y() * dRow > 0 && std::abs(d.x()) < 10);
+        const int distance = std::abs(d.x()) + std::abs(d.y());
+        if (ahead && (!best || distance < bestDistance)) {
+            best = cell;
+            bestDistance = distance;
+        }
+    }
+    if (best)
+        view->setCurrentPart(best);
+}
+
+bool Exercise::tableKey(QKeyEvent *event)
+{
+    SceneView *view = m_window->view();
+    Part *cell = view->currentPart();
+    if (!cell || !m_designed.contains(cell) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left: moveInTable(0, -1); return true;
+    case Qt::Key_Right: moveInTable(0, 1); return true;
+    case Qt::Key_Up: moveInTable(-1, 0); return true;
+    case Qt::Key_Down: moveInTable(1, 0); return true;
+    case Qt::Key_Space: {
+        if (event->isAutoRepeat())
+            return true;
+        const QStringList choices = choicesOf(cell);
+        enter(cell, choices.value((choices.indexOf(m_entries[cell]) + 1) % int(choices.size())));
+        m_pending.clear();
+        return true;
+    }
+    default: break;
+    }
+    const QString typed = event->text().toUpper();
+    if (typed.size() != 1)
+        return false;
+    const QChar ch = typed.front();
+    if (!m_pending.isEmpty() && ch.isDigit()) {
+        const QString value = m_pending + ch;
+        m_pending.clear();
+        enter(cell, value);
+        return true;
+    }
+    m_pending.clear();
+    if (ch == u'0' || ch == u'1' || ch == u'X') {
+        enter(cell, QString(ch));
+        return true;
+    }
+    if (ch.isLetter()) {
+        const QStringList choices = choicesOf(cell);
+        if (choices.contains(QString(ch)))
+            enter(cell, QString(ch));
+        else if (std::any_of(choices.begin(), choices.end(), [ch](const QString &c) { return c.startsWith(ch); }))
+            m_pending = ch; // a digit follows
+        else
+            enter(cell, QString(ch));
+        return true;
+    }
+    return false;
+}
+
+// The fault.
+
+netlist::Stuck Exercise::fault() const
+{
+    const int i = faultIndex(m_number, int(m_candidates.size()));
+    return m_kind == Fault && i >= 0 ? m_candidates[size_t(i)] : netlist::Stuck{};
+}
+
+QString Exercise::netName(int net) const
+{
+    return net >= 0 && net < int(m_names.size()) ? Readout::shown(m_names[size_t(net)]) : QString();
+}
+
+void Exercise::setFaultNumber(int number)
+{
+    if (m_kind != Fault || number < kFirstFault || number > kLastFault)
+        return;
+    candidates();
+    m_number = number;
+    m_solved = false;
+    delete m_outline;
+    m_window->signalView()->setStuck(fault());
+    if (m_covers.empty())
+        for (int l : m_outputs) {
+            auto *c = new Cover(m_netlist.drawing.leds[size_t(l)].shape);
+            m_window->view()->scene()->addItem(c);
+            m_covers.push_back(c);
+        }
+    refreshCovers();
+    setStatus(QStringLiteral("Fault %1: a line is stuck. Click it, or name it from the menu.").arg(number));
+}
+
+void Exercise::refreshCovers()
+{
+    if (m_kind != Fault)
+        return;
+    const netlist::Levels lv = netlist::evaluate(m_netlist, netlist::shownInputs(m_netlist), fault());
+    for (size_t i = 0; i < m_outputs.size(); ++i) {
+        const bool high = lv.of(m_netlist, m_netlist.ledNodes[size_t(m_outputs[i])]) == 1;
+        const bool changed = !m_covers[i]->showsLevel() || m_covers[i]->high() != high;
+        m_covers[i]->setLevel(high);
+        m_covers[i]->show();
+        if (changed)
+            tellLed(m_outputs[i]);
+    }
+}
+
+void Exercise::askFaultNumber()
+{
+    bool ok = false;
+    const int number = QInputDialog::getInt(m_window, QStringLiteral("Fault number"),
+                                            QStringLiteral("Fault number (%1 to %2):").arg(kFirstFault).arg(kLastFault),
+                                            m_number, kFirstFault, kLastFault, 1, &ok);
+    if (ok)
+        setFaultNumber(number);
+}
+
+void Exercise::fillNameMenu()
+{
+    if (!m_nameMenu->isEmpty())
+        return;
+    const int railNet = m_netlist.rail >= 0 ? m_netlist.net[size_t(m_netlist.rail)] : -1;
+    std::vector<int> nets;
+    for (int net = 0; net < m_netlist.netCount; ++net)
+        if (net != railNet)
+            nets.push_back(net);
+    std::stable_sort(nets.begin(), nets.end(), [this](int a, int b) { return m_names[size_t(a)] < m_names[size_t(b)]; });
+    for (int net : nets)
+        connect(m_nameMenu->addAction(netName(net)), &QAction::triggered, this, reported([this, net] { name(net); }));
+}
+
+void Exercise::name(int net)
+{
+    if (m_kind != Fault || m_solved || net < 0)
+        return;
+    const netlist::Stuck f = fault();
+    auto &[right, asked] = m_counts[Fault];
+    ++asked;
+    if (net == f.net) {
+        ++right;
+        m_solved = true;
+        setStatus(QStringLiteral("Right: %1 was stuck at %2 (fault %3). ")
+                      .arg(netName(f.net))
+                      .arg(int(f.level))
+                      .arg(m_number)
+                  + tally(Fault));
+    } else {
+        setStatus(QStringLiteral("Not %1: that line is sound. ").arg(netName(net)) + tally(Fault));
+    }
+}
+
+void Exercise::showFault()
+{
+    if (m_kind != Fault)
+        return;
+    const netlist::Stuck f = fault();
+    if (f.net < 0)
+        return;
+    std::vector<QRectF> pieces;
+    const netlist::Drawing &d = m_netlist.drawing;
+    for (size_t i = 0; i < m_netlist.nodes.size(); ++i) {
+        if (m_netlist.net[i] != f.net)
+            continue;
+        const netlist::Node &node = m_netlist.nodes[i];
+        if (node.kind == netlist::Node::Wire)
+            pieces.push_back(d.wires[size_t(node.index)].rect);
+        else if (node.kind == netlist::Node::Contact)
+            pieces.push_back(d.contacts[size_t(node.index)].rect);
+    }
+    for (const netlist::Disc &dot : d.dots)
+        if (netlist::netAt(m_netlist, dot.centre(), 0) == f.net)
+            pieces.push_back(dot.rect);
+    delete m_outline;
+    m_outline = new NetOutline(pieces);
+    m_window->view()->scene()->addItem(m_outline);
+    m_solved = true;
+    setStatus(QStringLiteral("The fault: %1 was stuck at %2 (fault %3).")
+                  .arg(netName(f.net))
+                  .arg(int(f.level))
+                  .arg(m_number));
+}
+
+int Exercise::netAt(QPointF p) const
+{
+    const int net = netlist::netAt(m_netlist, p, kReach);
+    if (net >= 0)
+        return net;
+    const netlist::Netlist &n = m_netlist;
+    for (const netlist::Gate &g : n.gates)
+        if (g.output >= 0 && n.drawing.gates[size_t(g.drawing)].rect.contains(p))
+            return n.net[size_t(g.output)];
+    for (int l : m_outputs)
+        if (QLineF(p, n.drawing.leds[size_t(l)].disc.centre()).length() <= n.drawing.leds[size_t(l)].disc.rect.width() / 2)
+            return n.net[size_t(n.ledNodes[size_t(l)])];
+    return -1;
+}
+
+bool Exercise::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::Hide)
+            runReported([this] { end(); });
+        return false;
+    }
+    if (m_kind == Table && watched == m_window->view() && event->type() == QEvent::KeyPress) {
+        bool used = false;
+        runReported([&] { used = tableKey(static_cast<QKeyEvent *>(event)); });
+        return used;
+    }
+    if (m_kind == Fault && watched == m_window->view()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        // Switches still toggle, and data LEDs are still pressed.
+        for (QGraphicsItem *item : m_window->view()->items(mouse->position().toPoint()))
+            if (auto *part = qobject_cast<Part *>(item->toGraphicsObject());
+                part && (part->is(PartKind::ClickTarget) || (part->is(PartKind::Led) && part->takesKeyboard())))
+                return false;
+        const int net = netAt(m_window->view()->mapToScene(mouse->position().toPoint()));
+        const int railNet = m_netlist.rail >= 0 ? m_netlist.net[size_t(m_netlist.rail)] : -1;
+        if (net < 0 || net == railNet)
+            return false;
+        runReported([&] { name(net); });
+        return true;
+    }
+    return false;
+}
