@@ -41,6 +41,7 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             reported([this] { btCloseClick(); }));
     m_signals = new SignalView(this);
+    m_status = new StatusLine(this);
     // While the window keeps its netlist, the screen reader reads its levels from it too.
     m_readout.setLevelSource([this](const QString &signal) { return m_signals->levelOf(signal); });
     m_signals->setSubmenu([this] { return makeExercise()->menu(); });
@@ -58,29 +59,6 @@ bool CircuitWindow::exerciseRuns() const { return m_exercise && m_exercise->runn
 void CircuitWindow::exerciseStarted(int) {}
 
 void CircuitWindow::exerciseEnded(int) {}
-
-void CircuitWindow::showStatus(const QString &text)
-{
-    if (!m_status) {
-        if (text.isEmpty())
-            return;
-        m_status = new StaticText;
-        m_status->setObjectName(QStringLiteral("stStatus"));
-        m_status->setPartKind(PartKind::Text);
-        QFont f = client()->font();
-        f.setPixelSize(17);
-        m_status->setFont(f);
-        m_status->setColor(client()->palette().color(QPalette::WindowText));
-        m_status->setGeometry(64, 36, 1000, 22);
-        view()->scene()->addItem(m_status);
-        view()->addAccessiblePart(m_status);
-    }
-    m_status->setCaption(text);
-    m_status->fitText();
-    m_status->setVisible(!text.isEmpty());
-}
-
-QString CircuitWindow::status() const { return m_status && m_status->isVisible() ? m_status->caption() : QString(); }
 
 QPushButton *CircuitWindow::addButton(const char *name, const char *caption, const char *beside)
 {
@@ -108,7 +86,7 @@ void CircuitWindow::warnInStatus(std::span<const bool> Inputs, bool NoWarnings)
     if (!exerciseRuns() || NoWarnings)
         return;
     if (const char *warning = EncoderWarning(Inputs))
-        showStatus(QString::fromUtf8(warning));
+        statusLine().setText(QString::fromUtf8(warning));
 }
 
 QString CircuitWindow::caption(const char *name) const { return component<StaticText>(name)->caption(); }

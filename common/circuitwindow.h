@@ -6,6 +6,7 @@
 #include "common/layer.h"
 #include "common/readout.h"
 #include "common/signalview.h"
+#include "common/statusline.h"
 #include "common/switchled.h"
 #include "platform/form.h"
 #include <QString>
@@ -16,7 +17,6 @@
 class Exercise;
 class QAction;
 class QPushButton;
-class StaticText;
 
 // The reset at each showing: every switch open and every LED dark with its level Low, except
 // the line `high` (-1: none), which is closed, lit and High. Switches may be empty.
@@ -49,13 +49,11 @@ public:
     void exerciseStarted(int kind);
     void exerciseEnded(int kind);
 
-    // The line of text between the title and the panels; an empty text hides it.
-    void showStatus(const QString &text);
-    QString status() const;
-
     // A push button made after the design, left of `beside` and before it in the tab chain,
     // scaled as the window is.
     QPushButton *addButton(const char *name, const char *caption, const char *beside);
+    // The line of text between the title and the panels; its part is made at its first text.
+    StatusLine &statusLine() const { return *m_status; }
 
 protected:
     void setCaption(const char *name, const QString &caption);
@@ -87,5 +85,5 @@ private:
     SignalView *m_signals;
     GateTable m_gates;
     Exercise *m_exercise = nullptr;
-    StaticText *m_status = nullptr;
+    StatusLine *m_status;
 };

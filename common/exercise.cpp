@@ -353,7 +353,7 @@ const std::vector<netlist::Stuck> &Exercise::candidates()
 void Exercise::setStatus(const QString &text)
 {
     m_status = text;
-    m_window->showStatus(text);
+    m_window->statusLine().setText(text);
     emit statusChanged(text);
 }
 
@@ -448,7 +448,7 @@ void Exercise::end()
     m_window->readout().setCovering(nullptr);
     m_pending.clear();
     m_status.clear();
-    m_window->showStatus(QString());
+    m_window->statusLine().clear();
     m_window->exerciseEnded(was);
     for (int l : m_outputs)
         tellLed(l);

@@ -4,6 +4,7 @@
 // levels, the selector's block diagram in words; a change of state is announced.
 #include "app/kelvo.h"
 #include "app/windowset.h"
+#include "circuits/decoder_2to4.h"
 #include "circuits/encoder_4to2.h"
 #include "platform/form.h"
 #include "platform/part.h"
@@ -202,6 +203,34 @@ private slots:
         QCOMPARE(names.size(), 6);
         fKelvo->hide();
     }
+    // The line between the title and the panels: made at its first text, read among the
+    // drawing's parts, each change told; cleared, the window is drawn as before.
+    void statusLine()
+    {
+        TfDec24 w;
+        whileShown(&w, [&] {
+            StatusLine &line = w.statusLine();
+            const QImage before = w.grab().toImage();
+            line.clear();
+            QVERIFY(!line.part());
+            line.setText(QStringLiteral("Y\u2083 depends on E, A\u2081 and A\u2080"));
+            QCOMPARE(line.part()->geometry().topLeft(), QPoint(64, 36));
+            QCOMPARE(line.part()->font().pixelSize(), 17);
+            // Clear of the title above and of the panels below.
+            QVERIFY(line.part()->geometry().top() >= partGeometry(&w, "stTitle").bottom());
+            QVERIFY(line.part()->geometry().bottom() < 59);
+            QCOMPARE(read(&w, "stStatus"), QStringLiteral("Y\u2083 depends on E, A\u2081 and A\u2080"));
+            QVERIFY(w.grab().toImage() != before);
+            g_announced.clear();
+            line.setText(QStringLiteral("Something else"));
+            QTRY_VERIFY(announced(QAccessible::NameChanged, "stStatus"));
+            QCOMPARE(read(&w, "stStatus"), QStringLiteral("Something else"));
+            line.clear();
+            QVERIFY(readerChild(&w, "stStatus")->state().invisible);
+            QCOMPARE(w.grab().toImage(), before);
+        });
+    }
+
     void gatesReadWhatTheirLedsShow_data()
     {
         QTest::addColumn<QString>("window");
