@@ -322,8 +322,10 @@ void Exercise::buildNetlist()
     std::stable_sort(m_cells.begin(), m_cells.end(), [](const Part *a, const Part *b) {
         return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
     });
-    for (Part *cell : m_cells)
-        m_designed[cell] = static_cast<StaticText *>(cell)->caption();
+    for (Part *cell : m_cells) {
+        const auto *text = static_cast<StaticText *>(cell);
+        m_designed[cell] = {text->caption(), text->font(), text->color()};
+    }
 
     // A changed input starts a new round; in a fault hunt it changes what the covers show.
     for (const netlist::Drawing::Blade &b : n.drawing.blades)
@@ -379,7 +381,7 @@ void Exercise::start(Kind kind)
     SceneView *view = m_window->view();
     SignalView *sv = m_window->signalView();
     m_window->readout().setCovering(this);
-    sv->setOutputsHidden(true);
+    sv->setOutputsHidden(kind != Fault);
 
     if (kind == Predict || kind == Table) {
         if (!m_checkButton) {
@@ -389,11 +391,9 @@ void Exercise::start(Kind kind)
         m_checkButton->show();
         m_checkAction->setEnabled(true);
     }
-    // Whatever kind runs, the output cells would give the answers away.
-    for (Part *cell : m_cells) {
-        m_entries[cell].clear();
-        showEntry(cell);
-    }
+    // The output cells would give the answers away; in a fault hunt they tell the sound circuit.
+    if (kind != Fault)
+        coverCells();
     if (kind == Predict) {
         sv->setPaused(true);
         for (int l : m_outputs)
@@ -428,9 +428,16 @@ void Exercise::end()
         delete c;
     m_covers.clear();
     delete m_outline;
-    for (Part *cell : m_cells) {
-        static_cast<StaticText *>(cell)->setCaption(m_designed[cell]);
-        cell->setTabStop(false);
+    if (m_cellsCovered) {
+        m_cellsCovered = false;
+        for (Part *cell : m_cells) {
+            auto *text = static_cast<StaticText *>(cell);
+            const Designed &d = m_designed[cell];
+            text->setCaption(d.caption);
+            text->setFont(d.font);
+            text->setColor(d.color);
+            cell->setTabStop(false);
+        }
     }
     for (int l : m_outputs)
         m_netlist.drawing.leds[size_t(l)].shape->setTabStop(false);
@@ -452,6 +459,22 @@ void Exercise::end()
     m_window->exerciseEnded(was);
     for (int l : m_outputs)
         tellLed(l);
+}
+
+void Exercise::coverCells()
+{
+    m_cellsCovered = true;
+    // Every "?" looks alike: a bold or coloured one would tell its level.
+    const QColor color = m_cells.empty() ? QColor() : m_designed[m_cells.front()].color;
+    for (Part *cell : m_cells) {
+        auto *text = static_cast<StaticText *>(cell);
+        QFont f = text->font();
+        f.setBold(false);
+        text->setFont(f);
+        text->setColor(color);
+        m_entries[cell].clear();
+        showEntry(cell);
+    }
 }
 
 void Exercise::clearMarks()
@@ -581,7 +604,7 @@ void Exercise::check()
             tellLed(l);
     } else {
         for (Part *cell : m_cells)
-            mark(cell, m_entries[cell] == netlist::plainName(m_designed[cell]));
+            mark(cell, m_entries[cell] == netlist::plainName(m_designed[cell].caption));
     }
     auto &[total, all] = m_counts[m_kind];
     total += right;
@@ -613,7 +636,7 @@ QStringList Exercise::choicesOf(const Part *cell) const
     QStringList choices = {QStringLiteral("0"), QStringLiteral("1")};
     for (const Part *other : m_cells)
         if (std::abs(other->geometry().center().x() - cell->geometry().center().x()) < 10) {
-            const QString v = netlist::plainName(m_designed.at(other));
+            const QString v = netlist::plainName(m_designed.at(other).caption);
             if (!choices.contains(v))
                 choices << v;
         }
@@ -623,7 +646,9 @@ QStringList Exercise::choicesOf(const Part *cell) const
 void Exercise::showEntry(Part *cell)
 {
     const QString &e = m_entries[cell];
-    static_cast<StaticText *>(cell)->setCaption(e.isEmpty() ? QStringLiteral("?") : Readout::shown(e));
+    // A level stands as typed; a data line is written as the window writes it ("I₂").
+    const bool level = e == QLatin1String("0") || e == QLatin1String("1");
+    static_cast<StaticText *>(cell)->setCaption(e.isEmpty() ? QStringLiteral("?") : level ? e : Readout::shown(e));
 }
 
 bool Exercise::enter(Part *cell, const QString &value)

@@ -7,6 +7,8 @@
 #include "common/layer.h"
 #include "common/netlist.h"
 #include "common/readout.h"
+#include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -106,6 +108,7 @@ private:
     void inputsChanged();
     void newRound();
     void clearMarks();
+    void coverCells();
     void refreshCovers();
     void tellLed(int led);
     bool tableKey(QKeyEvent *event);
@@ -139,7 +142,15 @@ private:
 
     // The table: its output cells with their captions as designed, the entries typed.
     std::vector<Part *> m_cells;
-    std::map<const Part *, QString> m_designed, m_entries;
+    struct Designed
+    {
+        QString caption;
+        QFont font;
+        QColor color;
+    };
+    std::map<const Part *, Designed> m_designed;
+    std::map<const Part *, QString> m_entries;
+    bool m_cellsCovered = false;
     QString m_pending; // "I" typed where a digit must follow
 
     std::vector<netlist::Stuck> m_candidates;
