@@ -3,12 +3,13 @@
 //
 //   kelvaro_bench [--quick] [--runs N] [--clicks N] [--showings N] [--output FILE]
 //       measures everything and prints the table (and writes it to FILE);
-//   kelvaro_bench --windows [--at-once] [--signals]
+//   kelvaro_bench --windows [--at-once] [--signals] [--exercise predict|fault]
 //       the in-process part, run as a child on one platform: shows every circuit window from
 //       the selector, clicks it, and prints what it measured as "key value..." lines. "Show" is
 //       clicked once the selector has been up and idle for a moment, as a user meets it; with
 //       --at-once, as soon as the selector's first frame is out; with --signals, with signal
-//       levels on the wires and the truth table's present row marked;
+//       levels on the wires and the truth table's present row marked; with --exercise, while
+//       each window runs that exercise (the fault is number 417);
 //   kelvaro_bench --list
 //       the circuit windows that the table has a row for, one a line.
 //
@@ -17,6 +18,8 @@
 #include "app/kelvo.h"
 #include "app/program.h"
 #include "app/windowset.h"
+#include "common/circuitwindow.h"
+#include "common/exercise.h"
 #include "common/signalview.h"
 #include "firstpaint.h"
 #include "platform/errorreport.h"
@@ -124,6 +127,16 @@ std::vector<std::pair<Shape *, ShapeState>> snapshot(const Form *window)
     return states;
 }
 
+// The predictions on the covers while the outputs are predicted: a press on a cover changes one.
+std::vector<int> predictions(const Form *window)
+{
+    std::vector<int> p;
+    if (const auto *w = qobject_cast<const CircuitWindow *>(window); w && w->exercise())
+        for (int led : w->exercise()->coveredLeds())
+            p.push_back(w->exercise()->prediction(led));
+    return p;
+}
+
 std::vector<Shape *> changedSince(const std::vector<std::pair<Shape *, ShapeState>> &before)
 {
     std::vector<Shape *> changed;
@@ -189,8 +202,9 @@ std::vector<Part *> clickTargets(Form *window)
         if (s->property("role").toString() != QLatin1String("led"))
             continue;
         const auto before = snapshot(window);
+        const std::vector<int> predicted = predictions(window);
         clickAt(window, s);
-        if (!changedSince(before).empty()) {
+        if (!changedSince(before).empty() || predictions(window) != predicted) {
             targets.push_back(s);
             clickAt(window, s);
         }
@@ -211,6 +225,7 @@ ClickResult measureClicks(Form *window, PaintLog &log, int clicks)
     for (int i = 0; i < clicks; ++i) {
         Part *target = targets[size_t(i) % targets.size()];
         const auto before = snapshot(window);
+        const std::vector<int> predicted = predictions(window);
         const quint64 mark = log.sequence;
 
         const long long t0 = nowNs();
@@ -225,7 +240,7 @@ ClickResult measureClicks(Form *window, PaintLog &log, int clicks)
         }
         const long long t1 = nowNs();
 
-        if (changed.empty())
+        if (changed.empty() && predictions(window) == predicted)
             ++result.unchanged;
         if (!repainted())
             ++result.unrepainted;
@@ -237,7 +252,7 @@ ClickResult measureClicks(Form *window, PaintLog &log, int clicks)
 // How long a user takes at least to read the selector before clicking "Show".
 constexpr int kReadingMs = 500;
 
-int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, bool signalsOn)
+int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, bool signalsOn, const QByteArray &exercise)
 {
     // As the program starts.
     returnLargeBlocksWhenFreed();
@@ -298,8 +313,14 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, boo
                     return;
                 poll.stop();
                 painted = nowNs();
-                if (s == 0)
+                if (s == 0) {
+                    if (auto *w = qobject_cast<CircuitWindow *>(window); w && !exercise.isEmpty()) {
+                        Exercise *e = w->makeExercise();
+                        e->start(exercise == "fault" ? Exercise::Fault : Exercise::Predict);
+                        e->setFaultNumber(417);
+                    }
                     clicked = measureClicks(window, log, clicks);
+                }
                 window->close();
             });
             QTimer guard;
@@ -359,6 +380,7 @@ struct Options
     bool quick = false;
     bool atOnce = false;    // --windows: "Show" clicked as soon as the selector is up
     bool signalsOn = false; // --windows: both signal items on
+    QByteArray exercise;    // --windows: the exercise each window runs while it is clicked
 };
 
 QString platformName(const QString &platform)
@@ -569,6 +591,28 @@ int runDriver(int argc, char **argv, const Options &o)
                 addRows(*on, QStringLiteral(", signal levels and present row on"));
             else
                 ++failures;
+            // While an exercise runs: the outputs covered for a prediction, or a fault shown with
+            // the levels on the wires (a press on a cover counts as a change).
+            for (const auto &[exercise, with] :
+                 {std::pair{QStringLiteral("predict"), QStringLiteral(", predicting the outputs")},
+                  std::pair{QStringLiteral("fault"), QStringLiteral(", a fault shown with signal levels on")}}) {
+                QStringList args = {
+                    QStringLiteral("--windows"), QStringLiteral("--exercise"), exercise,
+                    QStringLiteral("--clicks"),  QString::number(o.clicks),    QStringLiteral("--showings"),
+                    QStringLiteral("1")};
+                if (exercise == QLatin1String("fault"))
+                    args << QStringLiteral("--signals");
+                if (const auto run = runChild(self, args, platform, nullptr, 300000)) {
+                    // Only the clicks: "Show" ran before the exercise started.
+                    QByteArray clicksOnly;
+                    for (const QByteArray &line : run->split('\n'))
+                        if (line.startsWith("click ") || line.startsWith("error"))
+                            clicksOnly += line + '\n';
+                    addRows(clicksOnly, with);
+                } else {
+                    ++failures;
+                }
+            }
             const double rss = field(*out, "peak-rss-all-kib").value_or(NAN);
             const double bareKiB = median(bareRss);
             rows.push_back({QStringLiteral("Peak resident memory, every circuit window shown once"), where, mib(rss),
@@ -668,6 +712,8 @@ int main(int argc, char **argv)
             o.atOnce = true;
         else if (a == "--signals")
             o.signalsOn = true;
+        else if (a == "--exercise")
+            o.exercise = next();
         else if (a == "--output")
             o.output = QString::fromLocal8Bit(next());
         else {
@@ -676,7 +722,7 @@ int main(int argc, char **argv)
         }
     }
     switch (mode) {
-    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce, o.signalsOn);
+    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce, o.signalsOn, o.exercise);
     case List: return runList(argc, argv);
     case Driver: break;
     }

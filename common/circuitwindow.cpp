@@ -66,8 +66,8 @@ QPushButton *CircuitWindow::addButton(const char *name, const char *caption, con
     auto *b = new QPushButton(QString::fromUtf8(caption), client());
     b->setObjectName(QString::fromLatin1(name));
     // Designed as its neighbour is, a button's width and a gap to its left.
-    const QRect r = next->property("designedGeometry").isValid() ? next->property("designedGeometry").toRect()
-                                                                   : next->geometry();
+    const QRect r =
+        next->property("designedGeometry").isValid() ? next->property("designedGeometry").toRect() : next->geometry();
     const QRect designed(r.x() - r.width() - 8, r.y(), r.width(), r.height());
     b->setProperty("designedGeometry", designed);
     b->setProperty("designedFontPx", next->property("designedFontPx").isValid()

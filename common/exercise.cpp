@@ -37,14 +37,13 @@ QString levelWord(bool high) { return high ? QStringLiteral("High") : QStringLit
 
 // What lies over an output LED during an exercise: a neutral disc with "?" or the predicted
 // digit, or the LED's own look at the level the faulty circuit gives.
-class Cover : public Shape
+class Cover : public Part
 {
 public:
-    explicit Cover(const Shape *led) : m_led(led)
+    explicit Cover(const Shape *led) : m_led(led), m_pen(std::max(1, led->penWidth()))
     {
-        setKind(Circle);
-        setGeometry(led->geometry());
-        setPenWidth(led->penWidth());
+        // A pixel beyond the LED, so that no edge of it shows through the cover's.
+        setGeometry(led->geometry().adjusted(-1, -1, 1, 1));
         setZValue(led->zValue());
         // A press goes through to the LED, which takes it as it takes any press.
         setAcceptedMouseButtons(Qt::NoButton);
@@ -67,20 +66,24 @@ public:
     bool high() const { return m_high; }
     int shownPrediction() const { return m_prediction; }
 
-    void paint(QPainter *p, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        if (m_level) {
-            // The LED as the faulty circuit would light it, in the colour it has now.
-            setBrushColor(m_led->brushColor());
-            setBrushStyle(m_high ? Qt::SolidPattern : Qt::DiagCrossPattern);
-            Shape::paint(p, option, widget);
-            return;
-        }
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        const qreal inset = std::max(1, penWidth()) / 2.0;
+        p->setPen(Qt::NoPen);
+        p->setBrush(Qt::white);
+        p->drawEllipse(boundingRect());
+        const qreal inset = 1 + m_pen / 2.0;
         const QRectF r = boundingRect().adjusted(inset, inset, -inset, -inset);
-        p->setPen(QPen(Qt::black, std::max(1, penWidth())));
+        if (m_level) {
+            // The LED as the faulty circuit would light it, in the colour it has now.
+            p->setPen(QPen(Qt::black, m_pen));
+            p->setBrush(QBrush(toQColor(m_led->brushColor()), m_high ? Qt::SolidPattern : Qt::DiagCrossPattern));
+            p->drawEllipse(r);
+            p->restore();
+            return;
+        }
+        p->setPen(QPen(Qt::black, m_pen));
         p->setBrush(toQColor(kCoverColor));
         p->drawEllipse(r);
         QFont f = p->font();
@@ -93,6 +96,7 @@ public:
 
 private:
     const Shape *m_led;
+    int m_pen;
     int m_prediction = -1;
     bool m_level = false, m_high = false;
 };
@@ -319,9 +323,8 @@ void Exercise::buildNetlist()
                 if (Part *cell = table->cellAt(r, c))
                     m_cells.push_back(cell);
         }
-    std::stable_sort(m_cells.begin(), m_cells.end(), [](const Part *a, const Part *b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
+    std::stable_sort(m_cells.begin(), m_cells.end(),
+                     [](const Part *a, const Part *b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
     for (Part *cell : m_cells) {
         const auto *text = static_cast<StaticText *>(cell);
         m_designed[cell] = {text->caption(), text->font(), text->color()};
@@ -334,8 +337,7 @@ void Exercise::buildNetlist()
         if (n.ledIsSource[l])
             connect(n.drawing.leds[l].shape, &Part::looksChanged, this, &Exercise::inputsChanged);
     for (size_t i = 0; i < m_outputs.size(); ++i)
-        connect(n.drawing.leds[size_t(m_outputs[i])].shape, &Shape::mouseDown, this,
-                reported([this, l = m_outputs[i]] {
+        connect(n.drawing.leds[size_t(m_outputs[i])].shape, &Shape::mouseDown, this, reported([this, l = m_outputs[i]] {
                     if (m_kind == Predict)
                         press(l);
                 }));
@@ -681,8 +683,8 @@ void Exercise::moveInTable(int dRow, int dColumn)
     for (Part *cell : m_cells) {
         const QPoint d = cell->geometry().center() - c;
         // Along the way asked, the nearest cell in that direction and in the same row or column.
-        const bool ahead = dColumn ? (d.x() * dColumn > 0 && std::abs(d.y()) < 10)
-                                   : (d.y() * dRow > 0 && std::abs(d.x()) < 10);
+        const bool ahead =
+            dColumn ? (d.x() * dColumn > 0 && std::abs(d.y()) < 10) : (d.y() * dRow > 0 && std::abs(d.x()) < 10);
         const int distance = std::abs(d.x()) + std::abs(d.y());
         if (ahead && (!best || distance < bestDistance)) {
             best = cell;
@@ -808,7 +810,8 @@ void Exercise::fillNameMenu()
     for (int net = 0; net < m_netlist.netCount; ++net)
         if (net != railNet)
             nets.push_back(net);
-    std::stable_sort(nets.begin(), nets.end(), [this](int a, int b) { return m_names[size_t(a)] < m_names[size_t(b)]; });
+    std::stable_sort(nets.begin(), nets.end(),
+                     [this](int a, int b) { return m_names[size_t(a)] < m_names[size_t(b)]; });
     for (int net : nets)
         connect(m_nameMenu->addAction(netName(net)), &QAction::triggered, this, reported([this, net] { name(net); }));
 }
@@ -823,11 +826,9 @@ void Exercise::name(int net)
     if (net == f.net) {
         ++right;
         m_solved = true;
-        setStatus(QStringLiteral("Right: %1 was stuck at %2 (fault %3). ")
-                      .arg(netName(f.net))
-                      .arg(int(f.level))
-                      .arg(m_number)
-                  + tally(Fault));
+        setStatus(
+            QStringLiteral("Right: %1 was stuck at %2 (fault %3). ").arg(netName(f.net)).arg(int(f.level)).arg(m_number)
+            + tally(Fault));
     } else {
         setStatus(QStringLiteral("Not %1: that line is sound. ").arg(netName(net)) + tally(Fault));
     }
@@ -874,7 +875,8 @@ int Exercise::netAt(QPointF p) const
         if (g.output >= 0 && n.drawing.gates[size_t(g.drawing)].rect.contains(p))
             return n.net[size_t(g.output)];
     for (int l : m_outputs)
-        if (QLineF(p, n.drawing.leds[size_t(l)].disc.centre()).length() <= n.drawing.leds[size_t(l)].disc.rect.width() / 2)
+        if (QLineF(p, n.drawing.leds[size_t(l)].disc.centre()).length()
+            <= n.drawing.leds[size_t(l)].disc.rect.width() / 2)
             return n.net[size_t(n.ledNodes[size_t(l)])];
     return -1;
 }

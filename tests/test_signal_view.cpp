@@ -293,11 +293,13 @@ private slots:
         whileShown(w.get(), [&] {
             QMenu *menu = rightClick(w.get(), QPoint(300, 60));
             QVERIFY(menu);
-            QCOMPARE(menu->actions().size(), 2);
+            QCOMPARE(menu->actions().size(), 3);
             QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Show signal levels on wires"));
             QCOMPARE(menu->actions()[0]->objectName(), QStringLiteral("mViewSignalLevels"));
             QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Mark the present row of the truth table"));
             QCOMPARE(menu->actions()[1]->objectName(), QStringLiteral("mViewTruthRow"));
+            QVERIFY(menu->actions()[2]->menu());
+            QCOMPARE(menu->actions()[2]->menu()->title(), QStringLiteral("Exercise"));
             QVERIFY(!menu->actions()[0]->isChecked() && !menu->actions()[1]->isChecked());
             menu->close();
             QVERIFY(!rightClick(w.get(), partGeometry(w.get(), "shLedI2").center()));

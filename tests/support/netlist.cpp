@@ -42,7 +42,8 @@ Report checkWindow(QWidget *window)
             inputs.push_back({n.ledName(int(l)), [shape] { return isLit(shape); }, shape});
         }
     // Named as the truth tables name them, highest line first.
-    std::stable_sort(inputs.begin(), inputs.end(), [](const Changeable &a, const Changeable &b) { return a.name > b.name; });
+    std::stable_sort(inputs.begin(), inputs.end(),
+                     [](const Changeable &a, const Changeable &b) { return a.name > b.name; });
     if (inputs.empty()) {
         report.faults << QStringLiteral("%1 draws no input that can be changed.").arg(who);
         return report;
