@@ -33,18 +33,30 @@ static void initGateArtwork()
 }
 
 CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Table &table, QWidget *parent)
-    : Form(properties, table, parent), m_readout(view()->scene())
+    : Form(properties, table, parent)
 {
     initGateArtwork();
     view()->setReader(&m_readout);
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             reported([this] { btCloseClick(); }));
-    m_signals = new SignalView(this);
+    m_signals = new SignalView(this, [this]() -> const netlist::Netlist & { return netlist(); });
+    m_readout.setNetlist([this]() -> const netlist::Netlist & { return netlist(); });
     m_status = new StatusLine(this);
-    // While the window keeps its netlist, the screen reader reads its levels from it too.
-    m_readout.setLevelSource([this](const QString &signal) { return m_signals->levelOf(signal); });
     m_signals->setSubmenu([this] { return makeExercise()->menu(); });
+}
+
+const netlist::Netlist &CircuitWindow::netlist() const
+{
+    if (!m_netlist)
+        m_netlist = std::make_unique<netlist::Netlist>(netlist::connect(netlist::extract(this)));
+    return *m_netlist;
+}
+
+void CircuitWindow::showEvent(QShowEvent *event)
+{
+    runReported([this] { netlist(); });
+    Form::showEvent(event);
 }
 
 Exercise *CircuitWindow::makeExercise()

@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 class Exercise;
@@ -55,6 +56,10 @@ public:
     // The line of text between the title and the panels; its part is made at its first text.
     StatusLine &statusLine() const { return *m_status; }
 
+    // The circuit as the window draws it, read from its scene at the first showing (or when
+    // asked before): nothing needs it earlier, so making windows costs nothing more.
+    const netlist::Netlist &netlist() const;
+
 protected:
     void setCaption(const char *name, const QString &caption);
 
@@ -71,6 +76,8 @@ protected:
 
     // Connects a Settings item: choosing it toggles its check mark, then the flag follows
     // the check mark and `after` runs (the colour items recolour at once).
+    void showEvent(QShowEvent *event) override;
+
     QAction *bindSetting(const char *item, bool &flag, std::function<void()> after = {});
 
     // Connects the click target imSwitch<id> to a handler.
@@ -83,6 +90,7 @@ protected:
 private:
     Readout m_readout;
     SignalView *m_signals;
+    mutable std::unique_ptr<netlist::Netlist> m_netlist;
     GateTable m_gates;
     Exercise *m_exercise = nullptr;
     StatusLine *m_status;

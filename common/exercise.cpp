@@ -291,9 +291,9 @@ void Exercise::buildNetlist()
     if (m_built)
         return;
     m_built = true;
-    m_netlist = netlist::connect(netlist::extract(m_window));
-    m_names = netlist::netNames(m_netlist, m_gates);
-    const netlist::Netlist &n = m_netlist;
+    m_net = &m_window->netlist();
+    m_names = netlist::netNames(*m_net, m_gates);
+    const netlist::Netlist &n = *m_net;
     for (size_t l = 0; l < n.drawing.leds.size(); ++l) {
         if (n.ledIsSource[l])
             continue;
@@ -349,7 +349,7 @@ const std::vector<netlist::Stuck> &Exercise::candidates()
     buildNetlist();
     if (!m_candidatesFound) {
         m_candidatesFound = true;
-        m_candidates = faultCandidates(m_netlist, m_names, m_outputNets);
+        m_candidates = faultCandidates(*m_net, m_names, m_outputNets);
     }
     return m_candidates;
 }
@@ -399,7 +399,7 @@ void Exercise::start(Kind kind)
     if (kind == Predict) {
         sv->setPaused(true);
         for (int l : m_outputs)
-            m_netlist.drawing.leds[size_t(l)].shape->setTabStop(true);
+            m_net->drawing.leds[size_t(l)].shape->setTabStop(true);
         newRound();
         setStatus(QStringLiteral("Predict the outputs: press each covered LED (1, then 0), then Check."));
     } else if (kind == Table) {
@@ -442,7 +442,7 @@ void Exercise::end()
         }
     }
     for (int l : m_outputs)
-        m_netlist.drawing.leds[size_t(l)].shape->setTabStop(false);
+        m_net->drawing.leds[size_t(l)].shape->setTabStop(false);
     m_window->view()->removeEventFilter(this);
     m_window->view()->viewport()->removeEventFilter(this);
     m_window->view()->keepCurrentReachable();
@@ -493,7 +493,7 @@ void Exercise::newRound()
     std::fill(m_predictions.begin(), m_predictions.end(), -1);
     if (m_covers.empty())
         for (int l : m_outputs) {
-            auto *c = new Cover(m_netlist.drawing.leds[size_t(l)].shape);
+            auto *c = new Cover(m_net->drawing.leds[size_t(l)].shape);
             m_window->view()->scene()->addItem(c);
             m_covers.push_back(c);
         }
@@ -527,7 +527,7 @@ int Exercise::prediction(int led) const
 int Exercise::ledOfPart(const Part *part) const
 {
     for (int l : m_outputs)
-        if (m_netlist.drawing.leds[size_t(l)].shape == part)
+        if (m_net->drawing.leds[size_t(l)].shape == part)
             return l;
     return -1;
 }
@@ -547,7 +547,7 @@ void Exercise::tellLed(int led)
 {
     if (!QAccessible::isActive())
         return;
-    Shape *shape = m_netlist.drawing.leds[size_t(led)].shape;
+    Shape *shape = m_net->drawing.leds[size_t(led)].shape;
     QAccessibleEvent name(shape, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&name);
 }
@@ -598,7 +598,7 @@ void Exercise::check()
             return;
         m_checked = true;
         for (size_t i = 0; i < m_outputs.size(); ++i) {
-            const Shape *led = m_netlist.drawing.leds[size_t(m_outputs[i])].shape;
+            const Shape *led = m_net->drawing.leds[size_t(m_outputs[i])].shape;
             m_covers[i]->hide();
             mark(led, m_predictions[size_t(m_outputs[i])] == int(netlist::isLit(led)));
         }
@@ -768,7 +768,7 @@ void Exercise::setFaultNumber(int number)
     m_window->signalView()->setStuck(fault());
     if (m_covers.empty())
         for (int l : m_outputs) {
-            auto *c = new Cover(m_netlist.drawing.leds[size_t(l)].shape);
+            auto *c = new Cover(m_net->drawing.leds[size_t(l)].shape);
             m_window->view()->scene()->addItem(c);
             m_covers.push_back(c);
         }
@@ -780,9 +780,9 @@ void Exercise::refreshCovers()
 {
     if (m_kind != Fault)
         return;
-    const netlist::Levels lv = netlist::evaluate(m_netlist, netlist::shownInputs(m_netlist), fault());
+    const netlist::Levels lv = netlist::evaluate(*m_net, netlist::shownInputs(*m_net), fault());
     for (size_t i = 0; i < m_outputs.size(); ++i) {
-        const bool high = lv.of(m_netlist, m_netlist.ledNodes[size_t(m_outputs[i])]) == 1;
+        const bool high = lv.of(*m_net, m_net->ledNodes[size_t(m_outputs[i])]) == 1;
         const bool changed = !m_covers[i]->showsLevel() || m_covers[i]->high() != high;
         m_covers[i]->setLevel(high);
         m_covers[i]->show();
@@ -805,9 +805,9 @@ void Exercise::fillNameMenu()
 {
     if (!m_nameMenu->isEmpty())
         return;
-    const int railNet = m_netlist.rail >= 0 ? m_netlist.net[size_t(m_netlist.rail)] : -1;
+    const int railNet = m_net->rail >= 0 ? m_net->net[size_t(m_net->rail)] : -1;
     std::vector<int> nets;
-    for (int net = 0; net < m_netlist.netCount; ++net)
+    for (int net = 0; net < m_net->netCount; ++net)
         if (net != railNet)
             nets.push_back(net);
     std::stable_sort(nets.begin(), nets.end(),
@@ -842,18 +842,18 @@ void Exercise::showFault()
     if (f.net < 0)
         return;
     std::vector<QRectF> pieces;
-    const netlist::Drawing &d = m_netlist.drawing;
-    for (size_t i = 0; i < m_netlist.nodes.size(); ++i) {
-        if (m_netlist.net[i] != f.net)
+    const netlist::Drawing &d = m_net->drawing;
+    for (size_t i = 0; i < m_net->nodes.size(); ++i) {
+        if (m_net->net[i] != f.net)
             continue;
-        const netlist::Node &node = m_netlist.nodes[i];
+        const netlist::Node &node = m_net->nodes[i];
         if (node.kind == netlist::Node::Wire)
             pieces.push_back(d.wires[size_t(node.index)].rect);
         else if (node.kind == netlist::Node::Contact)
             pieces.push_back(d.contacts[size_t(node.index)].rect);
     }
     for (const netlist::Disc &dot : d.dots)
-        if (netlist::netAt(m_netlist, dot.centre(), 0) == f.net)
+        if (netlist::netAt(*m_net, dot.centre(), 0) == f.net)
             pieces.push_back(dot.rect);
     delete m_outline;
     m_outline = new NetOutline(pieces);
@@ -867,10 +867,10 @@ void Exercise::showFault()
 
 int Exercise::netAt(QPointF p) const
 {
-    const int net = netlist::netAt(m_netlist, p, kReach);
+    const int net = netlist::netAt(*m_net, p, kReach);
     if (net >= 0)
         return net;
-    const netlist::Netlist &n = m_netlist;
+    const netlist::Netlist &n = *m_net;
     for (const netlist::Gate &g : n.gates)
         if (g.output >= 0 && n.drawing.gates[size_t(g.drawing)].rect.contains(p))
             return n.net[size_t(g.output)];
@@ -903,7 +903,7 @@ bool Exercise::eventFilter(QObject *watched, QEvent *event)
                 part && (part->is(PartKind::ClickTarget) || (part->is(PartKind::Led) && part->takesKeyboard())))
                 return false;
         const int net = netAt(m_window->view()->mapToScene(mouse->position().toPoint()));
-        const int railNet = m_netlist.rail >= 0 ? m_netlist.net[size_t(m_netlist.rail)] : -1;
+        const int railNet = m_net->rail >= 0 ? m_net->net[size_t(m_net->rail)] : -1;
         if (net < 0 || net == railNet)
             return false;
         runReported([&] { name(net); });

@@ -131,7 +131,7 @@ private:
     Kind m_kind = None;
 
     bool m_built = false;
-    netlist::Netlist m_netlist;
+    const netlist::Netlist *m_net = nullptr; // the window's, once built
     std::vector<QString> m_names;
     std::vector<int> m_outputs;     // drawing LEDs a gate drives
     std::vector<int> m_outputNets;  // the nets of the truth table's output columns

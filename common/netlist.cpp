@@ -124,6 +124,15 @@ Drawing extract(const QWidget *window)
         default: break;
         }
     }
+    if (const TableParts *table = form->view()->table()) {
+        auto texts = [](const std::vector<Part *> &parts, std::vector<Text> &to) {
+            for (Part *p : parts)
+                if (auto *t = qobject_cast<StaticText *>(p); t && t->isVisible())
+                    to.push_back({t->objectName(), QRectF(t->geometry()), t->caption(), t});
+        };
+        texts(table->headings(), d.headings);
+        texts(table->bodyLabels(), d.cells);
+    }
     return d;
 }
 
@@ -407,11 +416,38 @@ Netlist connect(const Drawing &drawing)
             if (n.net[size_t(n.ledNodes[l])] == n.net[size_t(s.right)] && far < best) {
                 best = far;
                 s.line = n.ledName(int(l));
+                s.led = int(l);
             }
         }
         if (s.line.isEmpty())
             s.line = s.name;
     }
+
+    // The inputs: those the truth table heads, in its order, then the data lines from the top
+    // and any other switch from the top.
+    std::vector<Input> rest;
+    for (size_t i = 0; i < n.switches.size(); ++i)
+        rest.push_back({n.switches[i].line, n.switches[i].right, int(i), n.switches[i].led});
+    for (size_t l = 0; l < d.leds.size(); ++l)
+        if (n.ledIsSource[l])
+            rest.push_back({n.ledName(int(l)), n.ledNodes[l], -1, int(l)});
+    for (const TruthTable::Column &c : readTruthTable(d).columns)
+        for (auto it = rest.begin(); it != rest.end(); ++it)
+            if (it->line == c.name) {
+                n.inputs.push_back(*it);
+                rest.erase(it);
+                break;
+            }
+    auto top = [&](const Input &in) {
+        return in.led >= 0 ? d.leds[size_t(in.led)].disc.rect.top()
+                           : d.contacts[size_t(n.nodes[size_t(in.node)].index)].rect.top();
+    };
+    std::stable_sort(rest.begin(), rest.end(), [&](const Input &a, const Input &b) {
+        if ((a.sw < 0) != (b.sw < 0))
+            return a.sw < 0; // data lines first
+        return top(a) < top(b);
+    });
+    n.inputs.insert(n.inputs.end(), rest.begin(), rest.end());
 
     // Inversion bubbles sit on inverter outputs, and every inverter has one.
     std::vector<bool> hasBubble(d.gates.size(), false);
@@ -435,11 +471,6 @@ Netlist connect(const Drawing &drawing)
     for (size_t g = 0; g < d.gates.size(); ++g)
         if (d.gates[g].symbol && d.gates[g].symbol->function == GateFunction::Not && !hasBubble[g])
             faults << QStringLiteral("Inverter %1 has no inversion bubble.").arg(d.gates[g].name);
-    for (size_t s = 0; s < n.switches.size(); ++s)
-        n.inputs.push_back({n.switches[s].line, n.switches[s].right, int(s), -1});
-    for (size_t l = 0; l < d.leds.size(); ++l)
-        if (n.ledIsSource[l])
-            n.inputs.push_back({n.ledName(int(l)), n.ledNodes[l], -1, int(l)});
     return n;
 }
 
@@ -455,8 +486,7 @@ InputLevels shownInputs(const Netlist &n)
 {
     InputLevels levels;
     for (const Input &in : n.inputs)
-        levels.push_back(in.sw >= 0 ? isClosed(n, n.switches[size_t(in.sw)])
-                                    : isLit(n.drawing.leds[size_t(in.led)].shape));
+        levels.push_back(in.led >= 0 && isLit(n.drawing.leds[size_t(in.led)].shape));
     return levels;
 }
 
@@ -464,17 +494,19 @@ Levels evaluate(const Netlist &n, const InputLevels &inputs, Stuck stuck, QStrin
 {
     Levels lv;
     Sets live(size_t(n.netCount));
-    std::vector<signed char> ledLevel(n.drawing.leds.size(), 0);
-    for (size_t i = 0; i < n.inputs.size() && i < inputs.size(); ++i) {
+    std::vector<int> sourceNode(size_t(n.netCount), -1); // static net -> the input that drives it
+    for (size_t i = 0; i < n.inputs.size(); ++i) {
         const Input &in = n.inputs[i];
-        if (in.led >= 0) {
-            ledLevel[size_t(in.led)] = inputs[i];
-            continue;
+        const bool high = i < inputs.size() && inputs[i];
+        if (in.sw >= 0) {
+            // A stuck line keeps its level where a closed switch would join it to the rail; the
+            // rail and the other lines it feeds stay sound.
+            const int left = n.net[size_t(n.switches[size_t(in.sw)].left)], line = n.net[size_t(in.node)];
+            if (high && left != stuck.net && line != stuck.net)
+                live.join(left, line);
+        } else {
+            sourceNode[size_t(n.net[size_t(in.node)])] = int(i);
         }
-        const Switch &s = n.switches[size_t(in.sw)];
-        // A stuck line keeps its level even where a closed switch joins it to the rail.
-        if (inputs[i] && n.net[size_t(s.left)] != stuck.net && n.net[size_t(s.right)] != stuck.net)
-            live.join(n.net[size_t(s.left)], n.net[size_t(s.right)]);
     }
     lv.netOf.resize(size_t(n.netCount));
     for (int i = 0; i < n.netCount; ++i)
@@ -485,12 +517,11 @@ Levels evaluate(const Netlist &n, const InputLevels &inputs, Stuck stuck, QStrin
     for (size_t g = 0; g < n.gates.size(); ++g)
         if (n.gates[g].output >= 0)
             gateOn[size_t(lv.netOf[size_t(n.net[size_t(n.gates[g].output)])])] = int(g);
-    for (size_t l = 0; l < n.ledIsSource.size(); ++l)
-        if (n.ledIsSource[l])
-            sourceOn[size_t(lv.netOf[size_t(n.net[size_t(n.ledNodes[l])])])] = int(l);
+    for (int i = 0; i < n.netCount; ++i)
+        if (sourceNode[size_t(i)] >= 0)
+            sourceOn[size_t(lv.netOf[size_t(i)])] = sourceNode[size_t(i)];
+    const int stuckNet = stuck.net >= 0 && stuck.net < n.netCount ? lv.netOf[size_t(stuck.net)] : -1;
     const int railNet = n.rail >= 0 ? lv.netOf[size_t(n.net[size_t(n.rail)])] : -1;
-    if (stuck.net >= 0)
-        lv.level[size_t(lv.netOf[size_t(stuck.net)])] = static_cast<signed char>(stuck.level);
 
     std::vector<bool> visiting(size_t(n.netCount), false);
     std::function<int(int)> level = [&](int net) -> int {
@@ -503,7 +534,9 @@ Levels evaluate(const Netlist &n, const InputLevels &inputs, Stuck stuck, QStrin
         }
         visiting[size_t(net)] = true;
         int v = 0; // a line that nothing drives is Low, as an open switch leaves it
-        if (net == railNet) {
+        if (net == stuckNet) {
+            v = stuck.level;
+        } else if (net == railNet) {
             v = 1;
         } else if (gateOn[size_t(net)] >= 0) {
             const Gate &g = n.gates[size_t(gateOn[size_t(net)])];
@@ -519,7 +552,8 @@ Levels evaluate(const Netlist &n, const InputLevels &inputs, Stuck stuck, QStrin
             if (f == GateFunction::Not)
                 v = !v;
         } else if (sourceOn[size_t(net)] >= 0) {
-            v = ledLevel[size_t(sourceOn[size_t(net)])];
+            const size_t in = size_t(sourceOn[size_t(net)]);
+            v = in < inputs.size() && inputs[in];
         }
         visiting[size_t(net)] = false;
         lv.level[size_t(net)] = static_cast<signed char>(v);
@@ -611,24 +645,37 @@ std::vector<QString> netNames(const Netlist &n, const GateTable &gates)
     return names;
 }
 
-std::map<QString, bool> inputLevels(const Netlist &n, const Levels &levels)
+std::map<QString, bool> inputLevels(const Netlist &n, const InputLevels &levels)
 {
     std::map<QString, bool> inputs;
-    for (const Switch &s : n.switches)
-        inputs[s.line] = levels.of(n, s.right) == 1;
-    for (size_t l = 0; l < n.ledIsSource.size(); ++l)
-        if (n.ledIsSource[l])
-            inputs[n.ledName(int(l))] = isLit(n.drawing.leds[l].shape);
+    for (size_t i = 0; i < n.inputs.size(); ++i)
+        inputs[n.inputs[i].line] = i < levels.size() && levels[i];
     return inputs;
+}
+
+std::vector<int> writtenInputNets(const GateSignals &gate, const std::vector<QString> &names)
+{
+    std::vector<int> nets;
+    for (const char *input : gate.inputs) {
+        const auto it = std::find(names.begin(), names.end(), QString::fromUtf8(input));
+        nets.push_back(it == names.end() ? -1 : int(it - names.begin()));
+    }
+    return nets;
+}
+
+int gateOutputNode(const Netlist &n, const QString &gate)
+{
+    for (const Gate &g : n.gates)
+        if (n.drawing.gates[size_t(g.drawing)].name == gate)
+            return g.output;
+    return -1;
 }
 
 TruthTable readTruthTable(const Drawing &d)
 {
     TruthTable table;
-    // Column headers: named labels in the header row.
-    for (const Text &t : d.texts)
-        if (t.name.startsWith(QLatin1String("la")) && std::abs(t.rect.top() - 138) <= 3)
-            table.columns.push_back({plainName(t.caption), t.caption.trimmed(), t.rect});
+    for (const Text &t : d.headings)
+        table.columns.push_back({plainName(t.caption), t.caption.trimmed(), t.rect});
     if (table.columns.empty())
         return table;
 
@@ -644,8 +691,8 @@ TruthTable readTruthTable(const Drawing &d)
 
     // Cells: rows by their top, columns by the nearest header.
     std::map<int, TruthTable::Row> rows;
-    for (const Text &t : d.texts) {
-        if (t.rect.top() < 170 || !table.panel.contains(t.rect.center()) || t.caption.isEmpty())
+    for (const Text &t : d.cells) {
+        if (t.caption.isEmpty())
             continue;
         const int top = int(t.rect.top());
         int row = top;

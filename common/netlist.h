@@ -2,9 +2,10 @@
 #pragma once
 // The circuit a window draws, read back from its live scene: wires, dots, contacts, LEDs and gate
 // pins joined into nets by the drawing conventions (bends and dotted branches connect, bare
-// crossings do not), and evaluated from the switches and data LEDs as they are drawn now. The
-// truth table is read back from its cells the same way. Faults in the drawing are readable strings.
-#include "common/readout.h"
+// crossings do not), and evaluated for given input levels: the one evaluation of the gates. The
+// truth table is read back from the cells the design builder recorded for it. Faults in the
+// drawing are readable strings.
+#include "common/layer.h"
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -18,6 +19,17 @@ class Part;
 class Shape;
 class Picture;
 struct GateSymbol;
+
+// What the drawing cannot tell of a gate: the name of its output line and its inputs as the
+// Boolean texts write them, in their order ("Y3 = E • A1 • A0" though the pins run A1, A0, E;
+// a negated line as "Â0"). The netlist joins each written input to its pin's net by name.
+struct GateSignals
+{
+    const char *gate;
+    const char *output;
+    std::vector<const char *> inputs;
+};
+using GateTable = std::vector<GateSignals>;
 
 namespace netlist {
 
@@ -82,7 +94,9 @@ struct Drawing
         Picture *picture = nullptr;
     };
     std::vector<Target> targets;
-    std::vector<Text> texts; // static texts and labels
+    std::vector<Text> texts;    // static texts and labels
+    std::vector<Text> headings; // the truth table's column headings, as the builder recorded them
+    std::vector<Text> cells;    // and its cells
     struct Panel
     {
         QRectF rect;
@@ -109,6 +123,16 @@ struct Switch
     int left = -1, right = -1; // contact nodes
     int target = -1;           // the click target that lies over it, into Drawing::targets
     QString line;              // the name of the line it switches ("Y3"), from the LED it feeds
+    int led = -1;              // that LED, into Drawing::leds
+};
+
+// An input the user sets: a switched line or a data LED.
+struct Input
+{
+    QString line;  // plain name: "Y3", "S0", "I2", "E"
+    int node = -1; // the node whose net the input drives: its switch's right contact, or the data LED
+    int sw = -1;   // into Netlist::switches; -1 for a data LED
+    int led = -1;  // into Drawing::leds: the LED that shows the line
 };
 
 struct Gate
@@ -116,15 +140,6 @@ struct Gate
     int drawing = -1;        // into Drawing::gates
     std::vector<int> inputs; // pin nodes, top to bottom
     int output = -1;
-};
-
-// An input the user sets: a switched line or a data LED.
-struct Input
-{
-    QString line;
-    int node = -1; // the node whose net it drives
-    int sw = -1;   // into Netlist::switches, or -1
-    int led = -1;  // a data LED, into Drawing::leds, or -1
 };
 
 // The circuit as drawn: nodes joined into nets by the drawing conventions.
@@ -139,8 +154,8 @@ struct Netlist
     std::vector<Gate> gates;
     std::vector<int> ledNodes;     // per drawing LED
     std::vector<bool> ledIsSource; // a data input: no rail, switch or gate can reach its net
+    std::vector<Input> inputs;     // the truth table's input columns left to right, then data lines from the top
     QStringList faults;            // drawing faults found while connecting
-    std::vector<Input> inputs;     // switched lines, then data lines from the top
 
     QString describe(int node) const;
     QString ledName(int led) const; // the line the LED shows: "A1" for shLedA1
@@ -163,8 +178,7 @@ bool isClosed(const Netlist &netlist, const Switch &s);
 bool isLit(const Shape *shape);
 
 using InputLevels = std::vector<bool>; // one per Netlist::inputs, true = High
-
-// The input levels the window shows now: switches as their blades lie, data LEDs as lit.
+// The levels the window shows now: each input's LED lit.
 InputLevels shownInputs(const Netlist &netlist);
 
 // One net forced to a level whatever drives it; net < 0: none.
@@ -174,7 +188,8 @@ struct Stuck
     bool level = false;
 };
 
-// Drives the rail High, each input from its level, and passes the levels through the gates.
+// Drives the rail High, closes each switch whose input is High, drives each data line at its
+// input's level, and passes the levels through the gates; the stuck net keeps its level.
 Levels evaluate(const Netlist &netlist, const InputLevels &inputs, Stuck stuck = {}, QStringList *faults = nullptr);
 
 // The net of a wire, junction dot or contact within `reach` px of a point; -1 where none is.
@@ -188,8 +203,8 @@ QString traceLed(const Netlist &netlist, const Levels &levels, int led);
 // none of these names keeps its first wire's name.
 std::vector<QString> netNames(const Netlist &netlist, const GateTable &gates);
 
-// The levels of the inputs the user sets, by line name: switched lines and data LEDs.
-std::map<QString, bool> inputLevels(const Netlist &netlist, const Levels &levels);
+// The levels of the inputs, by line name.
+std::map<QString, bool> inputLevels(const Netlist &netlist, const InputLevels &levels);
 
 // A truth table as drawn: the column headers of its header row and the rows of cells below them.
 struct TruthTable
@@ -214,6 +229,12 @@ struct TruthTable
 };
 
 TruthTable readTruthTable(const Drawing &drawing);
+
+// The net of each written input of a gate, by its name among the nets' names; -1 where none is
+// named so.
+std::vector<int> writtenInputNets(const GateSignals &gate, const std::vector<QString> &names);
+// The node of a gate's output by the gate's name; -1 for no such gate.
+int gateOutputNode(const Netlist &netlist, const QString &gate);
 
 // The row the inputs select: every input column's cell is "X" or the input's level, and the row
 // has a cell under every column. -1 where no row fits.

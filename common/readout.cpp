@@ -9,19 +9,6 @@
 
 namespace {
 
-QString levelText(std::optional<bool> level) { return level ? QString::number(int(*level)) : QStringLiteral("?"); }
-
-// A negated signal is written with a circumflex over its letter: "Â0" is not A0.
-std::optional<QString> negatedBase(const QString &signal)
-{
-    if (signal.isEmpty())
-        return std::nullopt;
-    const QString first = signal.left(1).normalized(QString::NormalizationForm_D);
-    if (first.size() == 2 && first.at(1) == QChar(0x0302))
-        return first.left(1) + signal.mid(1);
-    return std::nullopt;
-}
-
 const GateSymbol &symbolOf(const Part *gate) { return gateSymbol(gate->links().gate); }
 
 QString gateKindName(const Part *gate)
@@ -36,14 +23,10 @@ QString gateKindName(const Part *gate)
 
 } // namespace
 
-bool gateOutput(GateFunction function, const std::vector<bool> &in)
+void Readout::setGates(GateTable gates)
 {
-    switch (function) {
-    case GateFunction::Or: return std::find(in.begin(), in.end(), true) != in.end();
-    case GateFunction::And: return std::find(in.begin(), in.end(), false) == in.end();
-    case GateFunction::Not: return !in.front();
-    }
-    return false;
+    m_gates = std::move(gates);
+    m_names.clear();
 }
 
 QString Readout::shown(const QString &signal)
@@ -53,24 +36,6 @@ QString Readout::shown(const QString &signal)
         if (c >= u'0' && c <= u'9')
             c = QChar(0x2080 + (c.unicode() - u'0'));
     return s;
-}
-
-Part *Readout::part(const QString &name) const
-{
-    if (m_parts.isEmpty())
-        for (QGraphicsItem *item : m_scene->items())
-            if (auto *p = qobject_cast<Part *>(item->toGraphicsObject())) {
-                m_parts.insert(p->objectName(), p);
-                if (p->is(PartKind::Led))
-                    m_leds.insert(p->links().line, p);
-            }
-    return m_parts.value(name);
-}
-
-Part *Readout::ledOf(const QString &signal) const
-{
-    part(QString()); // fills the look-ups
-    return m_leds.value(signal);
 }
 
 bool Readout::isOn(const Part *p) const
@@ -105,70 +70,35 @@ const GateSignals *Readout::gateEntry(const QString &gate) const
     return nullptr;
 }
 
-std::optional<bool> Readout::evaluate(const GateSignals &entry, int depth) const
-{
-    if (m_source)
-        if (const std::optional<bool> l = m_source(QString::fromUtf8(entry.output)))
-            return l;
-    const Part *gate = part(QLatin1String(entry.gate));
-    if (!gate || !gate->is(PartKind::Gate) || entry.inputs.empty())
-        return std::nullopt;
-    std::vector<bool> in;
-    for (const char *input : entry.inputs) {
-        const std::optional<bool> l = level(QString::fromUtf8(input), depth + 1);
-        if (!l)
-            return std::nullopt;
-        in.push_back(*l);
-    }
-    return gateOutput(symbolOf(gate).function, in);
-}
-
-std::optional<bool> Readout::level(const QString &signal, int depth) const
-{
-    if (depth > 16)
-        return std::nullopt;
-    if (m_source)
-        if (const std::optional<bool> l = m_source(signal))
-            return l;
-    if (const Part *led = ledOf(signal))
-        return isOn(led);
-    for (const GateSignals &g : m_gates)
-        if (signal == QString::fromUtf8(g.output))
-            return evaluate(g, depth);
-    if (const std::optional<QString> base = negatedBase(signal)) {
-        const std::optional<bool> l = level(*base, depth + 1);
-        return l ? std::optional<bool>(!*l) : std::nullopt;
-    }
-    const QString name = shown(signal);
-    for (QGraphicsItem *item : m_scene->items())
-        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject());
-            p && p->is(PartKind::ClickTarget) && signalOf(p) == name)
-            return isOn(p);
-    return std::nullopt;
-}
-
 QString Readout::gateFunction(const Part *gate) const
 {
     const GateSignals *entry = gateEntry(gate->objectName());
-    if (!entry)
+    if (!entry || !m_netlist)
         return {};
-    QStringList names, values;
-    for (const char *input : entry->inputs) {
+    QStringList names;
+    for (const char *input : entry->inputs)
         names << shown(QString::fromUtf8(input));
-        values << levelText(level(QString::fromUtf8(input)));
-    }
     const QString output = shown(QString::fromUtf8(entry->output));
     const GateFunction function = symbolOf(gate).function;
-    if (m_covering && m_covering->valuesHidden()) {
-        if (function == GateFunction::Not)
-            return QStringLiteral("%1 = NOT %2").arg(output, names.value(0));
-        return QStringLiteral("%1 = %2").arg(
-            output, names.join(function == GateFunction::Or ? QStringLiteral(" + ") : QStringLiteral(" \u2022 ")));
-    }
-    const QString result = levelText(evaluate(*entry, 0));
+    const QString op = function == GateFunction::Or ? QStringLiteral(" + ") : QStringLiteral(" \u2022 ");
+    // While an exercise hides the outputs, a gate says what it computes, not what it gives.
+    if (m_covering && m_covering->valuesHidden())
+        return function == GateFunction::Not ? QStringLiteral("%1 = NOT %2").arg(output, names.value(0))
+                                             : QStringLiteral("%1 = %2").arg(output, names.join(op));
+    const netlist::Netlist &n = m_netlist();
+    if (m_names.empty())
+        m_names = netlist::netNames(n, m_gates);
+    const netlist::Levels levels = netlist::evaluate(n, netlist::shownInputs(n));
+    auto levelOf = [&](int net) { return net >= 0 ? QString::number(levels.ofNet(net)) : QStringLiteral("?"); };
+    QStringList values;
+    const std::vector<int> nets = netlist::writtenInputNets(*entry, m_names);
+    for (int net : nets)
+        values << levelOf(net);
+    const int node = netlist::gateOutputNode(n, gate->objectName());
+    const QString result =
+        node >= 0 && !std::count(nets.begin(), nets.end(), -1) ? levelOf(n.net[size_t(node)]) : QStringLiteral("?");
     if (function == GateFunction::Not)
         return QStringLiteral("%1 = NOT %2 = NOT %3 = %4").arg(output, names.value(0), values.value(0), result);
-    const QString op = function == GateFunction::Or ? QStringLiteral(" + ") : QStringLiteral(" \u2022 ");
     return QStringLiteral("%1 = %2 = %3 = %4").arg(output, names.join(op), values.join(op), result);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/signalview.h"
+#include "common/readout.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include "platform/sceneview.h"
@@ -72,7 +73,8 @@ void SignalSettings::setRowMarked(bool on)
     emit changed();
 }
 
-SignalView::SignalView(Form *window) : QObject(window), m_window(window)
+SignalView::SignalView(Form *window, std::function<const netlist::Netlist &()> netlist)
+    : QObject(window), m_window(window), m_source(std::move(netlist))
 {
     m_levelsAction = std::make_unique<QAction>(QStringLiteral("Show signal levels on wires"));
     m_levelsAction->setObjectName(QStringLiteral("mViewSignalLevels"));
@@ -104,7 +106,7 @@ void SignalView::setGates(const GateTable &gates)
 {
     m_gates = gates;
     if (m_built)
-        m_names = netlist::netNames(m_netlist, m_gates);
+        m_names = netlist::netNames(*m_net, m_gates);
 }
 
 void SignalView::follow()
@@ -174,23 +176,24 @@ void SignalView::build()
     if (m_built)
         return;
     m_built = true;
-    m_netlist = netlist::connect(netlist::extract(m_window));
-    m_names = netlist::netNames(m_netlist, m_gates);
-    const netlist::Drawing &d = m_netlist.drawing;
+    m_net = &m_source();
+    const netlist::Netlist &n = *m_net;
+    m_names = netlist::netNames(n, m_gates);
+    const netlist::Drawing &d = n.drawing;
 
     // What is recoloured, with the net each belongs to: a dot takes the net of a wire it joins.
     for (size_t w = 0; w < d.wires.size(); ++w)
-        m_painted.push_back({d.wires[w].shape, d.wires[w].shape->brushColor(), m_netlist.net[w], false});
+        m_painted.push_back({d.wires[w].shape, d.wires[w].shape->brushColor(), m_net->net[w], false});
     for (const netlist::Disc &dot : d.dots)
         for (size_t w = 0; w < d.wires.size(); ++w)
             if (d.wires[w].rect.adjusted(-1.5, -1.5, 1.5, 1.5).contains(dot.centre())) {
-                m_painted.push_back({dot.shape, dot.shape->brushColor(), m_netlist.net[w], true});
+                m_painted.push_back({dot.shape, dot.shape->brushColor(), m_net->net[w], true});
                 break;
             }
-    for (size_t i = 0; i < m_netlist.nodes.size(); ++i)
-        if (m_netlist.nodes[i].kind == netlist::Node::Contact) {
-            Shape *s = d.contacts[size_t(m_netlist.nodes[i].index)].shape;
-            m_painted.push_back({s, s->brushColor(), m_netlist.net[i], true});
+    for (size_t i = 0; i < m_net->nodes.size(); ++i)
+        if (m_net->nodes[i].kind == netlist::Node::Contact) {
+            Shape *s = d.contacts[size_t(m_net->nodes[i].index)].shape;
+            m_painted.push_back({s, s->brushColor(), m_net->net[i], true});
         }
 
     m_table = netlist::readTruthTable(d);
@@ -209,13 +212,11 @@ void SignalView::build()
         }
     }
 
-    // The levels follow what sets them: the switches, and the LEDs that are inputs of their own
-    // (a multiplexer's data lines). Every other LED shows a level the netlist already has.
-    for (const netlist::Drawing::Blade &b : d.blades)
-        connect(b.part, &Part::looksChanged, this, &SignalView::refresh);
-    for (size_t l = 0; l < d.leds.size(); ++l)
-        if (m_netlist.ledIsSource[l])
-            connect(d.leds[l].shape, &Part::looksChanged, this, &SignalView::refresh);
+    // The levels follow the input levels the window shows: the LEDs of the switched lines and of
+    // the data lines. Every other LED shows a level the netlist already has.
+    for (const netlist::Input &in : n.inputs)
+        if (in.led >= 0)
+            connect(d.leds[size_t(in.led)].shape, &Part::looksChanged, this, &SignalView::refresh);
 }
 
 void SignalView::show(bool levels, bool row)
@@ -233,8 +234,10 @@ void SignalView::refresh()
 {
     if (!m_built)
         return;
-    if (m_levels || m_row)
-        m_now = netlist::evaluate(m_netlist, netlist::shownInputs(m_netlist), m_stuck);
+    if (m_levels || m_row) {
+        m_inputs = netlist::shownInputs(*m_net);
+        m_now = netlist::evaluate(*m_net, m_inputs, m_stuck);
+    }
     recolour();
     moveBand();
 }
@@ -254,7 +257,7 @@ void SignalView::moveBand()
         m_marked = -1;
         return;
     }
-    const std::map<QString, bool> inputs = netlist::inputLevels(m_netlist, m_now);
+    const std::map<QString, bool> inputs = netlist::inputLevels(*m_net, m_inputs);
     const int marked = netlist::presentRow(m_table, inputs);
     const QRectF panel = m_table.panel;
     QString text;
@@ -298,7 +301,7 @@ std::vector<QString> SignalView::highNets() const
     std::vector<QString> nets;
     if (!m_levels)
         return nets;
-    for (int i = 0; i < m_netlist.netCount; ++i)
+    for (int i = 0; i < m_net->netCount; ++i)
         if (m_now.ofNet(i) == 1)
             nets.push_back(m_names[size_t(i)]);
     return nets;
@@ -308,7 +311,7 @@ std::map<QString, bool> SignalView::namedLevels() const
 {
     std::map<QString, bool> levels;
     if (m_levels || m_row)
-        for (int i = 0; i < m_netlist.netCount; ++i)
+        for (int i = 0; i < m_net->netCount; ++i)
             levels[m_names[size_t(i)]] = m_now.ofNet(i) == 1;
     return levels;
 }
@@ -317,7 +320,7 @@ std::optional<bool> SignalView::levelOf(const QString &name) const
 {
     if (!m_levels && !m_row)
         return std::nullopt;
-    for (int i = 0; i < m_netlist.netCount; ++i)
+    for (int i = 0; i < m_net->netCount; ++i)
         if (m_names[size_t(i)] == name)
             return m_now.ofNet(i) == 1;
     return std::nullopt;
@@ -327,12 +330,12 @@ std::vector<std::pair<const Shape *, bool>> SignalView::ledLevels() const
 {
     std::vector<std::pair<const Shape *, bool>> leds;
     if (m_levels || m_row)
-        for (size_t l = 0; l < m_netlist.ledNodes.size(); ++l)
-            leds.push_back({m_netlist.drawing.leds[l].shape, m_now.of(m_netlist, m_netlist.ledNodes[l]) == 1});
+        for (size_t l = 0; l < m_net->ledNodes.size(); ++l)
+            leds.push_back({m_net->drawing.leds[l].shape, m_now.of(*m_net, m_net->ledNodes[l]) == 1});
     return leds;
 }
 
-int SignalView::netAt(QPointF scenePos) const { return netlist::netAt(m_netlist, scenePos, kHoverReach); }
+int SignalView::netAt(QPointF scenePos) const { return netlist::netAt(*m_net, scenePos, kHoverReach); }
 
 QString SignalView::levelAt(QPointF scenePos) const
 {

@@ -2,8 +2,8 @@
 #pragma once
 // Signals shown on request: the wires, junction dots and contacts of every High net in one
 // highlight colour, and a pale band behind the truth-table row that the present inputs select.
-// A window reads its drawing into a netlist the first time either is asked for, so a window
-// nobody asks pays nothing.
+// Both read the window's netlist; the colours and the band are made the first time either is
+// asked for.
 #include "common/netlist.h"
 #include "platform/colors.h"
 #include <QObject>
@@ -53,7 +53,7 @@ class SignalView : public QObject
 {
     Q_OBJECT
 public:
-    explicit SignalView(Form *window);
+    SignalView(Form *window, std::function<const netlist::Netlist &()> netlist);
     ~SignalView() override;
 
     // What the gates' outputs are called, for the names of their nets.
@@ -110,8 +110,10 @@ private:
     bool m_paused = false, m_outputsHidden = false;
     netlist::Stuck m_stuck;
     std::function<QMenu *()> m_submenu;
-    netlist::Netlist m_netlist;
+    std::function<const netlist::Netlist &()> m_source;
+    const netlist::Netlist *m_net = nullptr; // once built
     netlist::Levels m_now;
+    netlist::InputLevels m_inputs;
     std::vector<QString> m_names;
     struct Painted
     {

@@ -285,6 +285,24 @@ private:
     int m_fd;
 };
 
+// Why a link's target cannot be reached, naming the target; empty when the target was reached
+// and it is the file itself that refuses. The link itself was reached, so a failure on the
+// way is in its target.
+QString unreachable(const QByteArray &name, int error, const QString &target)
+{
+    struct stat st;
+    if (error == ENOENT)
+        return QStringLiteral("%1 does not exist").arg(target);
+    if (error == ENOTDIR)
+        return QStringLiteral("a part of %1 is a file, not a folder").arg(target);
+    if (error == ENAMETOOLONG)
+        return QStringLiteral("a name in %1 is too long").arg(target);
+    // Looking a file up needs only the folders on the way; reading it needs the file itself.
+    if (error == EACCES && ::stat(name.constData(), &st) != 0 && errno == EACCES)
+        return QStringLiteral("a folder on the way to %1 cannot be opened").arg(target);
+    return {};
+}
+
 [[noreturn]] void failFileTooLarge(const QString &path, qint64 size)
 {
     fail(path, QStringLiteral("the file is too large (%1 bytes; the limit is %2 MiB).").arg(size).arg(kFileLimitMiB));
@@ -319,13 +337,17 @@ QImage readPictureFile(const QString &path)
         struct stat st;
         const QFileInfo entry(path);
         // A link names what it leads to, so that a user can mend it.
-        if (error == ENOENT && entry.isSymLink())
-            fail(path,
-                 QStringLiteral("it is a broken link (%1 does not exist), not a file.").arg(entry.symLinkTarget()));
-        if (error == ELOOP && entry.isSymLink())
-            fail(path, QStringLiteral("it is a link that loops (%1), not a file.").arg(entry.symLinkTarget()));
-        if (error == ENOENT || error == ENOTDIR)
+        if (entry.isSymLink()) {
+            const QString target = entry.symLinkTarget();
+            if (error == ELOOP)
+                fail(path, QStringLiteral("it is a link that loops (%1), not a file.").arg(target));
+            if (const QString why = unreachable(name, error, target); !why.isEmpty())
+                fail(path, QStringLiteral("it is a broken link (%1), not a file.").arg(why));
+        }
+        if (error == ENOENT)
             fail(path, QStringLiteral("the file does not exist."));
+        if (error == ENOTDIR)
+            fail(path, QStringLiteral("a part of the path is a file, not a folder."));
         if (error == ENXIO && ::stat(name.constData(), &st) == 0) // a socket cannot be opened
             failSpecial(path, st.st_mode);
         fail(path, QStringLiteral("the file cannot be opened (%1).").arg(systemError(error)));

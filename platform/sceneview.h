@@ -32,6 +32,8 @@ public:
     std::pair<int, int> positionOf(const Part *cell) const;
     // Every cell, row by row.
     std::vector<Part *> cells() const;
+    // The labels of the body as they were added, a second one at a place included.
+    const std::vector<Part *> &bodyLabels() const { return m_cells; }
 
 private:
     const std::vector<std::vector<Part *>> &rows() const;

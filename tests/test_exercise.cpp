@@ -142,10 +142,9 @@ private slots:
             const int railNet = n.net[size_t(n.rail)];
             for (int net = 0; net < n.netCount; ++net)
                 for (bool level : {false, true})
-                    if (net != railNet
-                        && std::none_of(found.begin(), found.end(), [&](const netlist::Stuck &s) {
-                               return s.net == net && s.level == level;
-                           }))
+                    if (net != railNet && std::none_of(found.begin(), found.end(), [&](const netlist::Stuck &s) {
+                            return s.net == net && s.level == level;
+                        }))
                         missing << e->netName(net) + u'@' + QString::number(int(level));
             QCOMPARE(missing, leftOut);
             QCOMPARE(int(found.size()), 2 * (n.netCount - 1) - int(leftOut.size()));
@@ -165,15 +164,14 @@ private slots:
                 const size_t k = n.inputs.size();
                 for (size_t step = 1; step <= (size_t(1) << k) && !differs; ++step) {
                     const netlist::Netlist now = circuitOf(w.get());
-                    const netlist::Levels sound = netlist::evaluate(now, netlist::shownInputs(now));
-                    const int row = netlist::presentRow(table, netlist::inputLevels(now, sound));
+                    const std::map<QString, bool> in = netlist::inputLevels(now, netlist::shownInputs(now));
+                    const int row = netlist::presentRow(table, in);
                     if (row >= 0)
                         for (const auto &[column, cell] : table.rows[size_t(row)].cells) {
                             const QString &name = table.columns[column].name;
                             const Shape *led = ledOf(w.get(), name);
                             if (!led || !e->ledOn(led))
                                 continue; // an input column
-                            const std::map<QString, bool> in = netlist::inputLevels(now, sound);
                             const bool expected = in.contains(cell) ? in.at(cell) : cell == QLatin1String("1");
                             differs = differs || *e->ledOn(led) != expected;
                         }
@@ -275,12 +273,18 @@ private slots:
         QTest::addColumn<Window>("window");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("toggle");
-        QTest::newRow("4-2") << Window::Enc42 << "" << "3";
-        QTest::newRow("8-3") << Window::Enc83 << "" << "7";
-        QTest::newRow("pri") << Window::Enc42p << "" << "2";
-        QTest::newRow("dec") << Window::Dec24 << "E" << "1";
-        QTest::newRow("4x1") << Window::Mult41 << "" << "L0";
-        QTest::newRow("1x4") << Window::Demult14 << "" << "I";
+        QTest::newRow("4-2") << Window::Enc42 << ""
+                             << "3";
+        QTest::newRow("8-3") << Window::Enc83 << ""
+                             << "7";
+        QTest::newRow("pri") << Window::Enc42p << ""
+                             << "2";
+        QTest::newRow("dec") << Window::Dec24 << "E"
+                             << "1";
+        QTest::newRow("4x1") << Window::Mult41 << ""
+                             << "L0";
+        QTest::newRow("1x4") << Window::Demult14 << ""
+                             << "I";
     }
     void predictGivesNothingAway()
     {

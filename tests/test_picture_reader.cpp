@@ -395,6 +395,17 @@ private slots:
                                  << "^the file does not exist\\.$";
         QTest::newRow("dangling link") << "dangling link"
                                        << "^it is a broken link \\(.*/nothing\\.jpg does not exist\\), not a file\\.$";
+        QTest::newRow("link through a regular file")
+            << "link through file"
+            << "^it is a broken link \\(a part of .*/notes\\.txt/x\\.jpg is a file, not a folder\\), not a file\\.$";
+        QTest::newRow("path through a regular file") << "path through file"
+                                                     << "^a part of the path is a file, not a folder\\.$";
+        QTest::newRow("link into an unreadable folder")
+            << "link into unreadable"
+            << "^it is a broken link \\(a folder on the way to .*/locked/x\\.jpg cannot be opened\\), not a file\\.$";
+        QTest::newRow("link to a name too long") << "link to long name"
+                                                 << "^it is a broken link \\(a name in .*/a{300}\\.jpg is too long\\), "
+                                                    "not a file\\.$";
         QTest::newRow("empty") << "empty"
                                << "^the file is empty\\.$";
         QTest::newRow("unreadable") << "unreadable"
@@ -407,8 +418,8 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-        if (kind == "unreadable" && geteuid() == 0)
-            QSKIP("root reads any file, so a file without read permission cannot be made here");
+        if ((kind == "unreadable" || kind == "link into unreadable") && geteuid() == 0)
+            QSKIP("root reads any file and enters any folder, so nothing unreadable can be made here");
         QString path = at(QString(kind).replace(u'/', u'_').replace(u' ', u'_') + QStringLiteral(".jpg"));
         int writer = -1;
         int listener = -1;
@@ -440,6 +451,20 @@ private slots:
             QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
         } else if (kind == "dangling link") {
             QVERIFY(QFile::link(at(QStringLiteral("nothing.jpg")), path));
+        } else if (kind == "link through file" || kind == "path through file") {
+            QVERIFY(writeFile(at(QStringLiteral("notes.txt")), "notes"));
+            const QString through = at(QStringLiteral("notes.txt/x.jpg"));
+            if (kind == "path through file")
+                path = through;
+            else
+                QVERIFY(QFile::link(through, path));
+        } else if (kind == "link into unreadable") {
+            QVERIFY(QDir().mkpath(at(QStringLiteral("locked"))));
+            QVERIFY(writeFile(at(QStringLiteral("locked/x.jpg")), diagram(kDiagrams[0])));
+            QVERIFY(QFile::link(at(QStringLiteral("locked/x.jpg")), path));
+            QVERIFY(QFile::setPermissions(at(QStringLiteral("locked")), {}));
+        } else if (kind == "link to long name") {
+            QVERIFY(QFile::link(at(QString(300, u'a') + QStringLiteral(".jpg")), path));
         } else if (kind == "empty") {
             QVERIFY(writeFile(path, {}));
         } else if (kind == "unreadable") {
@@ -456,6 +481,9 @@ private slots:
             ::close(writer);
         if (listener >= 0)
             ::close(listener);
+        if (kind == "link into unreadable") // so that the temporary folder can be removed
+            QVERIFY(QFile::setPermissions(at(QStringLiteral("locked")),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY2(out.image.isNull(), qPrintable(kind));
         QVERIFY2(unsound(kind, path, {}, out).isEmpty(), qPrintable(unsound(kind, path, {}, out)));
         const QString head = QStringLiteral("Cannot read the picture \"%1\": ").arg(path);

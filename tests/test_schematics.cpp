@@ -6,6 +6,7 @@
 #include "circuits/encoder_4to2pri.h"
 #include "circuits/encoder_8to3.h"
 #include "circuits/multiplexer_4x1.h"
+#include "common/frame.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
@@ -126,7 +127,99 @@ private slots:
     void spoiltDrawingIsCaught();
     void logicThatPartsFromTheDrawingIsCaught_data();
     void logicThatPartsFromTheDrawingIsCaught();
+    void movedHeadingReadsTheSame();
+    void inputsInTheTablesOrder_data();
+    void inputsInTheTablesOrder();
+    void stuckNetKeepsItsLevel();
 };
+
+// A truth table whose middle heading stands where it is given, read back as it is drawn.
+static QString tableRead(int headingX, int headingY)
+{
+    using namespace design;
+    const Table table = {
+        frame::creamPanel(10, 100, 300, 160),
+        frame::columnHeader("laA", 20, "A"),
+        label("laB", headingX, headingY, 40, 28, "B", 20, Bold | TableHeading),
+        frame::columnHeader("laY", 160, "Y"),
+        frame::inputCell(30, 177, false),
+        frame::inputCell(100, 177, true),
+        frame::outputCell(170, 177, false),
+        frame::inputCell(30, 216, true),
+        frame::inputCell(100, 216, true),
+        frame::outputCell(170, 216, true),
+    };
+    Form form({"Table", 0, 0, 400, 360}, table);
+    const netlist::TruthTable t = netlist::readTruthTable(netlist::extract(&form));
+    QStringList read;
+    for (const netlist::TruthTable::Column &c : t.columns)
+        read << c.name;
+    for (const netlist::TruthTable::Row &row : t.rows) {
+        QString cells;
+        for (const auto &[column, cell] : row.cells)
+            cells += QString::number(column) + cell;
+        read << cells;
+    }
+    return read.join(QLatin1Char(' '));
+}
+
+void TestSchematics::movedHeadingReadsTheSame()
+{
+    const QString asDesigned = tableRead(90, 138);
+    QCOMPARE(asDesigned, QStringLiteral("A B Y 001120 011121"));
+    for (const auto &[x, y] : {std::pair{94, 138}, std::pair{90, 133}, std::pair{87, 144}})
+        QCOMPARE(tableRead(x, y), asDesigned);
+}
+
+void TestSchematics::inputsInTheTablesOrder_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("lines");
+    const char *lines[] = {"Y3 Y2 Y1 Y0", "Y7 Y6 Y5 Y4 Y3 Y2 Y1 Y0", "Y3 Y2 Y1 Y0",
+                           "E A1 A0",     "S1 S0 I3 I2 I1 I0",       "S1 S0 I"};
+    for (size_t i = 0; i < windows().size(); ++i)
+        QTest::newRow(windows()[i].first) << int(i) << QString::fromLatin1(lines[i]);
+}
+
+// The truth table's input columns left to right, then the data lines from the top, each with
+// the LED that shows it.
+void TestSchematics::inputsInTheTablesOrder()
+{
+    QFETCH(int, window);
+    QFETCH(QString, lines);
+    const std::unique_ptr<QWidget> w = windows()[size_t(window)].second();
+    const netlist::Netlist n = netlist::connect(netlist::extract(w.get()));
+    QStringList read;
+    for (const netlist::Input &in : n.inputs) {
+        read << in.line;
+        QCOMPARE(n.drawing.leds[size_t(in.led)].disc.name, QStringLiteral("shLed") + in.line);
+        QCOMPARE(n.nodes[size_t(in.node)].kind, in.sw >= 0 ? netlist::Node::Contact : netlist::Node::Led);
+    }
+    QCOMPARE(read.join(QLatin1Char(' ')), lines);
+}
+
+// A stuck net takes its level whatever drives it, and the gates after it follow.
+void TestSchematics::stuckNetKeepsItsLevel()
+{
+    TfEnc42 w;
+    const netlist::Netlist &n = w.netlist();
+    QCOMPARE(n.inputs.size(), size_t(4)); // Y3 Y2 Y1 Y0
+    auto ledLevel = [&](const netlist::Levels &lv, const char *led) {
+        for (size_t l = 0; l < n.drawing.leds.size(); ++l)
+            if (n.drawing.leds[l].disc.name == QLatin1String(led))
+                return lv.of(n, n.ledNodes[l]);
+        return -1;
+    };
+    const netlist::InputLevels y2 = {false, true, false, false};
+    QCOMPARE(ledLevel(netlist::evaluate(n, y2), "shLedA1"), 1);
+    QCOMPARE(ledLevel(netlist::evaluate(n, y2), "shLedA0"), 0);
+    const int y2Net = n.net[size_t(n.inputs[1].node)];
+    QCOMPARE(ledLevel(netlist::evaluate(n, y2, {y2Net, false}), "shLedA1"), 0);
+    const int a0Net = n.net[size_t(netlist::gateOutputNode(n, QStringLiteral("imGate2")))];
+    const netlist::Levels stuckHigh = netlist::evaluate(n, y2, {a0Net, true});
+    QCOMPARE(ledLevel(stuckHigh, "shLedA0"), 1);
+    QCOMPARE(ledLevel(stuckHigh, "shLedA1"), 1);
+}
 
 void TestSchematics::windowComputesWhatItDraws_data()
 {

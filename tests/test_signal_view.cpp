@@ -257,34 +257,6 @@ private slots:
         });
     }
 
-    // The screen reader's levels through the gates: from the netlist while an item is on, from
-    // the drawing as before while both are off, and the same either way.
-    void readoutAgrees()
-    {
-        for (int window = 0; window < WindowCount; ++window) {
-            const std::unique_ptr<CircuitWindow> w = make(window);
-            whileShown(w.get(), [&] {
-                setItems(true, false);
-                apply(w.get(), {"imSwitch1"});
-                const std::map<QString, bool> levels = w->signalView()->namedLevels();
-                std::map<QString, bool> read;
-                for (const auto &[name, level] : levels)
-                    if (const std::optional<bool> l = w->readout().level(name)) {
-                        QVERIFY2(*l == level, qPrintable(name));
-                        read[name] = *l;
-                    }
-                setItems(false, false);
-                int gates = 0;
-                for (const auto &[name, level] : read)
-                    if (const std::optional<bool> l = w->readout().level(name)) { // the rail it does not name
-                        QVERIFY2(*l == level, qPrintable(name));
-                        ++gates;
-                    }
-                QVERIFY(gates >= 3);
-            });
-        }
-    }
-
     // Right click on the drawing, the context-menu key and Shift+F10 open the menu; a right
     // press on a data LED only presses it; the shortcuts work without the menu.
     void menu()

@@ -26,13 +26,13 @@ Report checkWindow(QWidget *window)
     const QString who = n.drawing.window;
 
     // The inputs the user can change: switches through their click targets, data LEDs directly.
-    struct Changeable
+    struct Control
     {
         QString name;
         std::function<bool()> state;
         Part *click;
     };
-    std::vector<Changeable> inputs;
+    std::vector<Control> inputs;
     for (const Switch &s : n.switches)
         if (s.target >= 0)
             inputs.push_back({s.line, [&n, s] { return isClosed(n, s); }, n.drawing.targets[size_t(s.target)].picture});
@@ -42,8 +42,7 @@ Report checkWindow(QWidget *window)
             inputs.push_back({n.ledName(int(l)), [shape] { return isLit(shape); }, shape});
         }
     // Named as the truth tables name them, highest line first.
-    std::stable_sort(inputs.begin(), inputs.end(),
-                     [](const Changeable &a, const Changeable &b) { return a.name > b.name; });
+    std::stable_sort(inputs.begin(), inputs.end(), [](const Control &a, const Control &b) { return a.name > b.name; });
     if (inputs.empty()) {
         report.faults << QStringLiteral("%1 draws no input that can be changed.").arg(who);
         return report;
@@ -79,11 +78,16 @@ Report checkWindow(QWidget *window)
             }
             Observation seen;
             QStringList combo;
-            for (const Changeable &in : inputs) {
+            for (const Control &in : inputs) {
                 seen.inputs[in.name] = in.state();
                 combo << in.name + QLatin1Char('=') + bit(in.state());
             }
-            const Levels lv = evaluate(n, shownInputs(n), {}, &evalFaults);
+            // The switches as their blades are drawn, the data lines as their LEDs are.
+            InputLevels drawnInputs;
+            for (const Input &in : n.inputs)
+                drawnInputs.push_back(in.sw >= 0 ? isClosed(n, n.switches[size_t(in.sw)])
+                                                 : isLit(n.drawing.leds[size_t(in.led)].shape));
+            const Levels lv = evaluate(n, drawnInputs, {}, &evalFaults);
             for (size_t l = 0; l < n.drawing.leds.size(); ++l) {
                 if (n.ledIsSource[l])
                     continue;
