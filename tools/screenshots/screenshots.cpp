@@ -11,6 +11,7 @@
 // Each window of the table is shown as the user sees it, put in its characteristic state by a
 // few clicks, and saved with its menu bar as <folder>/screenshot-<name>.png.
 #include "app/windowset.h"
+#include "common/circuitwindow.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include "support/parts.h"
@@ -55,6 +56,13 @@ void click(Form *window, const char *name)
             item->trigger();
             return;
         }
+    // The exercise items are made with the drawing's menu.
+    if (auto *circuit = qobject_cast<CircuitWindow *>(window); circuit && qstrncmp(name, "mExercise", 9) == 0)
+        circuit->makeExercise();
+    if (auto *item = window->findChild<QAction *>(QLatin1String(name))) {
+        item->trigger();
+        return;
+    }
     if (auto *item = qobject_cast<QAction *>(window->component<QObject>(name)))
         item->trigger();
     else
