@@ -31,7 +31,8 @@ const CircuitTable &circuitTable()
          {{"decoder_2to4", {"imSwitchE", "imSwitch1"}},
           // Predicted and checked: Y₁ and Y₀ right, Y₃ wrong, Y₂ left at "?".
           {"decoder_2to4-predict",
-           {"imSwitchE", "imSwitch0", "mExercisePredict", "shLedY1", "shLedY0", "shLedY0", "shLedY3", "mExerciseCheck"}}}},
+           {"imSwitchE", "imSwitch0", "mExercisePredict", "shLedY1", "shLedY0", "shLedY0", "shLedY3",
+            "mExerciseCheck"}}}},
         // The plain look first: the coloured mode stays chosen for the rest of the run.
         {"rbCircuit4",
          "Block diagram of the 4x1 multiplexer: data inputs I\u2083, I\u2082, I\u2081, I\u2080; selection lines S\u2081, S\u2080; output Y",

@@ -26,10 +26,6 @@
 namespace {
 
 constexpr double kReach = 3.0;
-// The cover's neutral look: neither lit nor dark.
-constexpr TColor kCoverColor = 0xD3D3D3;
-// The outline of a revealed fault: a colour no wire, LED or level highlight is drawn in.
-constexpr TColor kOutlineColor = 0x1F3FD0;
 
 QString levelWord(bool high) { return high ? QStringLiteral("High") : QStringLiteral("Low"); }
 
@@ -331,11 +327,10 @@ void Exercise::buildNetlist()
     }
 
     // A changed input starts a new round; in a fault hunt it changes what the covers show.
-    for (const netlist::Drawing::Blade &b : n.drawing.blades)
-        connect(b.part, &Part::looksChanged, this, &Exercise::inputsChanged);
-    for (size_t l = 0; l < n.drawing.leds.size(); ++l)
-        if (n.ledIsSource[l])
-            connect(n.drawing.leds[l].shape, &Part::looksChanged, this, &Exercise::inputsChanged);
+    // The inputs are read from their LEDs, which follow the switches.
+    for (const netlist::Input &in : n.inputs)
+        if (in.led >= 0)
+            connect(n.drawing.leds[size_t(in.led)].shape, &Part::looksChanged, this, &Exercise::inputsChanged);
     for (size_t i = 0; i < m_outputs.size(); ++i)
         connect(n.drawing.leds[size_t(m_outputs[i])].shape, &Shape::mouseDown, this, reported([this, l = m_outputs[i]] {
                     if (m_kind == Predict)

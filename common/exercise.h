@@ -7,6 +7,7 @@
 #include "common/layer.h"
 #include "common/netlist.h"
 #include "common/readout.h"
+#include "platform/colors.h"
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -38,6 +39,11 @@ std::vector<netlist::Stuck> faultCandidates(const netlist::Netlist &netlist, con
 int faultIndex(int number, int count);
 
 inline constexpr int kFirstFault = 1, kLastFault = 999;
+
+// The cover's neutral look: neither lit nor dark.
+inline constexpr TColor kCoverColor = 0xD3D3D3;
+// The outline of a revealed fault: a colour no wire, LED or level highlight is drawn in.
+inline constexpr TColor kOutlineColor = 0x1F3FD0;
 
 class Exercise : public QObject, public Covering
 {

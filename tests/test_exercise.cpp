@@ -11,6 +11,7 @@
 #include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
+#include "support/colourviews.h"
 #include "support/dialogs.h"
 #include "support/parts.h"
 #include "support/showing.h"
@@ -166,6 +167,11 @@ private slots:
                     const netlist::Netlist now = circuitOf(w.get());
                     const std::map<QString, bool> in = netlist::inputLevels(now, netlist::shownInputs(now));
                     const int row = netlist::presentRow(table, in);
+                    // The covers follow every click, as the faulty circuit would light the LEDs.
+                    const netlist::Levels faulty = netlist::evaluate(now, netlist::shownInputs(now), e->fault());
+                    for (int l : e->coveredLeds())
+                        QCOMPARE(e->ledOn(now.drawing.leds[size_t(l)].shape),
+                                 std::optional<bool>(faulty.of(now, now.ledNodes[size_t(l)]) == 1));
                     if (row >= 0)
                         for (const auto &[column, cell] : table.rows[size_t(row)].cells) {
                             const QString &name = table.columns[column].name;
@@ -421,6 +427,22 @@ private slots:
         });
     }
 
+    // A line stuck at 0 behind a closed switch leaves the rail, and the other lines it feeds, sound.
+    void stuckLineLeavesTheRail()
+    {
+        auto w = makeWindow(Window::Enc42);
+        whileShown(w.get(), [&] {
+            choose(w.get(), "mExerciseFault");
+            Exercise *e = w->exercise();
+            for (int number = kFirstFault; number <= kLastFault && faultText(e) != QStringLiteral("Y₃@0"); ++number)
+                e->setFaultNumber(number);
+            QCOMPARE(faultText(e), QStringLiteral("Y₃@0"));
+            play(w.get(), events("3 2"));
+            QCOMPARE(e->ledOn(w->component<Shape>("shLedA1")), std::optional<bool>(true));  // Y₂ still High
+            QCOMPARE(e->ledOn(w->component<Shape>("shLedA0")), std::optional<bool>(false)); // Y₃ held Low
+        });
+    }
+
     // During an exercise the plain encoders warn in the status line, not in a dialog (unless
     // warnings are off); after it the dialog is back.
     void warnings_data()
@@ -449,6 +471,52 @@ private slots:
             choose(w.get(), "mExerciseFault");
             seen = closingDialogs([&] { play(w.get(), events("2")); });
             QCOMPARE(int(seen.size()), quiet ? 0 : 1);
+        });
+    }
+
+    // What the covers and marks draw keeps its contrast in every view of the colours: the "?"
+    // against its disc, a mark's sign against its badge, the fault's outline against the panel.
+    void contrast()
+    {
+        auto w = makeWindow(Window::Enc42);
+        whileShown(w.get(), [&] {
+            // The darkest and the commonest colour of a part of the window, as drawn.
+            auto inkAndGround = [&](const QRect &area) {
+                const QImage image = w->client()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+                std::map<QRgb, int> count;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        ++count[image.pixel(x, y)];
+                QRgb ink = count.begin()->first, ground = ink;
+                for (const auto &[rgb, n] : count) {
+                    if (qGray(rgb) < qGray(ink))
+                        ink = rgb;
+                    if (n > count[ground])
+                        ground = rgb;
+                }
+                auto t = [](QRgb c) { return TColor(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16); };
+                return std::pair{t(ink), t(ground)};
+            };
+            auto contrasts = [](TColor a, TColor b, double least, const char *what) {
+                for (const auto &[name, m] : colourViews())
+                    QVERIFY2(
+                        contrastRatio(seenLuminance(a, m), seenLuminance(b, m)) >= least,
+                        qPrintable(QStringLiteral("%1, %2").arg(QString::fromLatin1(what), QString::fromLatin1(name))));
+            };
+            choose(w.get(), "mExercisePredict");
+            const QRect a1 = partGeometry(w.get(), "shLedA1");
+            const QRect glyph(a1.center() - QPoint(6, 10), QSize(12, 20));
+            const auto [questionInk, disc] = inkAndGround(glyph);
+            contrasts(questionInk, disc, 4.5, "the question mark");
+            QCOMPARE(disc, kCoverColor);
+            w->exercise()->check();
+            // The badge at the ring's upper right.
+            const QPoint badge =
+                a1.center() + QPoint(int((a1.width() / 2 + 4) * 0.7071), -int((a1.height() / 2 + 4) * 0.7071));
+            const auto [signInk, badgeGround] = inkAndGround(QRect(badge - QPoint(5, 5), QSize(10, 10)));
+            contrasts(signInk, badgeGround, 4.5, "a mark's sign");
+            choose(w.get(), "mExerciseFault");
+            contrasts(kOutlineColor, w->component<Shape>("panel1")->brushColor(), 3, "the fault's outline");
         });
     }
 

@@ -11,6 +11,7 @@
 #include "common/signalview.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
+#include "support/colourviews.h"
 #include "support/dialogs.h"
 #include "support/parts.h"
 #include "support/showing.h"
@@ -94,18 +95,6 @@ QMenu *rightClick(Form *w, QPoint clientPos)
     QApplication::sendEvent(viewport, &event);
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
-
-// Relative luminance and contrast ratio of sRGB colours.
-double channel(double c)
-{
-    c /= 255;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-double luminance(const std::array<double, 3> &linear)
-{
-    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2];
-}
-double contrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 } // namespace
 
@@ -353,30 +342,12 @@ private slots:
     // full-severity simulations of Machado, Oliveira and Fernandes (2009).
     void highlightContrast()
     {
-        using Matrix = std::array<std::array<double, 3>, 3>;
-        const std::vector<std::pair<const char *, Matrix>> views = {
-            {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-            {"protan",
-             {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-            {"deutan",
-             {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-            {"tritan",
-             {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
-        };
         const std::unique_ptr<CircuitWindow> w = make(Enc42p);
         const TColor background = w->component<Shape>("panel1")->brushColor();
-        auto seen = [](TColor c, const Matrix &m) {
-            const QColor q = toQColor(c);
-            const std::array<double, 3> in = {channel(q.red()), channel(q.green()), channel(q.blue())};
-            std::array<double, 3> out{};
-            for (size_t i = 0; i < 3; ++i)
-                out[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
-            return luminance(out);
-        };
-        for (const auto &[name, m] : views) {
-            const double high = seen(kHighColor, m);
-            const double againstBlack = contrastRatio(high, seen(clBlack, m));
-            const double againstBackground = contrastRatio(high, seen(background, m));
+        for (const auto &[name, m] : colourViews()) {
+            const double high = seenLuminance(kHighColor, m);
+            const double againstBlack = contrastRatio(high, seenLuminance(clBlack, m));
+            const double againstBackground = contrastRatio(high, seenLuminance(background, m));
             qInfo("%s: %.2f:1 against black, %.2f:1 against the background", name, againstBlack, againstBackground);
             QVERIFY2(againstBlack >= 3 && againstBackground >= 3, name);
         }
