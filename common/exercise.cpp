@@ -23,14 +23,6 @@
 #include <cmath>
 #include <random>
 
-namespace {
-
-constexpr double kReach = 3.0;
-
-QString levelWord(bool high) { return high ? QStringLiteral("High") : QStringLiteral("Low"); }
-
-} // namespace
-
 // What lies over an output LED during an exercise: a neutral disc with "?" or the predicted
 // digit, or the LED's own look at the level the faulty circuit gives.
 class Cover : public Part
@@ -554,7 +546,7 @@ std::optional<QString> Exercise::ledState(const Part *led) const
         return std::nullopt;
     if (m_kind == Predict && !m_checked) {
         const int p = m_predictions[size_t(l)];
-        return p < 0 ? QStringLiteral("hidden") : QStringLiteral("hidden, predicted ") + levelWord(p == 1);
+        return p < 0 ? QStringLiteral("hidden") : QStringLiteral("hidden, predicted ") + Readout::highLow(p == 1);
     }
     if (m_kind == Fault && !m_covers.empty())
         return m_covers[size_t(std::find(m_outputs.begin(), m_outputs.end(), l) - m_outputs.begin())]->high()
@@ -862,7 +854,7 @@ void Exercise::showFault()
 
 int Exercise::netAt(QPointF p) const
 {
-    const int net = netlist::netAt(*m_net, p, kReach);
+    const int net = netlist::netAt(*m_net, p, netlist::kReach);
     if (net >= 0)
         return net;
     const netlist::Netlist &n = *m_net;

@@ -40,6 +40,8 @@ public:
 
     // A signal name as the windows write it: "Y3" becomes "Y₃".
     static QString shown(const QString &signal);
+    // A level in words: "High" or "Low".
+    static QString highLow(bool high) { return high ? QStringLiteral("High") : QStringLiteral("Low"); }
 
     // "Switch Y₃, closed", "LED A₁, lit", "OR gate, A₁ = Y₃ + Y₂ = 1 + 0 = 1", or the part's own text.
     QString name(const Part *part) const override;

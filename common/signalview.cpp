@@ -17,14 +17,6 @@
 #include <QToolTip>
 #include <cmath>
 
-namespace {
-
-constexpr double kHoverReach = 3.0;
-
-QString high(bool on) { return on ? QStringLiteral("High") : QStringLiteral("Low"); }
-
-} // namespace
-
 // The band behind the present row; it also tells a screen reader which row is marked.
 class RowBand : public Part
 {
@@ -335,7 +327,7 @@ std::vector<std::pair<const Shape *, bool>> SignalView::ledLevels() const
     return leds;
 }
 
-int SignalView::netAt(QPointF scenePos) const { return netlist::netAt(*m_net, scenePos, kHoverReach); }
+int SignalView::netAt(QPointF scenePos) const { return netlist::netAt(*m_net, scenePos, netlist::kReach); }
 
 QString SignalView::levelAt(QPointF scenePos) const
 {
@@ -344,7 +336,7 @@ QString SignalView::levelAt(QPointF scenePos) const
     const int net = netAt(scenePos);
     if (net < 0)
         return {};
-    return Readout::shown(m_names[size_t(net)]) + QStringLiteral(": ") + high(m_now.ofNet(net) == 1);
+    return Readout::shown(m_names[size_t(net)]) + QStringLiteral(": ") + Readout::highLow(m_now.ofNet(net) == 1);
 }
 
 bool SignalView::eventFilter(QObject *watched, QEvent *event)
