@@ -12,7 +12,6 @@
 #include <QGraphicsScene>
 #include <QPushButton>
 #include <QShortcut>
-#include <cmath>
 #include <utility>
 
 void ResetLines(std::span<TSwitch> Switches, std::span<TLed> Leds, std::span<bool> Levels, int high)
@@ -62,36 +61,12 @@ void CircuitWindow::showEvent(QShowEvent *event)
 Exercise *CircuitWindow::makeExercise()
 {
     if (!m_exercise)
-        m_exercise = new Exercise(this, m_gates);
+        m_exercise = new Exercise({this, [this]() -> const netlist::Netlist & { return netlist(); }, m_signals,
+                                   &m_readout, m_status, m_gates});
     return m_exercise;
 }
 
 bool CircuitWindow::exerciseRuns() const { return m_exercise && m_exercise->running() != Exercise::None; }
-
-void CircuitWindow::exerciseStarted(int) {}
-
-void CircuitWindow::exerciseEnded(int) {}
-
-QPushButton *CircuitWindow::addButton(const char *name, const char *caption, const char *beside)
-{
-    auto *next = component<QPushButton>(beside);
-    auto *b = new QPushButton(QString::fromUtf8(caption), client());
-    b->setObjectName(QString::fromLatin1(name));
-    // Designed as its neighbour is, a button's width and a gap to its left.
-    const QRect r =
-        next->property("designedGeometry").isValid() ? next->property("designedGeometry").toRect() : next->geometry();
-    const QRect designed(r.x() - r.width() - 8, r.y(), r.width(), r.height());
-    b->setProperty("designedGeometry", designed);
-    b->setProperty("designedFontPx", next->property("designedFontPx").isValid()
-                                         ? next->property("designedFontPx").toInt()
-                                         : next->font().pixelSize());
-    const qreal s = scale();
-    b->setGeometry(int(std::lround(designed.x() * s)), int(std::lround(designed.y() * s)),
-                   int(std::lround(designed.width() * s)), int(std::lround(designed.height() * s)));
-    b->setFont(next->font());
-    QWidget::setTabOrder(b, next);
-    return b;
-}
 
 void CircuitWindow::warnInStatus(std::span<const bool> Inputs, bool NoWarnings)
 {

@@ -46,13 +46,7 @@ public:
     Exercise *exercise() const { return m_exercise; }
     Exercise *makeExercise();
     bool exerciseRuns() const;
-    // What an exercise starts and ends in the window beyond its own parts.
-    void exerciseStarted(int kind);
-    void exerciseEnded(int kind);
 
-    // A push button made after the design, left of `beside` and before it in the tab chain,
-    // scaled as the window is.
-    QPushButton *addButton(const char *name, const char *caption, const char *beside);
     // The line of text between the title and the panels; its part is made at its first text.
     StatusLine &statusLine() const { return *m_status; }
 

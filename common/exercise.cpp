@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/exercise.h"
-#include "common/circuitwindow.h"
 #include "common/signalview.h"
+#include "common/statusline.h"
 #include "platform/errorreport.h"
+#include "platform/form.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
@@ -46,6 +47,8 @@ public:
     }
     void setLevel(bool high)
     {
+        if (m_level && m_high == high)
+            return;
         m_level = true;
         m_high = high;
         update();
@@ -216,10 +219,11 @@ int faultIndex(int number, int count)
     return count > 0 ? int(std::mt19937(std::mt19937::result_type(number))() % unsigned(count)) : -1;
 }
 
-Exercise::Exercise(CircuitWindow *window, const GateTable &gates) : QObject(window), m_window(window), m_gates(gates)
+Exercise::Exercise(const ExerciseWindow &window)
+    : QObject(window.form), m_window(window.form), m_parts(window), m_gates(window.gates)
 {
     buildMenu();
-    window->installEventFilter(this);
+    m_window->installEventFilter(this);
 }
 
 Exercise::~Exercise() = default;
@@ -279,7 +283,7 @@ void Exercise::buildNetlist()
     if (m_built)
         return;
     m_built = true;
-    m_net = &m_window->netlist();
+    m_net = &m_parts.netlist();
     m_names = netlist::netNames(*m_net, m_gates);
     const netlist::Netlist &n = *m_net;
     for (size_t l = 0; l < n.drawing.leds.size(); ++l) {
@@ -344,7 +348,7 @@ const std::vector<netlist::Stuck> &Exercise::candidates()
 void Exercise::setStatus(const QString &text)
 {
     m_status = text;
-    m_window->statusLine().setText(text);
+    m_parts.status->setText(text);
     emit statusChanged(text);
 }
 
@@ -366,10 +370,10 @@ void Exercise::start(Kind kind)
     m_kind = kind;
     if (QAction *a = action(kind))
         a->setChecked(true);
-    m_window->exerciseStarted(kind);
+    emit started(kind);
     SceneView *view = m_window->view();
-    SignalView *sv = m_window->signalView();
-    m_window->readout().setCovering(this);
+    SignalView *sv = m_parts.signalView;
+    m_parts.readout->setCovering(this);
     sv->setOutputsHidden(kind != Fault);
 
     if (kind == Predict || kind == Table) {
@@ -437,15 +441,15 @@ void Exercise::end()
         m_checkButton->hide();
     for (QAction *a : {m_checkAction, m_newFault, m_faultNumber, m_nameMenu->menuAction(), m_showFault})
         a->setEnabled(false);
-    SignalView *sv = m_window->signalView();
+    SignalView *sv = m_parts.signalView;
     sv->setPaused(false);
     sv->setStuck({});
     sv->setOutputsHidden(false);
-    m_window->readout().setCovering(nullptr);
+    m_parts.readout->setCovering(nullptr);
     m_pending.clear();
     m_status.clear();
-    m_window->statusLine().clear();
-    m_window->exerciseEnded(was);
+    m_parts.status->clear();
+    emit ended(was);
     for (int l : m_outputs)
         tellLed(l);
 }
@@ -752,7 +756,7 @@ void Exercise::setFaultNumber(int number)
     m_number = number;
     m_solved = false;
     delete m_outline;
-    m_window->signalView()->setStuck(fault());
+    m_parts.signalView->setStuck(fault());
     if (m_covers.empty())
         for (int l : m_outputs) {
             auto *c = new Cover(m_net->drawing.leds[size_t(l)].shape);

@@ -17,7 +17,9 @@
 #include <map>
 #include <vector>
 
-class CircuitWindow;
+class Form;
+class SignalView;
+class StatusLine;
 class Cover;
 class Mark;
 class NetOutline;
@@ -40,6 +42,18 @@ int faultIndex(int number, int count);
 
 inline constexpr int kFirstFault = 1, kLastFault = 999;
 
+// What an exercise works with in its window: the drawing's netlist, its signal view, its
+// readout, its status line, and what its gates' outputs are called.
+struct ExerciseWindow
+{
+    Form *form = nullptr;
+    std::function<const netlist::Netlist &()> netlist;
+    SignalView *signalView = nullptr;
+    Readout *readout = nullptr;
+    StatusLine *status = nullptr;
+    GateTable gates;
+};
+
 // The cover's neutral look: neither lit nor dark.
 inline constexpr TColor kCoverColor = 0xD3D3D3;
 // The outline of a revealed fault: a colour no wire, LED or level highlight is drawn in.
@@ -51,8 +65,7 @@ class Exercise : public QObject, public Covering
 public:
     enum Kind { None, Predict, Table, Fault };
 
-    // `gates` names the gates' outputs, for the names of the nets.
-    Exercise(CircuitWindow *window, const GateTable &gates);
+    explicit Exercise(const ExerciseWindow &window);
     ~Exercise() override;
 
     // The submenu "Exercise" of the drawing's context menu.
@@ -103,6 +116,9 @@ public:
 
 signals:
     void statusChanged(const QString &text);
+    // An exercise of a kind has started or ended in the window.
+    void started(int kind);
+    void ended(int kind);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -126,7 +142,8 @@ private:
     void askFaultNumber();
     void fillNameMenu();
 
-    CircuitWindow *m_window;
+    Form *m_window;
+    ExerciseWindow m_parts;
     GateTable m_gates;
     QMenu *m_menu = nullptr;
     QMenu *m_nameMenu = nullptr;

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 class QEventLoop;
+class QPushButton;
 class SceneView;
 
 struct FormProperties
@@ -47,6 +48,10 @@ public:
 
     // How much the client area is scaled to fit the screen: 1 where the window fits.
     qreal scale() const { return m_scale; }
+
+    // A push button made after the design: the size of the button `beside`, just left of it and
+    // before it in the tab chain, scaled as the window is.
+    QPushButton *addButton(const char *name, const char *caption, const char *beside);
 
 protected:
     // Runs at each showing; a window resets itself here.

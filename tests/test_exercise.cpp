@@ -17,8 +17,11 @@
 #include "support/showing.h"
 #include "support/windowdrive.h"
 #include <QAction>
+#include <QApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <set>
 
@@ -257,7 +260,10 @@ private slots:
             play(w.get(), events(clicks.toLatin1().constData()));
             for (const QString &led : presses)
                 pressPart(w.get(), ledNameOf(led).toLatin1().constData());
-            QVERIFY(w->findChild<QPushButton *>(QStringLiteral("btCheck"))->isVisible());
+            const auto *check = w->findChild<QPushButton *>(QStringLiteral("btCheck"));
+            QVERIFY(check->isVisible());
+            QCOMPARE(check->nextInFocusChain(), w->component<QPushButton>("btClose"));
+            QVERIFY(check->geometry().right() < w->component<QPushButton>("btClose")->geometry().left());
             QTest::keyClick(w->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
             QString got;
             for (const auto &[part, right] : w->exercise()->marks())
@@ -320,7 +326,8 @@ private slots:
             // The reader hears a prediction, never the level beneath.
             const netlist::Netlist n = circuitOf(w.get());
             const Shape *led = n.drawing.leds[size_t(w->exercise()->coveredLeds().front())].shape;
-            pressPart(w.get(), led->objectName().toLatin1().constData());
+            // Any button presses it, as a data LED is pressed.
+            pressPart(w.get(), led->objectName().toLatin1().constData(), Qt::RightButton);
             QVERIFY2(w->view()->nameOf(led).endsWith(QLatin1String(", hidden, predicted High")),
                      qPrintable(w->view()->nameOf(led)));
             for (Part *p : drawnParts(w.get()))
@@ -396,7 +403,22 @@ private slots:
             SignalSettings::instance().setLevelsShown(true);
             choose(w.get(), "mExerciseFault");
             Exercise *e = w->exercise();
-            e->setFaultNumber(417); // Y₂ stuck at 1
+            // The number as a class shares it, typed into the dialog.
+            bool asked = false;
+            QTimer answer;
+            answer.setInterval(5);
+            connect(&answer, &QTimer::timeout, [&] {
+                if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                    asked = true;
+                    dialog->setIntValue(417);
+                    dialog->accept();
+                }
+            });
+            answer.start();
+            choose(w.get(), "mExerciseFaultNumber");
+            answer.stop();
+            QVERIFY(asked);
+            QCOMPARE(e->faultNumber(), 417); // Y₂ stuck at 1
             const Shape *y2 = w->component<Shape>("shLedY2");
             QCOMPARE(e->ledOn(y2), std::optional<bool>(true));
             QCOMPARE(y2->brushStyle(), Qt::DiagCrossPattern); // the LED beneath keeps the true level
@@ -410,6 +432,10 @@ private slots:
             QTest::mouseClick(w->view()->viewport(), Qt::LeftButton, {},
                               w->view()->mapFromScene(QPointF(y3.right() + 20, y3.center().y() + 3)));
             QCOMPARE(w->statusLine().text(), QStringLiteral("Not Y₃: that line is sound. 0 of 1 right this run."));
+            // A gate names its output.
+            QTest::mouseClick(w->view()->viewport(), Qt::LeftButton, {},
+                              w->view()->mapFromScene(QRectF(partGeometry(w.get(), "imGate3")).center()));
+            QCOMPARE(w->statusLine().text(), QStringLiteral("Not Y₁: that line is sound. 0 of 2 right this run."));
             QAction *y2Named = nullptr;
             for (QAction *a : w->findChild<QMenu *>(QStringLiteral("mExerciseNameLine"))->actions())
                 if (a->text() == QStringLiteral("Y₂"))
@@ -417,7 +443,7 @@ private slots:
             QVERIFY(y2Named);
             y2Named->trigger();
             QCOMPARE(w->statusLine().text(),
-                     QStringLiteral("Right: Y₂ was stuck at 1 (fault 417). 1 of 2 right this run."));
+                     QStringLiteral("Right: Y₂ was stuck at 1 (fault 417). 1 of 3 right this run."));
             choose(w.get(), "mExerciseShowFault");
             QVERIFY(e->outline());
             QCOMPARE(w->statusLine().text(), QStringLiteral("The fault: Y₂ was stuck at 1 (fault 417)."));
