@@ -6,6 +6,7 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-d
             desktop-file-utils appstream binutils-mingw-w64-x86-64 xdotool imagemagick
 PACKAGES += clang-format-14 clang-tidy-14   # make lint, make format
 PACKAGES += at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-daemon dbus-bin   # the screen reader's view through AT-SPI
+PACKAGES += orca speech-dispatcher openbox   # what Orca speaks: the screen reader, its speech server, a window manager whose active window it follows
 PACKAGES += libjpeg62-turbo-dev libjpeg-turbo-progs   # the strict JPEG reader; djpeg -strict, which the tests hold it against
 PACKAGES += dpkg-dev file lintian   # the Debian package (cpack: dpkg-shlibdeps, file) and its check
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

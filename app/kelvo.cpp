@@ -190,6 +190,23 @@ bool TfKelvo::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // The arrows go through the circuits in reading order, round from the last to the first.
+        const int step = key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1
+                         : key->key() == Qt::Key_Up || key->key() == Qt::Key_Left  ? -1
+                                                                                   : 0;
+        if (auto *rb = qobject_cast<QRadioButton *>(watched); rb && step != 0 && key->modifiers() == Qt::NoModifier) {
+            int at = 0;
+            while (at < kCircuitCount && component<QRadioButton>(circuitTable()[size_t(at)].radio) != rb)
+                ++at;
+            auto *next =
+                component<QRadioButton>(circuitTable()[size_t((at + step + kCircuitCount) % kCircuitCount)].radio);
+            runReported([next] {
+                // Checked before it takes the focus, so the focus says it is the chosen one.
+                next->setChecked(true);
+                next->setFocus(Qt::TabFocusReason);
+            });
+            return true;
+        }
         if (auto *rb = qobject_cast<QRadioButton *>(watched); rb && enter) {
             runReported([this, rb] {
                 // Choosing the button runs its change handler first.

@@ -9,7 +9,6 @@ TfDec24 *fDec24 = nullptr;
 namespace {
 
 using namespace design;
-using frame::led;
 
 constexpr TColor kEnableColor = 0x71B33C; // a medium green
 
@@ -49,15 +48,15 @@ const Table &look()
             frame::heading(719, 413, 160, 28, "Boolean functions:"),
 
             // Supply rail.
-            vwire(16, 109, 498),
+            rail(16, 109, 498),
             frame::railLabel(4, 614),
         };
         frame::appendSwitchedLine(t, {"1", 109, "stA1", "\r\nA1", true});
-        t.push_back(led("shLedA1", 147, 85, clLime));
+        t.push_back(led("shLedA1", "stA1", 147, 85, clLime));
         frame::appendSwitchedLine(t, {"0", 234, "stA0", "\r\nA0"});
-        t.push_back(led("shLedA0", 147, 211, clLime));
+        t.push_back(led("shLedA0", "stA0", 147, 211, clLime));
         frame::appendSwitchedLine(t, {"E", 485, "stE", "\r\nE"});
-        t.push_back(led("shLedE", 147, 462, kEnableColor));
+        t.push_back(led("shLedE", "stE", 147, 462, kEnableColor));
 
         // The gates' inputs, top to bottom, are 20, 49 and 79 px below their tops; the columns
         // left of them are A0 (250), Inv. 0 (288), Inv. 1 (343) and the E bus (400).
@@ -114,19 +113,19 @@ const Table &look()
             // Outputs.
             hwire(554, 138, 31),
             hwire(635, 138, 25),
-            led("shLedY3", 585, 114, clYellow),
+            led("shLedY3", "stY3", 585, 114, clYellow),
             frame::lineName("stY3", 660, 94, "\r\nY3"),
             hwire(554, 286, 31),
             hwire(635, 286, 25),
-            led("shLedY2", 585, 262, clYellow),
+            led("shLedY2", "stY2", 585, 262, clYellow),
             frame::lineName("stY2", 660, 242, "\r\nY2"),
             hwire(554, 436, 31),
             hwire(635, 436, 25),
-            led("shLedY1", 585, 413, clYellow),
+            led("shLedY1", "stY1", 585, 413, clYellow),
             frame::lineName("stY1", 660, 393, "\r\nY1"),
             hwire(554, 586, 31),
             hwire(635, 586, 25),
-            led("shLedY0", 585, 563, clYellow),
+            led("shLedY0", "stY0", 585, 563, clYellow),
             frame::lineName("stY0", 660, 543, "\r\nY0"),
 
             // Truth table; E stands outside the "Input" group.
@@ -211,7 +210,8 @@ void TfDec24::FormActivate()
 
 void TfDec24::imSwitchClick(int p)
 {
-    SetInput(p, true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, false, true);
+    SetInput(p, /*HasSwitch=*/true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, /*SwitchesOff=*/false,
+             /*NoWarnings=*/true);
     Decoder2to4(Enable, Inputs, Outputs, OutputLeds);
 }
 

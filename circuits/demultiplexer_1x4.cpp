@@ -9,7 +9,6 @@ TfDemult14 *fDemult14 = nullptr;
 namespace {
 
 using namespace design;
-using frame::led;
 
 // The plain colours, used while the coloured mode is off.
 constexpr TColor InputLedColor = clLime;
@@ -30,13 +29,13 @@ const Table &look()
             frame::heading(716, 450, 160, 28, "Boolean functions:"),
 
             // Supply rail.
-            vwire(16, 109, 498),
+            rail(16, 109, 498),
             frame::railLabel(4, 614),
         };
         frame::appendSwitchedLine(t, {"1", 109, "stS1", "\r\nS1", true});
-        t.push_back(led("shLedS1", 147, 85, SelectLedColor));
+        t.push_back(led("shLedS1", "stS1", 147, 85, SelectLedColor));
         frame::appendSwitchedLine(t, {"0", 234, "stS0", "\r\nS0"});
-        t.push_back(led("shLedS0", 147, 211, SelectLedColor));
+        t.push_back(led("shLedS0", "stS0", 147, 211, SelectLedColor));
         frame::appendSwitchedLine(t, {"I", 360, "stI", "\r\nI"});
 
         t.insert(t.end(), {
@@ -84,7 +83,7 @@ const Table &look()
             hwire(400, 316, 34),
             dot(396, 462),
             hwire(400, 466, 34),
-            led("shLedI", 147, 337, InputLedColor),
+            led("shLedI", "stI", 147, 337, InputLedColor),
 
             gate("imGate1", GateKind::And3, 434, 89),
             frame::gateCaption(468, 128, "AND 3"),
@@ -97,16 +96,16 @@ const Table &look()
 
             // Outputs.
             hwire(554, 138, 106),
-            led("shLedY3", 585, 114, clYellow),
+            led("shLedY3", "stY3", 585, 114, clYellow),
             frame::lineName("stY3", 660, 94, "\r\nY3"),
             hwire(554, 286, 106),
-            led("shLedY2", 585, 262, clYellow),
+            led("shLedY2", "stY2", 585, 262, clYellow),
             frame::lineName("stY2", 660, 242, "\r\nY2"),
             hwire(554, 436, 106),
-            led("shLedY1", 585, 413, clYellow),
+            led("shLedY1", "stY1", 585, 413, clYellow),
             frame::lineName("stY1", 660, 393, "\r\nY1"),
             hwire(554, 586, 106),
-            led("shLedY0", 585, 563, clYellow),
+            led("shLedY0", "stY0", 585, 563, clYellow),
             frame::lineName("stY0", 660, 543, "\r\nY0"),
 
             // Truth table.
@@ -219,7 +218,8 @@ void TfDemult14::mSettingsColoredClick()
 
 void TfDemult14::imSwitchClick(int p)
 {
-    SetInput(p, true, !Switches[size_t(p)].Closed, Switches, SelectLeds, Selects, false, true);
+    SetInput(p, /*HasSwitch=*/true, !Switches[size_t(p)].Closed, Switches, SelectLeds, Selects, /*SwitchesOff=*/false,
+             /*NoWarnings=*/true);
     Demultiplexer1x4(Selects, Input, Selected, Outputs, OutputLeds);
     LedSetInputColor(Selected, InputLedColor, Colored, InputLed);
 }

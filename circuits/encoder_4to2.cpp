@@ -9,7 +9,6 @@ TfEnc42 *fEnc42 = nullptr;
 namespace {
 
 using namespace design;
-using frame::led;
 
 // clang-format off
 const Table &look()
@@ -25,17 +24,17 @@ const Table &look()
             frame::heading(716, 374, 160, 28, "Boolean functions:"),
 
             // Supply rail.
-            vwire(16, 116, 400),
+            rail(16, 116, 400),
             frame::railLabel(6, 524),
         };
         frame::appendSwitchedLine(t, {"3", 116, "stY3", "\r\nY3", true});
-        t.push_back(led("shLedY3", 147, 92, clLime));
+        t.push_back(led("shLedY3", "stY3", 147, 92, clLime));
         frame::appendSwitchedLine(t, {"2", 234, "stY2", "\r\nY2"});
-        t.push_back(led("shLedY2", 147, 211, clLime));
+        t.push_back(led("shLedY2", "stY2", 147, 211, clLime));
         frame::appendSwitchedLine(t, {"1", 364, "stY1", "\r\nY1"});
-        t.push_back(led("shLedY1", 147, 339, clLime));
+        t.push_back(led("shLedY1", "stY1", 147, 339, clLime));
         frame::appendSwitchedLine(t, {"0", 485, "stY0", "\r\nY0"});
-        t.push_back(led("shLedY0", 147, 462, clLime));
+        t.push_back(led("shLedY0", "stY0", 147, 462, clLime));
 
         t.insert(t.end(), {
             // Y3 into OR 1, with a branch down to OR 0.
@@ -58,11 +57,11 @@ const Table &look()
             // Outputs.
             hwire(445, 139, 80),
             hwire(575, 139, 80),
-            led("shLedA1", 525, 114, clYellow),
+            led("shLedA1", "stA1", 525, 114, clYellow),
             frame::lineName("stA1", 660, 94, "\r\nA1"),
             hwire(445, 341, 80),
             hwire(575, 341, 80),
-            led("shLedA0", 525, 317, clYellow),
+            led("shLedA0", "stA0", 525, 317, clYellow),
             frame::lineName("stA0", 660, 297, "\r\nA0"),
 
             // Truth table.
@@ -146,8 +145,8 @@ void TfEnc42::FormActivate()
 void TfEnc42::imSwitchClick(int p)
 {
     // A dialog would break an exercise's round; its warning goes to the status line instead.
-    SetInput(p, true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, SwitchesOff,
-             NoWarnings || exerciseRuns());
+    SetInput(p, /*HasSwitch=*/true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, SwitchesOff,
+             /*NoWarnings=*/NoWarnings || exerciseRuns());
     warnInStatus(Inputs, NoWarnings);
     Encoder4to2(Inputs, Outputs, OutputLeds);
 }

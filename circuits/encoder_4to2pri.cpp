@@ -9,7 +9,6 @@ TfEnc42p *fEnc42p = nullptr;
 namespace {
 
 using namespace design;
-using frame::led;
 
 constexpr TColor kValidColor = 0x00A5FF; // orange
 
@@ -55,17 +54,17 @@ const Table &look()
             frame::heading(834, 413, 160, 28, "Boolean functions:"),
 
             // Supply rail.
-            vwire(16, 116, 460),
+            rail(16, 116, 460),
             frame::railLabel(4, 582),
         };
         frame::appendSwitchedLine(t, {"3", 116, "stY3", "\r\nY3", true, 0, 41});
-        t.push_back(led("shLedY3", 137, 92, clLime));
+        t.push_back(led("shLedY3", "stY3", 137, 92, clLime));
         frame::appendSwitchedLine(t, {"2", 234, "stY2", "\r\nY2", false, 0, 41});
-        t.push_back(led("shLedY2", 137, 211, clLime));
+        t.push_back(led("shLedY2", "stY2", 137, 211, clLime));
         frame::appendSwitchedLine(t, {"1", 364, "stY1", "\r\nY1", false, 0, 41});
-        t.push_back(led("shLedY1", 137, 339, clLime));
+        t.push_back(led("shLedY1", "stY1", 137, 339, clLime));
         frame::appendSwitchedLine(t, {"0", 485, "stY0", "\r\nY0", false, 0, 41});
-        t.push_back(led("shLedY0", 137, 462, clLime));
+        t.push_back(led("shLedY0", "stY0", 137, 462, clLime));
 
         t.insert(t.end(), {
             // Y3 into OR 1; its bus down the front of the gates feeds OR 0 and ends in the V gate.
@@ -111,15 +110,15 @@ const Table &look()
             // Outputs.
             hwire(684, 139, 20),
             hwire(754, 139, 25),
-            led("shLedA1", 704, 114, clYellow),
+            led("shLedA1", "stA1", 704, 114, clYellow),
             frame::lineName("stA1", 779, 94, "\r\nA1"),
             hwire(684, 320, 20),
             hwire(754, 320, 25),
-            led("shLedA0", 704, 295, clYellow),
+            led("shLedA0", "stA0", 704, 295, clYellow),
             frame::lineName("stA0", 779, 275, "\r\nA0"),
             hwire(684, 554, 20),
             hwire(754, 554, 25),
-            led("shLedV", 704, 530, kValidColor),
+            led("shLedV", "stV", 704, 530, kValidColor),
             frame::lineName("stV", 779, 510, "\r\nV"),
 
             // Truth table; V stands outside the "Output" group.
@@ -201,6 +200,7 @@ void TfEnc42p::FormActivate()
 void TfEnc42p::imSwitchClick(int p)
 {
     // Any number of switches may be closed: no exclusive mode, no warnings.
-    SetInput(p, true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, false, true);
+    SetInput(p, /*HasSwitch=*/true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, /*SwitchesOff=*/false,
+             /*NoWarnings=*/true);
     PriorityEncoder4to2(Inputs, Outputs, OutputLeds, Valid, ValidLed);
 }

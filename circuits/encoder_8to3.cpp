@@ -9,7 +9,6 @@ TfEnc83 *fEnc83 = nullptr;
 namespace {
 
 using namespace design;
-using frame::led;
 
 // clang-format off
 const Table &look()
@@ -25,25 +24,25 @@ const Table &look()
             frame::heading(716, 512, 160, 28, "Boolean functions:"),
 
             // Supply rail.
-            vwire(16, 116, 490),
+            rail(16, 116, 490),
             frame::railLabel(4, 611),
         };
         frame::appendSwitchedLine(t, {"7", 116, "stY7", "\r\nY7", true});
-        t.push_back(led("shLedY7", 147, 92, clLime));
+        t.push_back(led("shLedY7", "stY7", 147, 92, clLime));
         frame::appendSwitchedLine(t, {"6", 181, "stY6", "\r\nY6"});
-        t.push_back(led("shLedY6", 147, 158, clLime));
+        t.push_back(led("shLedY6", "stY6", 147, 158, clLime));
         frame::appendSwitchedLine(t, {"5", 247, "stY5", "\r\nY5"});
-        t.push_back(led("shLedY5", 147, 224, clLime));
+        t.push_back(led("shLedY5", "stY5", 147, 224, clLime));
         frame::appendSwitchedLine(t, {"4", 313, "stY4", "\r\nY4", false, 1});
-        t.push_back(led("shLedY4", 148, 290, clLime));
+        t.push_back(led("shLedY4", "stY4", 148, 290, clLime));
         frame::appendSwitchedLine(t, {"3", 379, "stY3", "\r\nY3"});
-        t.push_back(led("shLedY3", 147, 355, clLime));
+        t.push_back(led("shLedY3", "stY3", 147, 355, clLime));
         frame::appendSwitchedLine(t, {"2", 448, "stY2", "\r\nY2"});
-        t.push_back(led("shLedY2", 147, 422, clLime));
+        t.push_back(led("shLedY2", "stY2", 147, 422, clLime));
         frame::appendSwitchedLine(t, {"1", 512, "stY1", "\r\nY1"});
-        t.push_back(led("shLedY1", 147, 488, clLime));
+        t.push_back(led("shLedY1", "stY1", 147, 488, clLime));
         frame::appendSwitchedLine(t, {"0", 580, "stY0", "\r\nY0"});
-        t.push_back(led("shLedY0", 147, 556, clLime));
+        t.push_back(led("shLedY0", "stY0", 147, 556, clLime));
 
         // The lines rise to their gate inputs in a staircase left of the buses (Y6 at 240, Y5 at
         // 265, Y4 at 290), so no rising line crosses another; the buses at 319..394 cross the
@@ -98,15 +97,15 @@ const Table &look()
             // Outputs.
             hwire(525, 145, 40),
             hwire(615, 145, 40),
-            led("shLedA2", 565, 121, clYellow),
+            led("shLedA2", "stA2", 565, 121, clYellow),
             frame::lineName("stA2", 660, 101, "\r\nA2"),
             hwire(525, 368, 40),
             hwire(615, 368, 40),
-            led("shLedA1", 565, 344, clYellow),
+            led("shLedA1", "stA1", 565, 344, clYellow),
             frame::lineName("stA1", 660, 324, "\r\nA1"),
             hwire(525, 552, 40),
             hwire(615, 552, 40),
-            led("shLedA0", 565, 529, clYellow),
+            led("shLedA0", "stA0", 565, 529, clYellow),
             frame::lineName("stA0", 660, 508, "\r\nA0"),
 
             // Truth table.
@@ -200,8 +199,8 @@ void TfEnc83::FormActivate()
 void TfEnc83::imSwitchClick(int p)
 {
     // A dialog would break an exercise's round; its warning goes to the status line instead.
-    SetInput(p, true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, SwitchesOff,
-             NoWarnings || exerciseRuns());
+    SetInput(p, /*HasSwitch=*/true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, SwitchesOff,
+             /*NoWarnings=*/NoWarnings || exerciseRuns());
     warnInStatus(Inputs, NoWarnings);
     Encoder8to3(Inputs, Outputs, OutputLeds);
 }

@@ -10,7 +10,6 @@ TfMult41 *fMult41 = nullptr;
 namespace {
 
 using namespace design;
-using frame::led;
 
 // The plain colours, used while the coloured mode is off.
 constexpr TColor InputLedColor = clLime;
@@ -32,13 +31,13 @@ const Table &look()
             frame::heading(1020, 487, 160, 28, "Boolean functions:"),
 
             // Supply rail.
-            vwire(16, 109, 505),
+            rail(16, 109, 505),
             frame::railLabel(4, 620),
         };
         frame::appendSwitchedLine(t, {"1", 109, "stS1", "\r\nS1", true});
-        t.push_back(led("shLedS1", 147, 85, SelectLedColor));
+        t.push_back(led("shLedS1", "stS1", 147, 85, SelectLedColor));
         frame::appendSwitchedLine(t, {"0", 234, "stS0", "\r\nS0"});
-        t.push_back(led("shLedS0", 147, 211, SelectLedColor));
+        t.push_back(led("shLedS0", "stS0", 147, 211, SelectLedColor));
 
         t.insert(t.end(), {
             // S1 straight into AND 3; a branch down feeds AND 2 and Inv. 1, whose output feeds
@@ -76,16 +75,16 @@ const Table &look()
 
             // The data lines start at their LEDs, each into the lowest input of its gate.
             hwire(440, 168, 31),
-            led("shLedI3", 395, 144, InputLedColor, TabStop),
+            led("shLedI3", "laI3", 395, 144, InputLedColor, TabStop),
             label("laI3", 450, 173, 20, 28, "I3", 20, Bold),
             hwire(440, 316, 31),
-            led("shLedI2", 395, 292, InputLedColor, TabStop),
+            led("shLedI2", "laI2", 395, 292, InputLedColor, TabStop),
             label("laI2", 450, 321, 20, 28, "I2", 20, Bold),
             hwire(440, 466, 31),
-            led("shLedI1", 395, 443, InputLedColor, TabStop),
+            led("shLedI1", "laI1", 395, 443, InputLedColor, TabStop),
             label("laI1", 450, 471, 20, 28, "I1", 20, Bold),
             hwire(440, 616, 31),
-            led("shLedI0", 395, 593, InputLedColor, TabStop),
+            led("shLedI0", "laI0", 395, 593, InputLedColor, TabStop),
             label("laI0", 450, 621, 20, 28, "I0", 20, Bold),
 
             gate("imGate1", GateKind::And3, 471, 89),
@@ -111,19 +110,19 @@ const Table &look()
             hwire(591, 586, 137),
             vwire(725, 391, 198),
             hwire(725, 391, 14),
-            led("shLedY3", 624, 116, AndLedColor),
+            led("shLedY3", "laY3", 624, 116, AndLedColor),
             label("laY3", 678, 143, 20, 28, "Y3", 20),
-            led("shLedY2", 624, 263, AndLedColor),
+            led("shLedY2", "laY2", 624, 263, AndLedColor),
             label("laY2", 678, 254, 20, 28, "Y2", 20),
-            led("shLedY1", 624, 413, AndLedColor),
+            led("shLedY1", "laY1", 624, 413, AndLedColor),
             label("laY1", 678, 442, 20, 28, "Y1", 20),
-            led("shLedY0", 624, 564, AndLedColor),
+            led("shLedY0", "laY0", 624, 564, AndLedColor),
             label("laY0", 678, 556, 20, 28, "Y0", 20),
 
             gate("imGate5", GateKind::Or4, 739, 313),
             frame::gateCaption(788, 288, "OR"),
             hwire(859, 361, 107),
-            led("shLedY", 889, 337, clYellow),
+            led("shLedY", "stY", 889, 337, clYellow),
             frame::lineName("stY", 966, 316, "\r\nY"),
 
             // Truth table.
@@ -237,14 +236,16 @@ void TfMult41::mSettingsColoredClick()
 
 void TfMult41::imSwitchClick(int p)
 {
-    SetInput(p, true, !Switches[size_t(p)].Closed, Switches, SelectLeds, Selects, false, true);
+    SetInput(p, /*HasSwitch=*/true, !Switches[size_t(p)].Closed, Switches, SelectLeds, Selects, /*SwitchesOff=*/false,
+             /*NoWarnings=*/true);
     Multiplexer4x1(Selects, Inputs, Selected, Output, AndLeds, OutputLed);
     LedSetInputColor(Selected, clYellow, Colored, OutputLed);
 }
 
 void TfMult41::shLedIMouseDown(int k)
 {
-    SetInput(k, false, !InputLeds[size_t(k)].Lit, NoSwitches, InputLeds, Inputs, false, true);
+    SetInput(k, /*HasSwitch=*/false, !InputLeds[size_t(k)].Lit, NoSwitches, InputLeds, Inputs, /*SwitchesOff=*/false,
+             /*NoWarnings=*/true);
     Multiplexer4x1(Selects, Inputs, Selected, Output, AndLeds, OutputLed);
     LedSetInputColor(Selected, clYellow, Colored, OutputLed);
 }

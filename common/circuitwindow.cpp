@@ -41,6 +41,7 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
             reported([this] { btCloseClick(); }));
     m_signals = new SignalView(this, [this]() -> const netlist::Netlist & { return netlist(); });
     m_readout.setNetlist([this]() -> const netlist::Netlist & { return netlist(); });
+    m_readout.setRowSource([this] { return m_signals->presentRow(); });
     m_status = new StatusLine(this);
     m_signals->setSubmenu([this] { return makeExercise()->menu(); });
 }
@@ -104,11 +105,11 @@ void CircuitWindow::relabelTexts(int highest, const char *details, const QString
 
 TSwitch CircuitWindow::bindSwitch(const char *id) const
 {
-    const PartLinks &links = component<Picture>(("imSwitch" + QByteArray(id)).constData())->links();
+    const TargetLinks &links = *component<Picture>(("imSwitch" + QByteArray(id)).constData())->links<TargetLinks>();
     TSwitch s;
     s.ShapeA = links.blade;
     s.ShapeB = links.knob;
-    s.Top = links.blade->links().designedTop;
+    s.Top = links.blade->designedTop();
     return s;
 }
 

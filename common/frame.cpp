@@ -2,8 +2,6 @@
 #include "common/frame.h"
 #include <QByteArray>
 #include <deque>
-#include <stdexcept>
-#include <string>
 
 namespace frame {
 
@@ -19,14 +17,6 @@ const char *keep(const QByteArray &name)
     return names.back().constData();
 }
 } // namespace
-
-Item led(const char *name, int x, int y, TColor color, unsigned style)
-{
-    const size_t prefix = qstrlen(kLedPrefix);
-    if (qstrncmp(name, kLedPrefix, prefix) != 0)
-        throw std::invalid_argument(std::string("An LED's name starts with ") + kLedPrefix + ": " + name + ".");
-    return design::led(name, name + prefix, x, y, color, style);
-}
 
 void appendCodeRow(Table &table, int y, int k, std::span<const int> inputX, std::span<const int> outputX)
 {

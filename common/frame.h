@@ -13,11 +13,6 @@ using design::Table;
 
 inline constexpr const char *kSwitchHint = "To simulate the circuit, just click on the switch symbols...";
 
-// An LED is named after the line it shows: shLedY3 shows Y3. Marked design::TabStop, the user
-// presses it.
-inline constexpr const char *kLedPrefix = "shLed";
-Item led(const char *name, int x, int y, TColor color, unsigned style = design::Plain);
-
 // clang-format off
 // The page zones.
 inline Item title(int x, const char *caption) { return design::text("stTitle", x, 5, 414, 30, caption, 23, design::Bold | design::Underline | design::Centered); }
@@ -58,11 +53,11 @@ void appendCodeRow(Table &table, int y, int k, std::span<const int> inputX, std:
 // sits 1 px further right).
 struct SwitchedLine
 {
-    const char *id;          // "3" names shSwitch3a, shSwitch3b and imSwitch3; "E" names shSwitchEa
-    int y;                   // top of the wire
-    const char *nameName;    // "stY3"
-    const char *nameCaption; // "\r\nY3"
-    bool top = false;        // the top line starts at the rail's top end, without a dot
+    const char *id = nullptr;          // "3" names shSwitch3a, shSwitch3b and imSwitch3; "E" names shSwitchEa
+    int y = 0;                         // top of the wire
+    const char *nameName = nullptr;    // "stY3"
+    const char *nameCaption = nullptr; // "\r\nY3"
+    bool top = false;                  // the top line starts at the rail's top end, without a dot
     int dx = 0;
     int ledWire = 51; // the wire from the right contact to the LED; 41 in the priority encoder
 };

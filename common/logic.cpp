@@ -91,7 +91,7 @@ void Multiplexer4x1(std::span<const bool> Selects, std::span<const bool> Inputs,
                     std::span<TLed> AndLeds, TLed &OutputLed)
 {
     const bool S0 = Selects[0], S1 = Selects[1];
-    std::array<bool, 4> Gates;
+    std::array<bool, 4> Gates{};
     Gates[3] = Inputs[3] && S1 && S0;
     Gates[2] = Inputs[2] && S1 && !S0;
     Gates[1] = Inputs[1] && !S1 && S0;

@@ -26,7 +26,6 @@ constexpr double kDotReach = 4.5;  // a dot's centre this close to a meeting cov
 constexpr double kPinReach = 4.0;  // a wire end this close to a pin centre meets it
 constexpr double kLedReach = 2.0;  // beyond the LED's radius
 constexpr double kNameReach = 6.0; // a wire end this close to a line name runs on to it
-constexpr double kRailLabelReach = 14.0;
 
 QRectF grown(const QRectF &r, double by) { return r.adjusted(-by, -by, by, by); }
 
@@ -61,8 +60,6 @@ bool atEnd(const Bar &bar, QPointF p)
     const double hi = bar.horizontal ? bar.rect.right() : bar.rect.bottom();
     return std::min(std::abs(s - lo), std::abs(s - hi)) <= kEndZone;
 }
-
-bool isLineName(const Text &t) { return t.caption.startsWith(QLatin1String("\r\n")); }
 
 QString gateLabel(const Netlist &n, const Gate &g)
 {
@@ -106,15 +103,38 @@ Drawing extract(const QWidget *window)
         const QRectF rect(w->geometry());
         const QString name = w->objectName();
         auto *shape = qobject_cast<Shape *>(w);
+        auto nameOf = [&d](const StaticText *text) {
+            if (!text)
+                return QString();
+            d.lineNames.push_back(QRectF(text->geometry()));
+            return plainName(text->caption());
+        };
         switch (w->partKind()) {
-        case PartKind::Wire: d.wires.push_back({name, rect, rect.height() <= 3, shape}); break;
+        case PartKind::Wire: {
+            const WireLinks *links = w->links<WireLinks>();
+            d.wires.push_back({name, rect, rect.height() <= 3, shape, links && links->rail});
+            break;
+        }
         case PartKind::Dot: d.dots.push_back({name, rect, shape}); break;
         case PartKind::Contact: d.contacts.push_back({name, rect, shape}); break;
         case PartKind::Bubble: d.bubbles.push_back({name, rect, shape}); break;
-        case PartKind::Led: d.leds.push_back({{name, rect, shape}, shape, w->links().line}); break;
-        case PartKind::Gate: d.gates.push_back({name, rect, &gateSymbol(w->links().gate)}); break;
+        case PartKind::Led: {
+            const LedLinks *links = w->links<LedLinks>();
+            d.leds.push_back({{name, rect, shape}, shape, nameOf(links ? links->lineName : nullptr)});
+            break;
+        }
+        case PartKind::Gate: {
+            const GateLinks *links = w->links<GateLinks>();
+            d.gates.push_back({name, rect, links ? &gateSymbol(links->gate) : nullptr});
+            break;
+        }
         case PartKind::Blade: d.blades.push_back({name, rect, w}); break;
-        case PartKind::ClickTarget: d.targets.push_back({name, rect, qobject_cast<Picture *>(w)}); break;
+        case PartKind::ClickTarget: {
+            const TargetLinks *links = w->links<TargetLinks>();
+            nameOf(links ? links->lineName : nullptr);
+            d.targets.push_back({name, rect, qobject_cast<Picture *>(w)});
+            break;
+        }
         case PartKind::Text:
         case PartKind::Label:
             if (auto *t = qobject_cast<StaticText *>(w))
@@ -277,12 +297,11 @@ Netlist connect(const Drawing &drawing)
                     leads = true;
                 }
             }
-            for (const Text &t : d.texts) {
-                if (t.caption == QLatin1String("+Vs") && grown(t.rect, kRailLabelReach).contains(p))
+            if (a.rail && e == 1)
+                leads = true; // down into the supply, at its label
+            for (const QRectF &lineName : d.lineNames)
+                if (grown(lineName, kNameReach).contains(p))
                     leads = true;
-                if (isLineName(t) && grown(t.rect, kNameReach).contains(p))
-                    leads = true;
-            }
             if (!leads)
                 faults << QStringLiteral("%1 ends at %2 and leads nowhere.").arg(a.name, at(p));
         }
@@ -314,16 +333,11 @@ Netlist connect(const Drawing &drawing)
         }
     }
 
-    // The supply rail: the vertical bar that ends just above the "+Vs" label.
-    for (const Text &t : d.texts) {
-        if (t.caption != QLatin1String("+Vs"))
-            continue;
-        for (size_t i = 0; i < d.wires.size(); ++i)
-            if (!d.wires[i].horizontal && grown(t.rect, kRailLabelReach).contains(d.wires[i].end(1)))
-                n.rail = int(i);
-    }
+    for (size_t i = 0; i < d.wires.size(); ++i)
+        if (d.wires[i].rail)
+            n.rail = int(i);
     if (n.rail < 0)
-        faults << QStringLiteral("No supply rail ends above a \"+Vs\" label.");
+        faults << QStringLiteral("No wire is marked as the supply rail.");
 
     // Switches: a blade over two contacts, with a click target over it.
     for (size_t b = 0; b < d.blades.size(); ++b) {

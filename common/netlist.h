@@ -40,6 +40,7 @@ struct Bar
     QRectF rect;
     bool horizontal = true;
     Shape *shape = nullptr;
+    bool rail = false;            // the supply rail, as the builder marks it
     QPointF end(int which) const; // 0: left or top end, 1: right or bottom end, on the centre line
 };
 
@@ -70,7 +71,7 @@ struct Drawing
     {
         Disc disc;
         Shape *shape = nullptr;
-        QString line;
+        QString line; // plain, from the text that names it: "Y3"
     };
     std::vector<Led> leds;
     struct Gate
@@ -94,9 +95,10 @@ struct Drawing
         Picture *picture = nullptr;
     };
     std::vector<Target> targets;
-    std::vector<Text> texts;    // static texts and labels
-    std::vector<Text> headings; // the truth table's column headings, as the builder recorded them
-    std::vector<Text> cells;    // and its cells
+    std::vector<Text> texts;       // static texts and labels
+    std::vector<QRectF> lineNames; // the texts that name the lines of LEDs and switches, where a wire may end
+    std::vector<Text> headings;    // the truth table's column headings, as the builder recorded them
+    std::vector<Text> cells;       // and its cells
     struct Panel
     {
         QRectF rect;
@@ -111,9 +113,9 @@ struct Drawing
 // through) or one pin of a gate.
 struct Node
 {
-    enum Kind { Wire, Contact, Led, GateInput, GateOutput } kind;
-    int index;   // into the drawing's list of that kind
-    int pin = 0; // gate pins: which input
+    enum Kind { Wire, Contact, Led, GateInput, GateOutput } kind = Wire;
+    int index = 0; // into the drawing's list of that kind
+    int pin = 0;   // gate pins: which input
 };
 
 struct Switch

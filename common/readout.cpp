@@ -9,7 +9,7 @@
 
 namespace {
 
-const GateSymbol &symbolOf(const Part *gate) { return gateSymbol(gate->links().gate); }
+const GateSymbol &symbolOf(const Part *gate) { return gateSymbol(gate->links<GateLinks>()->gate); }
 
 QString gateKindName(const Part *gate)
 {
@@ -46,19 +46,19 @@ bool Readout::isOn(const Part *p) const
     if (p->is(PartKind::Led))
         return static_cast<const Shape *>(p)->brushStyle() == Qt::SolidPattern;
     if (p->is(PartKind::ClickTarget)) {
-        const Shape *blade = p->links().blade;
-        return blade && blade->y() > blade->links().designedTop;
+        const TargetLinks *links = p->links<TargetLinks>();
+        return links && links->blade && links->blade->y() > links->blade->designedTop();
     }
     return false;
 }
 
 QString Readout::signalOf(const Part *p)
 {
-    if (p->is(PartKind::Led))
-        return shown(p->links().line);
+    if (const LedLinks *links = p->links<LedLinks>(); links && links->lineName)
+        return shown(netlist::plainName(links->lineName->caption()));
     // A switch is named after its line, as the line's name text shows it.
-    if (const StaticText *text = p->links().lineName)
-        return text->text().trimmed();
+    if (const TargetLinks *links = p->links<TargetLinks>(); links && links->lineName)
+        return links->lineName->text().trimmed();
     return {};
 }
 

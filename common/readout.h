@@ -34,6 +34,8 @@ public:
 
     // Where the window's netlist comes from, asked only when a gate is read.
     void setNetlist(std::function<const netlist::Netlist &()> netlist) { m_netlist = std::move(netlist); }
+    // Which row of the truth table the present inputs select (-1: none), from who knows it.
+    void setRowSource(std::function<int()> source) { m_rowSource = std::move(source); }
 
     // The exercise that covers parts of the drawing, or nullptr.
     void setCovering(const Covering *covering) { m_covering = covering; }
@@ -47,6 +49,7 @@ public:
     QString name(const Part *part) const override;
     QString toolTip(const Part *part) const override;
     bool isOn(const Part *part) const override;
+    int presentRow() const override { return m_rowSource ? m_rowSource() : -1; }
 
 private:
     static QString signalOf(const Part *part);
@@ -55,6 +58,7 @@ private:
 
     GateTable m_gates;
     std::function<const netlist::Netlist &()> m_netlist;
+    std::function<int()> m_rowSource;
     mutable std::vector<QString> m_names; // the netlist's nets by name, once asked
     const Covering *m_covering = nullptr;
 };

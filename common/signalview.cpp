@@ -79,10 +79,14 @@ SignalView::SignalView(Form *window, std::function<const netlist::Netlist &()> n
         a->setCheckable(true);
         window->addAction(a);
     }
-    connect(levelsAction(), &QAction::toggled, this,
-            reported([this] { SignalSettings::instance().setLevelsShown(m_levelsAction->isChecked()); }));
-    connect(rowAction(), &QAction::toggled, this,
-            reported([this] { SignalSettings::instance().setRowMarked(m_rowAction->isChecked()); }));
+    connect(levelsAction(), &QAction::toggled, this, reported([this] {
+                SignalSettings::instance().setLevelsShown(m_levelsAction->isChecked());
+                tell(true);
+            }));
+    connect(rowAction(), &QAction::toggled, this, reported([this] {
+                SignalSettings::instance().setRowMarked(m_rowAction->isChecked());
+                tell(false);
+            }));
     connect(&settings, &SignalSettings::changed, this, reported([this] { follow(); }));
 
     for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)})
@@ -133,6 +137,28 @@ void SignalView::setOutputsHidden(bool hidden)
 {
     m_outputsHidden = hidden;
     moveBand();
+}
+
+void SignalView::tell(bool levels)
+{
+    // A shortcut changes nothing a screen reader is looking at: it is told what changed.
+    QString text;
+    if (levels)
+        text = m_levels ? QStringLiteral("Signal levels shown.") : QStringLiteral("Signal levels hidden.");
+    else if (m_row && m_band)
+        text = m_band->accessibleText() + QLatin1Char('.');
+    else
+        text = QStringLiteral("Truth table: no row marked.");
+    m_window->view()->announce(text);
+}
+
+int SignalView::presentRow()
+{
+    build();
+    if (m_table.columns.empty())
+        return -1;
+    const netlist::InputLevels inputs = m_levels || m_row ? m_inputs : netlist::shownInputs(*m_net);
+    return netlist::presentRow(m_table, netlist::inputLevels(*m_net, inputs));
 }
 
 void SignalView::openMenu(QPoint globalPos)

@@ -84,6 +84,8 @@ public:
     std::optional<bool> levelOf(const QString &name) const; // a net's level; nullopt while both are off
     std::vector<std::pair<const Shape *, bool>> ledLevels() const; // each LED with its net's level
     int markedRow() const { return m_marked; }                     // into the table's rows; -1 for none
+    // The row the present inputs select, marked or not; -1 for none. Reads the netlist if need be.
+    int presentRow();
     const netlist::TruthTable &table() const { return m_table; }
     const Part *band() const;
     // "Y₃: High" for a wire, dot or contact within 3 px of a point of the drawing; empty elsewhere.
@@ -94,6 +96,7 @@ protected:
 
 private:
     void follow();
+    void tell(bool levels);
     void openMenuAtFocus();
     void build();
     void refresh();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
@@ -161,8 +162,112 @@ private:
     QPointer<QMenu> m_menu;
 };
 
+// A menu whose children are its actions, whatever role each item plays: Qt's own finds only
+// plain items and separators, so a screen reader lost the checkable ones (index -1). When the
+// menu bar switches from one menu to the next, the new menu's highlighted item is told as the
+// focus once the menu is up; the bar's own events alone leave the last focus standing.
+class MenuAccessible : public QAccessibleWidget
+{
+public:
+    explicit MenuAccessible(QMenu *menu) : QAccessibleWidget(menu, QAccessible::PopupMenu)
+    {
+        menu->installEventFilter(focusTeller());
+    }
+
+    QMenu *menu() const { return static_cast<QMenu *>(widget()); }
+    // As for Qt's own: a menu that drops from the menu bar (or from another menu) is the child
+    // of the item that opens it.
+    QAccessibleInterface *parent() const override
+    {
+        QAction *opener = menu()->menuAction();
+        for (QObject *owner : opener->associatedObjects()) {
+            auto *bar = qobject_cast<QWidget *>(owner);
+            if (bar == menu() || !bar || !bar->isVisible()
+                || !(qobject_cast<QMenuBar *>(bar) || qobject_cast<QMenu *>(bar)))
+                continue;
+            if (QAccessibleInterface *barIface = QAccessible::queryAccessibleInterface(bar))
+                for (int i = 0; i < barIface->childCount(); ++i)
+                    if (QAccessibleInterface *item = barIface->child(i); item && item->object() == opener)
+                        return item;
+        }
+        return QAccessibleWidget::parent();
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? readable(menu()->title()) : QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAction *> actions = menu()->actions();
+        return index >= 0 && index < actions.size() ? QAccessible::queryAccessibleInterface(actions.at(index))
+                                                    : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(menu()->actions().indexOf(qobject_cast<QAction *>(child->object()))) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAction *action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        QAction *action = menu()->activeAction();
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+
+private:
+    class FocusTeller : public QObject
+    {
+    public:
+        FocusTeller()
+        {
+            // Switching menus, the window behind them takes the focus back for a moment, and
+            // Qt tells that focus after the new menu's item.
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, [] {
+                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                    tellLater(menu);
+            });
+        }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                if (auto *menu = qobject_cast<QMenu *>(watched))
+                    tellLater(menu);
+            return false;
+        }
+
+    private:
+        static void tellLater(QMenu *menu)
+        {
+            QTimer::singleShot(0, menu, [menu = QPointer<QMenu>(menu)] {
+                if (!menu || !menu->isVisible() || !menu->activeAction() || !QAccessible::isActive())
+                    return;
+                QAccessibleEvent focus(menu, QAccessible::Focus);
+                focus.setChild(int(menu->actions().indexOf(menu->activeAction())));
+                QAccessible::updateAccessibility(&focus);
+            });
+        }
+    };
+    static FocusTeller *focusTeller()
+    {
+        static QPointer<FocusTeller> teller;
+        if (!teller) {
+            teller = new FocusTeller;
+            teller->setParent(qApp);
+        }
+        return teller;
+    }
+};
+
 QAccessibleInterface *controlFactory(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("QMenu"))
+        return new MenuAccessible(static_cast<QMenu *>(object));
     if (className == QLatin1String("QPushButton") || className == QLatin1String("QRadioButton"))
         return new ButtonAccessible(static_cast<QAbstractButton *>(object));
     if (className == QLatin1String("QAction")) {

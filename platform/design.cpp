@@ -154,22 +154,18 @@ Part *makePart(const QWidget *client, const Item &item, const QString &caption)
 
 bool isControl(Kind kind) { return kind == Kind::Button || kind == Kind::Radio; }
 
-// The drawn kinds are the first of the design kinds, in the same order.
-static_assert(int(Kind::Memo) == int(PartKind::Memo) && int(Kind::Blade) == int(PartKind::Blade)
-              && int(Kind::ClickTarget) == int(PartKind::ClickTarget));
-PartKind partKind(Kind kind) { return PartKind(int(kind)); }
-
-// A click target's links to its switch, once every part of the table is built.
-void linkTarget(const Components &built, const Item &item, Part *target)
+// The links that name other parts, once every part of the table is built: a click target's
+// to its switch (and its blade's back to it), an LED's to the text that names its line.
+void linkParts(const Components &built, const Item &item, Part *part)
 {
-    PartLinks links = target->links();
-    links.blade = find<Shape>(built, item.blade);
-    links.knob = find<Shape>(built, item.knob);
-    links.lineName = item.text ? find<StaticText>(built, item.text) : nullptr;
-    target->setLinks(links);
-    PartLinks bladeLinks = links.blade->links();
-    bladeLinks.target = target;
-    links.blade->setLinks(bladeLinks);
+    StaticText *lineName = item.text ? find<StaticText>(built, item.text) : nullptr;
+    if (item.kind == Kind::Led) {
+        part->setLinks(LedLinks{lineName});
+        return;
+    }
+    TargetLinks links{find<Shape>(built, item.blade), find<Shape>(built, item.knob), lineName};
+    part->setLinks(links);
+    links.blade->setLinks(BladeLinks{part});
 }
 
 } // namespace
@@ -196,7 +192,7 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
 
     std::array<int, kKinds> counts{};
     QMenu *currentMenu = nullptr;
-    std::vector<std::pair<const Item *, Part *>> targets;
+    std::vector<std::pair<const Item *, Part *>> linked;
     for (const Item &item : table) {
         const QString &role = roleText(item.kind);
         const QString name =
@@ -250,18 +246,16 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
 
         Part *part = makePart(client, item, caption);
         part->setObjectName(name);
-        part->setPartKind(partKind(item.kind));
+        part->setPartKind(item.kind);
         part->setProperty("role", role);
         part->setGeometry(QRect(item.x, item.y, item.w, item.h));
         part->setTabStop(item.style & TabStop);
-        PartLinks links;
         // A switch is closed while its blade is below its designed top.
-        links.designedTop = item.y;
-        if (item.kind == Kind::Led)
-            links.line = caption;
+        part->setDesignedTop(item.y);
         if (item.kind == Kind::Gate)
-            links.gate = item.gate;
-        part->setLinks(links);
+            part->setLinks(GateLinks{item.gate});
+        if (item.kind == Kind::Wire)
+            part->setLinks(WireLinks{(item.style & Rail) != 0});
         scene->addItem(part);
         if (item.style & (TableHeading | TableCell)) {
             view->addTableCell(part, item.style & TableHeading);
@@ -280,11 +274,11 @@ Components build(QMainWindow *window, QWidget *client, QSize clientSize, const T
         default: break;
         }
         keep(name, part);
-        if (item.kind == Kind::ClickTarget)
-            targets.emplace_back(&item, part);
+        if (item.kind == Kind::ClickTarget || item.kind == Kind::Led)
+            linked.emplace_back(&item, part);
     }
-    for (const auto &[item, target] : targets)
-        linkTarget(built, *item, target);
+    for (const auto &[item, part] : linked)
+        linkParts(built, *item, part);
     return built;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/colors.h"
 #include "platform/gates.h"
 #include "platform/layer.h"
+#include "platform/part.h"
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
@@ -19,27 +20,7 @@ class QWidget;
 
 namespace design {
 
-enum class Kind {
-    Panel,       // rectangle with a 1 px black outline (white or cream)
-    Rule,        // a thin black line in a table
-    Wire,        // a black bar 3 px thick
-    Dot,         // a junction dot, black circle 12 x 12
-    Contact,     // a switch contact, black circle 12 x 12
-    Blade,       // a switch blade, black bar
-    Knob,        // a switch knob, black bar
-    Led,         // a circle 50 x 50 in its design colour
-    Bubble,      // an inversion bubble: white circle, 2 px black outline
-    Gate,        // a gate picture from the resources
-    ClickTarget, // a transparent picture that reports clicks
-    Picture,     // a picture area, with an optional raster picture from the resources
-    Text,        // static text
-    Label,       // label
-    Memo,        // read-only one-line memo
-    Button,      // push button
-    Radio,       // radio button
-    Menu,        // a menu of the window's menu bar
-    MenuItem,    // an item of the last menu
-};
+using Kind = PartKind;
 
 enum Style : unsigned {
     Plain = 0,
@@ -53,6 +34,7 @@ enum Style : unsigned {
     TabStop = 1u << 7,      // a part the keyboard reaches: a text to be read, an LED to press
     TableHeading = 1u << 8, // a label of a table's heading row: it names the column below it
     TableCell = 1u << 9,    // a label in a table's body; the rows are read from the top down
+    Rail = 1u << 10,        // the wire that is the supply rail
 };
 
 inline constexpr TColor kDefaultColor = 0xFFFFFFFFu;
@@ -81,14 +63,16 @@ inline Item wire(int x, int y, int w, int h) { return {Kind::Wire, nullptr, x, y
 // A horizontal wire from x, length w, with its top at y; a vertical one from y, length h, left at x.
 inline Item hwire(int x, int y, int w) { return wire(x, y, w, 3); }
 inline Item vwire(int x, int y, int h) { return wire(x, y, 3, h); }
+// The supply rail: a vertical wire from y, length h.
+inline Item rail(int x, int y, int h) { return {Kind::Wire, nullptr, x, y, 3, h, nullptr, 0, Rail}; }
 inline Item dot(int x, int y) { return {Kind::Dot, nullptr, x, y, 12, 12}; }
 inline Item contact(int x, int y) { return {Kind::Contact, nullptr, x, y, 12, 12}; }
 inline Item blade(const char *name, int x, int y) { return {Kind::Blade, name, x, y, 40, 6}; }
 inline Item knob(const char *name, int x, int y) { return {Kind::Knob, name, x, y, 6, 15}; }
-// An LED showing `line` ("Y3"); one marked TabStop is pressed by the user.
-inline Item led(const char *name, const char *line, int x, int y, TColor color, unsigned style = Plain)
+// An LED and the text that names the line it shows ("stY3"); one marked TabStop is pressed by the user.
+inline Item led(const char *name, const char *lineName, int x, int y, TColor color, unsigned style = Plain)
 {
-    return {Kind::Led, name, x, y, 50, 50, line, 0, style, color};
+    return {Kind::Led, name, x, y, 50, 50, lineName, 0, style, color};
 }
 inline Item bubble(int x, int y, int size) { return {Kind::Bubble, nullptr, x, y, size, size}; }
 inline Item gate(const char *name, GateKind kind, int x, int y)

@@ -14,9 +14,9 @@ class SceneView;
 
 struct FormProperties
 {
-    const char *caption;
-    int left, top;
-    int clientWidth, clientHeight; // below the menu bar
+    const char *caption = nullptr;
+    int left = 0, top = 0;
+    int clientWidth = 0, clientHeight = 0; // below the menu bar
     bool minimiseButton = false;
     int fontPx = 17;
 };

@@ -7,42 +7,61 @@
 #include "platform/layer.h"
 #include <QGraphicsObject>
 #include <QRect>
+#include <variant>
 
 class Part;
 class Shape;
 class StaticText;
 
-// What a part is in a window's drawing. Its type() is QGraphicsItem::UserType + 1 + the kind.
+// What a component of a window's design is; the drawn kinds come first, and a part's type()
+// is QGraphicsItem::UserType + 1 + its kind. The controls (Button on) are widgets, not parts.
 enum class PartKind {
-    Panel,
-    Rule,
-    Wire,
-    Dot,
-    Contact,
-    Blade,
-    Knob,
-    Led,
-    Bubble,
-    Gate,
-    ClickTarget,
-    Picture,
-    Text,
-    Label,
-    Memo
+    Panel,       // rectangle with a 1 px black outline (white or cream)
+    Rule,        // a thin black line in a table
+    Wire,        // a black bar 3 px thick
+    Dot,         // a junction dot, black circle 12 x 12
+    Contact,     // a switch contact, black circle 12 x 12
+    Blade,       // a switch blade, black bar
+    Knob,        // a switch knob, black bar
+    Led,         // a circle 50 x 50 in its design colour
+    Bubble,      // an inversion bubble: white circle, 2 px black outline
+    Gate,        // a gate picture from the resources
+    ClickTarget, // a transparent picture that reports clicks
+    Picture,     // a picture area, with an optional raster picture from the resources
+    Text,        // static text
+    Label,       // label
+    Memo,        // read-only one-line memo
+    Button,      // push button
+    Radio,       // radio button
+    Menu,        // a menu of the window's menu bar
+    MenuItem,    // an item of the last menu
 };
 
-// What the design builder tells a part about itself and the parts it belongs with; beyond its
-// designed top, a part has only the links of its kind.
-struct PartLinks
+// The links the design builder gives a part of each kind to the parts it belongs with; a part
+// of another kind has none, and asking it gives nullptr.
+struct TargetLinks // a click target
 {
-    Shape *blade = nullptr;         // a click target: its switch's blade
-    Shape *knob = nullptr;          // a click target: its switch's knob
-    StaticText *lineName = nullptr; // a click target: the text that names its switch's line
-    Part *target = nullptr;         // a blade: the click target of its switch
-    int designedTop = 0;            // its designed top; a blade's top while the switch is open
-    QString line;                   // an LED: the line it shows ("Y3")
-    GateKind gate = GateKind::Or2;  // a gate: its kind, whose symbol has its pins
+    Shape *blade = nullptr;         // its switch's blade
+    Shape *knob = nullptr;          // and knob
+    StaticText *lineName = nullptr; // the text that names its switch's line
 };
+struct BladeLinks
+{
+    Part *target = nullptr; // the click target of its switch
+};
+struct LedLinks
+{
+    StaticText *lineName = nullptr; // the text that names the line it shows
+};
+struct GateLinks
+{
+    GateKind gate = GateKind::Or2; // its kind, whose symbol has its pins
+};
+struct WireLinks
+{
+    bool rail = false; // the supply rail
+};
+using PartLinks = std::variant<std::monostate, TargetLinks, BladeLinks, LedLinks, GateLinks, WireLinks>;
 
 class Part : public QGraphicsObject
 {
@@ -59,8 +78,16 @@ public:
     void setPartKind(PartKind kind) { m_kind = kind; }
     bool is(PartKind kind) const { return m_kind == kind; }
 
-    const PartLinks &links() const { return m_links; }
+    // The links of its kind: links<TargetLinks>() of a click target; nullptr for any other.
+    template <class L>
+    const L *links() const
+    {
+        return std::get_if<L>(&m_links);
+    }
     void setLinks(const PartLinks &links) { m_links = links; }
+    // Its top as designed: a blade's top while its switch is open.
+    int designedTop() const { return m_designedTop; }
+    void setDesignedTop(int top) { m_designedTop = top; }
 
     // The designed rectangle, in the coordinates of the window's client area.
     QRect geometry() const { return QRect(pos().toPoint(), m_size); }
@@ -100,6 +127,7 @@ private:
     QString m_role;
     PartKind m_kind = PartKind::Panel;
     PartLinks m_links;
+    int m_designedTop = 0;
     bool m_tabStop = false;
     QSize m_size;
 };

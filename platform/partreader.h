@@ -18,4 +18,6 @@ public:
     virtual QString toolTip(const Part *part) const = 0;
     // A switch closed, an LED lit.
     virtual bool isOn(const Part *part) const = 0;
+    // The row of the drawing's table that the present inputs select, from the top; -1 for none.
+    virtual int presentRow() const { return -1; }
 };

@@ -290,7 +290,7 @@ private:
 // way is in its target.
 QString unreachable(const QByteArray &name, int error, const QString &target)
 {
-    struct stat st;
+    struct stat st = {};
     if (error == ENOENT)
         return QStringLiteral("%1 does not exist").arg(target);
     if (error == ENOTDIR)
@@ -334,7 +334,7 @@ QImage readPictureFile(const QString &path)
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int error = errno;
-        struct stat st;
+        struct stat st = {};
         const QFileInfo entry(path);
         // A link names what it leads to, so that a user can mend it.
         if (entry.isSymLink()) {
@@ -353,7 +353,7 @@ QImage readPictureFile(const QString &path)
         fail(path, QStringLiteral("the file cannot be opened (%1).").arg(systemError(error)));
     }
     const Descriptor file(fd);
-    struct stat st;
+    struct stat st = {};
     if (::fstat(file.fd(), &st) != 0)
         fail(path, QStringLiteral("the file cannot be opened (%1).").arg(systemError(errno)));
     if (!S_ISREG(st.st_mode))

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sceneview.h"
 #include "platform/accesscontrols.h"
+#include "platform/announcer.h"
 #include "platform/part.h"
 #include <QAccessibleActionInterface>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -86,8 +89,9 @@ public:
     {
         if (isToggle())
             return QAccessible::Button;
+        // An LED's name says whether it is lit; a check box would say it a second time.
         if (part()->is(PartKind::Led))
-            return QAccessible::CheckBox;
+            return QAccessible::StaticText;
         if (const TableParts *t = tableParts())
             return isHeading(t) ? QAccessible::ColumnHeader : QAccessible::Cell;
         if (part()->is(PartKind::Gate) || part()->is(PartKind::Picture))
@@ -100,13 +104,13 @@ public:
         const SceneView *v = view();
         s.readOnly = !isToggle();
         s.invisible = !part()->isVisible() || !v || !v->isVisible();
-        if (part()->takesKeyboard()) {
+        if (part()->takesKeyboard() || (v && v->isTableCell(part()))) {
             s.focusable = true;
             s.focused = v && v->hasFocus() && v->currentPart() == part();
         }
         if (isToggle() || part()->is(PartKind::Led)) {
             s.checkable = true;
-            s.checked = v->isOn(part());
+            s.checked = v && v->isOn(part());
         }
         return s;
     }
@@ -305,9 +309,12 @@ public:
             s.focusable = s.focused = false;
         return s;
     }
-    int childCount() const override { return int(view()->accessibleParts().size()) + (view()->table() ? 1 : 0); }
+    int childCount() const override { return int(view()->accessibleParts().size()) + (view()->table() ? 1 : 0) + 1; }
     QAccessibleInterface *child(int index) const override
     {
+        // The announcer comes last.
+        if (index == childCount() - 1)
+            return QAccessible::queryAccessibleInterface(view()->announcer());
         const auto &parts = view()->accessibleParts();
         const int at = view()->table() ? view()->tableIndex() : -1;
         if (at >= 0 && index == at)
@@ -322,6 +329,8 @@ public:
     {
         if (!child)
             return -1;
+        if (child->object() == view()->announcer())
+            return childCount() - 1;
         const int at = view()->table() ? view()->tableIndex() : -1;
         if (at >= 0 && child->object() == view()->table())
             return at;
@@ -374,6 +383,15 @@ private:
     static inline bool s_handling = false;
 };
 
+// A readable part that appears or disappears (Qt sends nothing for an item's visibility).
+void tellShown(Part *part)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent shown(part, part->isVisible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&shown);
+}
+
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("SceneView"))
@@ -387,7 +405,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 
 } // namespace
 
-SceneView::SceneView(QGraphicsScene *scene, QWidget *parent) : QGraphicsView(scene, parent)
+SceneView::SceneView(QGraphicsScene *scene, QWidget *parent)
+    : QGraphicsView(scene, parent), m_announcer(new Announcer(this))
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);
@@ -415,6 +434,7 @@ void SceneView::addAccessiblePart(Part *part)
 {
     m_accessible.push_back(part);
     watchPart(part);
+    connect(part, &QGraphicsObject::visibleChanged, this, [part] { tellShown(part); });
     connect(part, &Part::accessibleTextChanged, this,
             [this, part](const QString &before) { textChanged(part, before); });
 }
@@ -545,7 +565,9 @@ void SceneView::partChanged(Part *part)
 {
     if (!QAccessible::isActive())
         return;
-    Part *changed = part->is(PartKind::Led) ? part : part->is(PartKind::Blade) ? part->links().target : nullptr;
+    Part *changed = part->is(PartKind::Led)     ? part
+                    : part->is(PartKind::Blade) ? part->links<BladeLinks>()->target
+                                                : nullptr;
     if (!changed)
         return;
     // A reset sets every LED and switch again; only what really changes is told.
@@ -557,14 +579,79 @@ void SceneView::partChanged(Part *part)
     states.checked = true;
     QAccessibleStateChangeEvent state(changed, states);
     QAccessible::updateAccessibility(&state);
-    QAccessibleEvent name(changed, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
+    // The focused part's new name is told in words with what it did (see announceChanges());
+    // told here as well, a screen reader that speaks name changes would say it twice.
+    if (!(hasFocus() && changed == m_current)) {
+        QAccessibleEvent name(changed, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+    }
+    if (!m_quiet) {
+        if (std::find(m_changed.begin(), m_changed.end(), changed) == m_changed.end())
+            m_changed.emplace_back(changed);
+        if (!m_changesScheduled) {
+            m_changesScheduled = true;
+            QMetaObject::invokeMethod(this, &SceneView::announceChanges, Qt::QueuedConnection);
+        }
+    }
     // What the gates say follows the levels.
     for (Part *p : m_accessible)
         if (p->is(PartKind::Gate)) {
             QAccessibleEvent gate(p, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&gate);
         }
+}
+
+void SceneView::announce(const QString &text) { m_announcer->say(text); }
+
+void SceneView::announceChanges()
+{
+    m_changesScheduled = false;
+    // A warning raised by the toggle is read first; what the toggle did, once it is dismissed.
+    if (blockedByModal(this)) {
+        m_changesScheduled = true;
+        auto again = [this] { QMetaObject::invokeMethod(this, &SceneView::announceChanges, Qt::QueuedConnection); };
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            connect(dialog, &QDialog::finished, this, again, Qt::SingleShotConnection);
+        else
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, again, Qt::SingleShotConnection);
+        return;
+    }
+    QStringList said;
+    for (const QPointer<Part> &p : std::exchange(m_changed, {}))
+        if (p)
+            said << nameOf(p).trimmed();
+    if (!said.isEmpty() && isVisible())
+        announce(said.join(QStringLiteral(". ")) + QLatin1Char('.'));
+}
+
+Part *SceneView::tableEntry() const
+{
+    if (!m_table || m_table->rowCount() == 0)
+        return nullptr;
+    const int present = m_reader ? m_reader->presentRow() : -1;
+    const int row = present >= 0 && present < m_table->rowCount() ? present : 0;
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        if (Part *cell = m_table->cellAt(row, column))
+            return cell;
+    return nullptr;
+}
+
+bool SceneView::moveInTable(int key)
+{
+    auto [row, column] = m_table->positionOf(m_current);
+    const int dr = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
+    const int dc = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
+    if (dr == 0 && dc == 0)
+        return false;
+    // At the table's edge the keyboard stays where it is.
+    for (row += dr, column += dc;
+         row >= 0 && row < m_table->rowCount() && column >= 0 && column < m_table->columnCount();
+         row += dr, column += dc)
+        if (Part *cell = m_table->cellAt(row, column)) {
+            setCurrent(cell);
+            break;
+        }
+    return true;
 }
 
 std::vector<Part *> SceneView::keyboardParts() const
@@ -614,6 +701,10 @@ void SceneView::showEvent(QShowEvent *event)
     // was opened from the keyboard.
     m_current = nullptr;
     m_keyboardUsed = KeyboardWatch::handlingKey();
+    // The window resets itself as it is shown: that is no change to tell.
+    m_quiet = true;
+    QMetaObject::invokeMethod(
+        this, [this] { m_quiet = false; }, Qt::QueuedConnection);
     QGraphicsView::showEvent(event);
 }
 
@@ -633,13 +724,14 @@ void SceneView::focusInEvent(QFocusEvent *event)
     const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (byTab)
         m_keyboardUsed = true;
+    const bool known =
+        m_current && (std::find(parts.begin(), parts.end(), m_current) != parts.end() || isTableCell(m_current));
     if (event->reason() == Qt::TabFocusReason)
         setCurrent(parts.front());
     else if (event->reason() == Qt::BacktabFocusReason)
-        setCurrent(parts.back());
+        setCurrent(m_table && tableEntry() ? tableEntry() : parts.back());
     else
-        setCurrent(m_current && std::find(parts.begin(), parts.end(), m_current) != parts.end() ? m_current.data()
-                                                                                                : parts.front());
+        setCurrent(known ? m_current.data() : parts.front());
 }
 
 void SceneView::focusOutEvent(QFocusEvent *event)
@@ -652,12 +744,21 @@ bool SceneView::focusNextPrevChild(bool next)
 {
     if (hasFocus()) {
         const std::vector<Part *> parts = keyboardParts();
+        // The table is one stop, after the parts whatever its place in the drawing.
+        if (isTableCell(m_current)) {
+            if (!next && !parts.empty()) {
+                setCurrent(parts.back());
+                return true;
+            }
+            return QGraphicsView::focusNextPrevChild(next);
+        }
         const auto at = std::find(parts.begin(), parts.end(), m_current);
         if (at != parts.end()) {
             const std::ptrdiff_t to = (at - parts.begin()) + (next ? 1 : -1);
-            if (to >= 0 && to < std::ptrdiff_t(parts.size())) {
+            Part *entry = next && to == std::ptrdiff_t(parts.size()) ? tableEntry() : nullptr;
+            if (entry || (to >= 0 && to < std::ptrdiff_t(parts.size()))) {
                 m_keyboardUsed = true;
-                setCurrent(parts[size_t(to)]);
+                setCurrent(entry ? entry : parts[size_t(to)]);
                 return true;
             }
         }
@@ -668,7 +769,12 @@ bool SceneView::focusNextPrevChild(bool next)
 
 void SceneView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && m_current) {
+    if (isTableCell(m_current) && event->modifiers() == Qt::NoModifier && moveInTable(event->key())) {
+        event->accept();
+        m_keyboardUsed = true;
+        return;
+    }
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && m_current && !isTableCell(m_current)) {
         event->accept();
         m_keyboardUsed = true;
         viewport()->update();
@@ -710,7 +816,7 @@ bool SceneView::viewportEvent(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         const Part *part = toolTipPartAt(help->pos());
         const QString text = part ? toolTipOf(part) : QString();
-        if (text.isEmpty()) {
+        if (!part || text.isEmpty()) {
             QToolTip::hideText();
             event->ignore();
         } else {

@@ -4,8 +4,9 @@
 // no frame and no scroll bars, at 1:1 unless the window is scaled down to fit a small screen.
 // For screen readers it has a child for each part that has something to read; for the keyboard
 // it is one stop of the window's tab chain that walks its own chain of parts (the switches, the
-// LEDs the user presses, texts marked as tab stops) from top to bottom, Space acting on the part
-// as a click does. Hovering over a switch, an LED or a gate shows what it says.
+// LEDs the user presses, texts marked as tab stops) from top to bottom, then the drawing's table,
+// whose cells the arrow keys walk; Space acts on a part as a click does. What a toggle did is
+// told in words once it is done. Hovering over a switch, an LED or a gate shows what it says.
 #include "platform/layer.h"
 #include "platform/part.h"
 #include "platform/partreader.h"
@@ -13,6 +14,8 @@
 #include <QHash>
 #include <QPointer>
 #include <vector>
+
+class Announcer;
 
 // The labels of a drawing's table, for screen readers: the heading row names the columns, the
 // other labels are its cells, in rows from the top down and columns from the left.
@@ -72,8 +75,14 @@ public:
 
     // The parts the keyboard reaches, from the top of the drawing down.
     std::vector<Part *> keyboardParts() const;
-    // The part that has the keyboard while the view has the focus.
+    // The part that has the keyboard while the view has the focus: one of those, or a cell of
+    // the table, which is the chain's last stop.
     Part *currentPart() const { return m_current; }
+    bool isTableCell(const Part *part) const { return m_table && m_table->positionOf(part).first >= 0; }
+
+    // Speaks words to a screen reader at once.
+    void announce(const QString &text);
+    Announcer *announcer() const { return m_announcer; }
     // Makes a part the keyboard reaches current, as the keyboard would.
     void setCurrentPart(Part *part);
     // After parts stop being stops: a current part that is no longer one gives way to the first.
@@ -103,12 +112,19 @@ private:
     void partChanged(Part *part);
     void textChanged(Part *part, const QString &before);
     void announceTexts();
+    void announceChanges();
+    Part *tableEntry() const;
+    bool moveInTable(int key);
 
     std::vector<Part *> m_accessible;
     TableParts *m_table = nullptr;
     int m_tableAt = -1;
-    QHash<Part *, QString> m_textsBefore; // changed texts not announced yet, as they read before
-    QHash<Part *, bool> m_announcedOn;    // switches and LEDs as last told, off when not yet told
+    QHash<Part *, QString> m_textsBefore;  // changed texts not announced yet, as they read before
+    QHash<Part *, bool> m_announcedOn;     // switches and LEDs as last told, off when not yet told
+    std::vector<QPointer<Part>> m_changed; // switches and LEDs changed since last told in words
+    bool m_changesScheduled = false;
+    bool m_quiet = false; // while a showing resets the window, nothing is told in words
+    Announcer *m_announcer;
     bool m_handingFocus = false;
     const PartReader *m_reader = nullptr;
     QPointer<Part> m_current;

@@ -8,3 +8,12 @@ add_test(NAME atspi_reader
                  /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/reader.py
                  $<TARGET_FILE:kelvaro> ${CMAKE_CURRENT_SOURCE_DIR})
 set_tests_properties(atspi_reader PROPERTIES LABELS display RUN_SERIAL ON TIMEOUT 240)
+
+# What Orca really speaks as the program is walked with real keys: a speech-dispatcher with a
+# silent voice, a window manager and Orca of the test's own, in the same kind of session. Orca
+# runs once per user and listens to the whole display, so this runs alone too.
+add_test(NAME orca_speech
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/session.sh
+                 /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/orca.py
+                 $<TARGET_FILE:kelvaro> ${CMAKE_CURRENT_SOURCE_DIR})
+set_tests_properties(orca_speech PROPERTIES LABELS display RUN_SERIAL ON RESOURCE_LOCK display TIMEOUT 120)

@@ -112,8 +112,8 @@ void act()
     if (g_place == "radio by mouse") {
         QTest::mouseClick(radio(3), Qt::LeftButton, {}, QPoint(12, radio(3)->height() / 2));
     } else if (g_place == "radio by arrow key") {
-        radio(0)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(radio(0), Qt::Key_Down); // to the 2-to-4 decoder, below
+        radio(2)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(radio(2), Qt::Key_Down); // to the 2-to-4 decoder, next in reading order
     } else if (g_place == "Enter on a radio button") {
         radio(3)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(radio(3), Qt::Key_Return);

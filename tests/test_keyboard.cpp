@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window is usable with the keyboard alone: Tab walks the switches and the LEDs the user
-// presses from the top of the drawing down, then the controls; Space acts as a click; Escape
-// closes a circuit window, F10 opens the menus, and the selector shows a circuit on Enter.
+// presses from the top of the drawing down, then the truth table, whose cells the arrow keys walk,
+// then the controls; Space acts as a click; Escape closes a circuit window, F10 opens the menus,
+// and the selector shows a circuit on Enter; its arrows go through the circuits in reading order.
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "circuits/encoder_4to2.h"
@@ -36,12 +37,17 @@ Form *windowNamed(const QString &name)
     return nullptr;
 }
 
-// What has the keyboard: a part of the drawing, or a control.
+// What has the keyboard: a part of the drawing, a cell of its table ("cell row,column"), or a control.
 QString keyboardAt(Form *w)
 {
     QWidget *focus = QApplication::focusWidget();
-    if (focus == w->view() && w->view()->currentPart())
-        return w->view()->currentPart()->objectName();
+    const SceneView *view = w->view();
+    if (focus == view && view->isTableCell(view->currentPart())) {
+        const auto [row, column] = view->table()->positionOf(view->currentPart());
+        return QStringLiteral("cell %1,%2").arg(row).arg(column);
+    }
+    if (focus == view && view->currentPart())
+        return view->currentPart()->objectName();
     return focus ? focus->objectName() : QString();
 }
 
@@ -102,19 +108,22 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
+        // The truth table is one stop after the drawing's parts, entered in its first column (at
+        // the row the inputs select: see truthTableWalk).
         QTest::newRow("fEnc42") << "fEnc42"
-                                << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
+                                << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "table", "btClose"};
         QTest::newRow("fEnc83") << "fEnc83"
                                 << QStringList{"imSwitch7", "imSwitch6", "imSwitch5", "imSwitch4", "imSwitch3",
-                                               "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
+                                               "imSwitch2", "imSwitch1", "imSwitch0", "table",     "btClose"};
         QTest::newRow("fEnc42p") << "fEnc42p"
-                                 << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "btClose"};
-        QTest::newRow("fDec24") << "fDec24" << QStringList{"imSwitch1", "imSwitch0", "imSwitchE", "btClose"};
+                                 << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "table", "btClose"};
+        QTest::newRow("fDec24") << "fDec24" << QStringList{"imSwitch1", "imSwitch0", "imSwitchE", "table", "btClose"};
         QTest::newRow("fMult41") << "fMult41" << QStringList{"imSwitch1", "shLedI3", "imSwitch0", "shLedI2",
-                                                             "shLedI1",   "shLedI0", "btClose"};
-        QTest::newRow("fDemult14") << "fDemult14" << QStringList{"imSwitch1", "imSwitch0", "imSwitchI", "btClose"};
+                                                             "shLedI1",   "shLedI0", "table",     "btClose"};
+        QTest::newRow("fDemult14") << "fDemult14"
+                                   << QStringList{"imSwitch1", "imSwitch0", "imSwitchI", "table", "btClose"};
         // A data LED the user presses is a stop of its own, between the switches above and below it.
-        QTest::newRow("gated") << "gated" << QStringList{"imSwitchS", "shLedD", "btClose"};
+        QTest::newRow("gated") << "gated" << QStringList{"imSwitchS", "shLedD", "table", "btClose"};
     }
 
     // From the Close button, Tab goes round every switch from the top down and back to Close;
@@ -131,10 +140,12 @@ private slots:
         QVERIFY(!w->view()->showsFocusMark());
         w->component<QWidget>("btClose")->setFocus();
 
+        // Any row of the table's first column.
+        auto at = [w] { return keyboardAt(w).replace(QRegularExpression("^cell \\d+,0$"), "table"); };
         QStringList forward;
         for (int i = 0; i < order.size(); ++i) {
             press(w, Qt::Key_Tab);
-            forward << keyboardAt(w);
+            forward << at();
         }
         QCOMPARE(forward, order);
 
@@ -145,10 +156,44 @@ private slots:
         expectedBack << order.back();
         for (int i = 0; i < order.size(); ++i) {
             press(w, Qt::Key_Backtab, Qt::ShiftModifier);
-            back << keyboardAt(w);
+            back << at();
         }
         QCOMPARE(back, expectedBack);
         w->hide();
+    }
+
+    // In the truth table the arrow keys move from cell to cell and stop at its edges; Shift+Tab
+    // goes back to the drawing's last part, and the table is entered again at the present row.
+    void truthTableWalk()
+    {
+        Form *w = windowNamed(QStringLiteral("fMult41"));
+        // Shown as the selector shows it, reset: every switch open.
+        whileShownModally(
+            w, [w] { w->showModal(); },
+            [w] {
+                w->component<QWidget>("btClose")->setFocus();
+                press(w, Qt::Key_Tab);
+                QCOMPARE(keyboardAt(w), QStringLiteral("imSwitch1"));
+                press(w, Qt::Key_Space); // S1 closed: the row of I2
+                press(w, Qt::Key_Backtab, Qt::ShiftModifier);
+                press(w, Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(keyboardAt(w), QStringLiteral("cell 2,0"));
+                QVERIFY(w->view()->showsFocusMark());
+                const std::pair<int, const char *> walk[] = {
+                    {Qt::Key_Right, "cell 2,1"}, {Qt::Key_Right, "cell 2,2"}, {Qt::Key_Right, "cell 2,2"},
+                    {Qt::Key_Down, "cell 3,2"},  {Qt::Key_Down, "cell 3,2"},  {Qt::Key_Up, "cell 2,2"},
+                    {Qt::Key_Up, "cell 1,2"},    {Qt::Key_Left, "cell 1,1"},  {Qt::Key_Space, "cell 1,1"},
+                };
+                for (const auto &[key, at] : walk) {
+                    press(w, key);
+                    QCOMPARE(keyboardAt(w), QLatin1String(at));
+                }
+                // Space in the table toggled nothing: the row the inputs select is still I2's.
+                press(w, Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(keyboardAt(w), QStringLiteral("shLedI0"));
+                press(w, Qt::Key_Tab);
+                QCOMPARE(keyboardAt(w), QStringLiteral("cell 2,0"));
+            });
     }
 
     // Space on a switch runs exactly what a click runs: the same levels, the same blades and LEDs,
@@ -213,7 +258,7 @@ private slots:
     {
         design::Table table;
         frame::appendSwitchedLine(table, {"0", 116, "stA", "\r\nA", true});
-        table.push_back(frame::led("shLedA", 147, 92, clLime));
+        table.push_back(design::led("shLedA", "stA", 147, 92, clLime));
         table.push_back(frame::closeButton(600, 300));
         Form w({"Listeners", 125, 5, 800, 400}, table);
         w.show();
@@ -230,13 +275,13 @@ private slots:
         const QStringList before = chain();
         QCOMPARE(before, QStringList{QStringLiteral("imSwitch0")});
         QCOMPARE(roleOf("imSwitch0"), QAccessible::Button);
-        QCOMPARE(roleOf("shLedA"), QAccessible::CheckBox);
+        QCOMPARE(roleOf("shLedA"), QAccessible::StaticText);
 
         QSignalSpy clicks(w.component<Picture>("imSwitch0"), &Picture::clicked);
         QSignalSpy presses(w.component<Shape>("shLedA"), &Shape::mouseDown);
         QCOMPARE(chain(), before);
         QCOMPARE(roleOf("imSwitch0"), QAccessible::Button);
-        QCOMPARE(roleOf("shLedA"), QAccessible::CheckBox);
+        QCOMPARE(roleOf("shLedA"), QAccessible::StaticText);
         // The spies do hear the parts.
         clickPart(&w, "imSwitch0");
         clickPart(&w, "shLedA");
@@ -326,6 +371,18 @@ private slots:
         press(s, Qt::Key_X);
         QCOMPARE(s->component<StaticText>("stDetails")->caption(), details);
         QVERIFY(s->view()->showsFocusMark());
+
+        // The arrows go through the circuits in reading order, and round.
+        s->component<QWidget>("rbCircuit0")->setFocus();
+        const std::pair<int, int> arrows[] = {{Qt::Key_Down, 1},  {Qt::Key_Down, 2}, {Qt::Key_Down, 3},
+                                              {Qt::Key_Right, 4}, {Qt::Key_Down, 5}, {Qt::Key_Right, 0},
+                                              {Qt::Key_Up, 5},    {Qt::Key_Left, 4}, {Qt::Key_Up, 3},
+                                              {Qt::Key_Left, 2},  {Qt::Key_Left, 1}};
+        for (const auto &[key, circuit] : arrows) {
+            press(s, key);
+            QCOMPARE(keyboardAt(s), QStringLiteral("rbCircuit%1").arg(circuit));
+            QCOMPARE(fKelvo->circuit(), circuit);
+        }
 
         s->component<QWidget>("rbCircuit1")->setFocus();
         Form *circuit = windowNamed(QStringLiteral("fEnc83"));

@@ -239,6 +239,9 @@ private slots:
                 item = m->child(i);
         QVERIFY(item);
         QCOMPARE(item->role(), QAccessible::CheckBox);
+        // The menu finds it among its children, as a screen reader's moves through it need.
+        QVERIFY(m->indexOfChild(item) >= 0);
+        QCOMPARE(m->child(m->indexOfChild(item))->object(), item->object());
         QVERIFY(item->state().checkable && !item->state().checked);
         whileShown(w, [&] {
             item->actionInterface()->doAction(item->actionInterface()->actionNames().first());

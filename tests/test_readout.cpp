@@ -6,6 +6,7 @@
 #include "app/windowset.h"
 #include "circuits/decoder_2to4.h"
 #include "circuits/encoder_4to2.h"
+#include "platform/announcer.h"
 #include "platform/form.h"
 #include "platform/part.h"
 #include "platform/sceneview.h"
@@ -117,9 +118,9 @@ private slots:
             QAccessibleInterface *y3 = readerChild(&w, "imSwitch3");
             QCOMPARE(y3->role(), QAccessible::Button);
             QVERIFY(y3->state().checkable && !y3->state().checked && y3->state().focusable);
-            // An LED is a check box the user cannot change, checked while lit.
+            // An LED is a text the user cannot change that says whether it is lit, checked while lit.
             QAccessibleInterface *a1 = readerChild(&w, "shLedA1");
-            QCOMPARE(a1->role(), QAccessible::CheckBox);
+            QCOMPARE(a1->role(), QAccessible::StaticText);
             QVERIFY(a1->state().readOnly && a1->state().checkable && !a1->state().checked && !a1->actionInterface());
             QVERIFY(readerChild(&w, "shLedY0")->state().checked);
             QCOMPARE(readerChild(&w, "imGate1")->role(), QAccessible::Graphic);
@@ -167,8 +168,14 @@ private slots:
             QAccessibleInterface *d = readerChild(&w, "shLedD");
             QCOMPARE(d->role(), QAccessible::Button);
             QCOMPARE(d->text(QAccessible::Name), QStringLiteral("LED D, dark"));
+            // The reset of the showing is no change to tell; a toggle is told with what it did,
+            // in one message.
+            QCoreApplication::processEvents();
+            QCOMPARE(w.view()->announcer()->text(), QString());
             clickPart(&w, "shLedD");
             QCOMPARE(read(&w, "imGate2"), QStringLiteral("AND gate, Q = D \u2022 \u015C = 1 \u2022 1 = 1"));
+            QTRY_COMPARE(w.view()->announcer()->text(), QStringLiteral("LED D, lit. LED Q, lit."));
+            QVERIFY(announced(QAccessible::ObjectShow, "announcer"));
             clickPart(&w, "imSwitchS");
             QCOMPARE(toolTipAt(&w, "imGate2"), QStringLiteral("Q = D \u2022 \u015C = 1 \u2022 0 = 0"));
             QCOMPARE(read(&w, "shLedQ"), QStringLiteral("LED Q, dark"));
@@ -249,9 +256,11 @@ private slots:
         for (const WindowEntry &entry : windowEntries())
             if (QLatin1String(entry.name) == window)
                 w = entry.instance();
-        QVERIFY(w);
+        if (!w)
+            QFAIL("no such window");
         const CircuitModel *model = modelFor(w);
-        QVERIFY(model);
+        if (!model)
+            QFAIL("the window has no model");
         if (!model->noWarningsSetting.isEmpty())
             w->component<QAction>(model->noWarningsSetting.toLatin1().constData())->trigger();
         auto lit = [&](const QString &led) { return netlist::isLit(w->component<Shape>(led.toLatin1().constData())); };

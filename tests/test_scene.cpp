@@ -101,16 +101,23 @@ private slots:
             QVERIFY(p->type() > QGraphicsItem::UserType);
             QCOMPARE(typeOfRole.value(role, p->type()), p->type());
             typeOfRole.insert(role, p->type());
+            // A part has the links of its own kind and no other.
+            QCOMPARE(p->links<TargetLinks>() != nullptr, p->is(PartKind::ClickTarget));
+            QCOMPARE(p->links<BladeLinks>() != nullptr, p->is(PartKind::Blade));
+            QCOMPARE(p->links<LedLinks>() != nullptr, p->is(PartKind::Led));
+            QCOMPARE(p->links<GateLinks>() != nullptr, p->is(PartKind::Gate));
             if (p->is(PartKind::ClickTarget)) {
-                const PartLinks &links = p->links();
+                const TargetLinks &links = *p->links<TargetLinks>();
                 QVERIFY(links.blade && links.knob && links.lineName);
                 QCOMPARE(links.blade->property("role").toString(), QStringLiteral("blade"));
                 QCOMPARE(links.knob->property("role").toString(), QStringLiteral("knob"));
-                QCOMPARE(links.blade->links().target, p);
+                QCOMPARE(links.blade->links<BladeLinks>()->target, p);
                 QCOMPARE(links.blade->scene(), view->scene());
                 // The knob stands on its blade, inside the target's rectangle.
                 QVERIFY(p->geometry().contains(links.knob->geometry().center()));
             }
+            if (p->is(PartKind::Led))
+                QVERIFY2(p->links<LedLinks>()->lineName, qPrintable(p->objectName()));
         }
         QCOMPARE(typeOfRole.size(), QSet<int>(typeOfRole.cbegin(), typeOfRole.cend()).size());
     }
@@ -122,8 +129,8 @@ private slots:
         QTest::addColumn<design::Table>("table");
         QTest::addColumn<QString>("error");
         const design::Item close = frame::closeButton(600, 300);
-        QTest::newRow("two shLedY3") << design::Table{frame::led("shLedY3", 10, 10, clLime),
-                                                      frame::led("shLedY3", 10, 100, clLime), close}
+        QTest::newRow("two shLedY3") << design::Table{design::led("shLedY3", nullptr, 10, 10, clLime),
+                                                      design::led("shLedY3", nullptr, 10, 100, clLime), close}
                                      << QStringLiteral("The window has two components named shLedY3.");
         QTest::newRow("a menu item twice")
             << design::Table{design::menu("mSettings", "Settings"), design::menuItem("mSettingsColored", "Colored"),
@@ -171,10 +178,15 @@ private slots:
                 QCOMPARE(parent->indexOfChild(child), i);
                 QCOMPARE(child->parent()->object(), parent->object());
                 QVERIFY(child->rect().isValid());
-                // Besides the texts, the switches, LEDs and pictures are read (checked elsewhere).
+                // Besides the texts, the switches, LEDs and pictures are read (checked elsewhere),
+                // and the notification that says what a toggle did.
+                const bool led = child->object()->property("role").toString() == QLatin1String("led");
                 if (child->role() == QAccessible::Table)
                     readChildren(child);
-                else if (QList{QAccessible::StaticText, QAccessible::Cell, QAccessible::ColumnHeader}.contains(
+                else if (child->role() == QAccessible::Notification)
+                    continue;
+                else if (!led
+                         && QList{QAccessible::StaticText, QAccessible::Cell, QAccessible::ColumnHeader}.contains(
                              child->role()))
                     read << child->text(QAccessible::Name);
                 else

@@ -14,21 +14,15 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from checks import check, finish
+
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 CIRCUITS = ["4-to-2 encoder", "8-to-3 encoder", "4-to-2 priority encoder",
             "2-to-4 decoder", "4x1 multiplexer", "1x4 demultiplexer"]
 WINDOWS = ["4-to-2 Encoder", "8-to-3 Encoder", "4-to-2 Priority Encoder",
            "2-to-4 Decoder", "4x1 Multiplexer", "1x4 Demultiplexer"]
 
-failures = []
 events = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, flush=True)
-    return condition
 
 
 def on_event(event):
@@ -232,8 +226,9 @@ try:
             check(len(items) == 2, f"{title}: both Settings items are read")
 
         # Toggling switches until an LED changes: its state, its name and the events follow.
-        leds = [n for n in walk(window) if n.getRoleName() == "check box" and n.name.startswith("LED ")]
-        check(leds and all("read only" in states(n) for n in leds), f"{title}: LEDs are read-only check boxes")
+        # An LED's name says whether it is lit; as a check box it would be said twice.
+        leds = [n for n in walk(window) if n.getRoleName() == "label" and n.name.startswith("LED ")]
+        check(leds and all("read only" in states(n) for n in leds), f"{title}: LEDs are read-only labels")
         switches = [n for n in walk(window) if n.name.startswith("Switch ") and n.getRoleName() in ("push button", "toggle button")]
         changed = []
         for switch in switches:
@@ -241,7 +236,7 @@ try:
             mark = len(events)
             waited = do(switch)
             check(waited < 1, f"{title}: toggling {switch.name!r} answers at once ({waited:.2f} s)")
-            pump(until=lambda: any(e[0] == "object:state-changed:checked" and e[2] == "check box" for e in events[mark:])
+            pump(until=lambda: any(e[0] == "object:state-changed:checked" and e[2] == "label" for e in events[mark:])
                  or dialog(app) is not None)
             pump(0.3)
             say(f"{title}: {switch.name!r} toggled:", heard(mark))
@@ -258,15 +253,42 @@ try:
                     continue
                 changed.append(led)
                 check(led.name.endswith(", lit" if lit else ", dark"), f"{title}: {led.name!r} says what it shows")
-                check(("object:state-changed:checked", led.name, "check box", int(lit)) in log,
+                check(("object:state-changed:checked", led.name, "label", int(lit)) in log,
                       f"{title}: the change of {led.name!r} is told with its value")
                 check(any(e[0] == "object:property-change:accessible-name" and e[1] == led.name for e in log),
                       f"{title}: the new name of {led.name!r} is told")
             check(any(e[0] == "object:state-changed:checked" and e[1] == switch.name for e in log),
                   f"{title}: the switch's change is told")
+            # ... and in words, with what it did, as a notification shown anew.
+            pump(until=lambda: any(e[0] == "object:state-changed:showing" and e[2] == "notification" for e in events[mark:]))
+            told = [e[1] for e in events[mark:] if e[0] == "object:state-changed:showing" and e[2] == "notification" and e[3] == 1]
+            check(told and told[-1].startswith(switch.name + ".") and all(led.name in told[-1] for led in changed),
+                  f"{title}: the toggle is told in words: {told}")
             if changed:
                 break
         check(changed, f"{title}: an LED changes when a switch is toggled")
+
+        # The truth table is the stop after the switches; the arrow keys move its focused cell.
+        # (In a window whose toggles raised no warning: without a window manager, the keyboard
+        # does not come back from a closed dialog.)
+        if circuit == 2 and table is not None:
+            def focused_cell(since):
+                cells = [e for e in events[since:] if e[0] == "focus:" and e[2] == "table cell"]
+                node = next((n for n in walk(table) if "focused" in states(n)), None)
+                return node if cells and node is not None else None
+            mark = len(events)
+            subprocess.run(["xdotool", "key", "--clearmodifiers"] + ["Tab"] * len(switches), check=False)
+            pump(until=lambda: focused_cell(mark) is not None)
+            cell = focused_cell(mark)
+            if check(cell is not None, f"{title}: Tab past the last switch focuses a cell of the table"):
+                t = table.queryTable()
+                at = (t.getRowAtIndex(cell.getIndexInParent()), t.getColumnAtIndex(cell.getIndexInParent()))
+                mark = len(events)
+                subprocess.run(["xdotool", "key", "--clearmodifiers", "Right"], check=False)
+                pump(until=lambda: focused_cell(mark) is not None and focused_cell(mark) != cell)
+                moved = focused_cell(mark)
+                to = (t.getRowAtIndex(moved.getIndexInParent()), t.getColumnAtIndex(moved.getIndexInParent())) if moved else None
+                check(at[1] == 0 and to == (at[0], 1), f"{title}: Right moves from the first cell {at} to the next, not {to}")
 
         # The present row, marked on request with its shortcut: the reader finds which row it is
         # and hears it move with a switch. Turned off again, since every window shares it.
@@ -274,8 +296,12 @@ try:
             def marked():
                 return [n for n in walk(window) if n.name.startswith(("Truth table, row", "Truth table: no row"))
                         and "visible" in states(n)]
+            mark = len(events)
             subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+r"], check=False)
             pump(until=lambda: marked())
+            pump(0.3)
+            check(any(e[0] == "object:state-changed:showing" and e[1].startswith("Truth table, row") and e[3] == 1
+                      for e in events[mark:]), f"{title}: the marked row is told as it shows")
             rows = marked()
             if check(len(rows) == 1, f"{title}: the marked row is read: {[n.name for n in rows]}"):
                 before = rows[0].name
@@ -288,8 +314,12 @@ try:
                 check(after and after[0].name != before, f"{title}: the marked row follows the switch: {[n.name for n in after]}")
                 check(any(e[0] == "object:property-change:accessible-name" and e[1].startswith("Truth table, row") for e in events[mark:]),
                       f"{title}: the move of the marked row is told")
+            mark = len(events)
             subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+r"], check=False)
             pump(until=lambda: not marked())
+            pump(0.3)
+            check(any(e[0] == "object:state-changed:showing" and e[1].startswith("Truth table") and e[3] == 0
+                      for e in events[mark:]), f"{title}: the marked row is told as it hides")
 
         # An exercise from the drawing's menu: Space on a covered LED predicts it, Ctrl+Return
         # checks, and the reader hears the status line. The window's close ends it.
@@ -348,5 +378,4 @@ finally:
         program.kill()
         program.wait()
 
-print(f"{len(failures)} failure(s)" if failures else "all checks passed", flush=True)
-sys.exit(1 if failures else 0)
+finish()

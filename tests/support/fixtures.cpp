@@ -7,7 +7,6 @@
 namespace {
 
 using namespace design;
-using frame::led;
 
 // clang-format off
 const Table &orLook()
@@ -16,13 +15,13 @@ const Table &orLook()
         Table t = {
             frame::schematicPanel(4, 59, 690, 300),
             frame::creamPanel(716, 101, 250, 226),
-            vwire(16, 116, 130),
+            rail(16, 116, 130),
             frame::railLabel(6, 254),
         };
         frame::appendSwitchedLine(t, {"1", 116, "stB", "\r\nB", true});
-        t.push_back(led("shLedB", 147, 92, clLime));
+        t.push_back(led("shLedB", "stB", 147, 92, clLime));
         frame::appendSwitchedLine(t, {"0", 234, "stA", "\r\nA"});
-        t.push_back(led("shLedA", 147, 211, clLime));
+        t.push_back(led("shLedA", "stA", 147, 211, clLime));
         t.insert(t.end(), {
             // B straight into the upper input, A up into the lower one.
             hwire(197, 116, 128),
@@ -31,7 +30,7 @@ const Table &orLook()
             hwire(290, 162, 35),
             gate("imGate1", GateKind::Or2, 325, 101),
             hwire(445, 139, 80),
-            led("shLedQ", 525, 114, clYellow),
+            led("shLedQ", "stQ", 525, 114, clYellow),
             hwire(575, 139, 80),
             frame::lineName("stQ", 660, 94, "\r\nQ"),
 
@@ -56,12 +55,12 @@ const Table &gatedLook()
         Table t = {
             frame::schematicPanel(4, 59, 760, 300),
             frame::creamPanel(790, 101, 200, 150),
-            vwire(16, 116, 20),
+            rail(16, 116, 20),
             frame::railLabel(6, 144),
         };
         frame::appendSwitchedLine(t, {"S", 116, "stS", "\r\nS", true});
         t.insert(t.end(), {
-            led("shLedS", 147, 92, clLime),
+            led("shLedS", "stS", 147, 92, clLime),
             // S through the inverter into the upper input.
             hwire(197, 116, 60),
             gate("imGate1", GateKind::InverterRight, 257, 85),
@@ -69,13 +68,13 @@ const Table &gatedLook()
             hwire(337, 116, 83),
             // The data input D, straight from its LED up into the lower input.
             frame::lineName("stD", 110, 168, "\r\nD"),
-            led("shLedD", 147, 211, clLime, TabStop),
+            led("shLedD", "stD", 147, 211, clLime, TabStop),
             hwire(197, 234, 96),
             vwire(290, 162, 75),
             hwire(290, 162, 130),
             gate("imGate2", GateKind::And2, 420, 101),
             hwire(540, 139, 80),
-            led("shLedQ", 620, 114, clYellow),
+            led("shLedQ", "stQ", 620, 114, clYellow),
             hwire(670, 139, 55),
             frame::lineName("stQ", 730, 94, "\r\nQ"),
 

@@ -9,13 +9,15 @@ namespace {
 
 struct Errors : jpeg_error_mgr
 {
-    std::jmp_buf exit;
+    Errors() : jpeg_error_mgr() {}
+    std::jmp_buf exit{};
     char text[JMSG_LENGTH_MAX] = {};
     bool unbounded = false;
 };
 
 struct OneByte : jpeg_source_mgr
 {
+    OneByte() : jpeg_source_mgr() {}
     const JOCTET *bytes = nullptr;
     size_t size = 0;
     size_t next = 0;
