@@ -3,13 +3,14 @@
 //
 //   kelvaro_bench [--quick] [--runs N] [--clicks N] [--showings N] [--output FILE]
 //       measures everything and prints the table (and writes it to FILE);
-//   kelvaro_bench --windows [--at-once] [--signals] [--exercise predict|fault]
+//   kelvaro_bench --windows [--at-once] [--signals | --trace] [--exercise predict|fault]
 //       the in-process part, run as a child on one platform: shows every circuit window from
 //       the selector, clicks it, and prints what it measured as "key value..." lines. "Show" is
 //       clicked once the selector has been up and idle for a moment, as a user meets it; with
 //       --at-once, as soon as the selector's first frame is out; with --signals, with signal
-//       levels on the wires and the truth table's present row marked; with --exercise, while
-//       each window runs that exercise (the fault is number 417);
+//       levels on the wires and the truth table's present row marked; with --trace, with signal
+//       levels on and each window's first output traced to its inputs; with --exercise, while each
+//       window runs that exercise (the fault is number 417);
 //   kelvaro_bench --list
 //       the circuit windows that the table has a row for, one a line.
 //
@@ -252,7 +253,8 @@ ClickResult measureClicks(Form *window, PaintLog &log, int clicks)
 // How long a user takes at least to read the selector before clicking "Show".
 constexpr int kReadingMs = 500;
 
-int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, bool signalsOn, const QByteArray &exercise)
+int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, bool signalsOn, bool traceOn,
+               const QByteArray &exercise)
 {
     // As the program starts.
     returnLargeBlocksWhenFreed();
@@ -267,8 +269,9 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, boo
         return 1;
     }
     // Both items on from the start, as a user who wants them has them in every window.
-    SignalSettings::instance().setLevelsShown(signalsOn);
+    SignalSettings::instance().setLevelsShown(signalsOn || traceOn);
     SignalSettings::instance().setRowMarked(signalsOn);
+    SignalSettings::instance().setTraced(traceOn);
     fKelvo->show();
     if (!settle([&] { return log.last.contains(fKelvo); })) {
         std::printf("error the selector was never painted\n");
@@ -380,6 +383,7 @@ struct Options
     bool quick = false;
     bool atOnce = false;    // --windows: "Show" clicked as soon as the selector is up
     bool signalsOn = false; // --windows: both signal items on
+    bool traceOn = false;   // --windows: signal levels and the trace on
     QByteArray exercise;    // --windows: the exercise each window runs while it is clicked
 };
 
@@ -582,15 +586,19 @@ int runDriver(int argc, char **argv, const Options &o)
             } else {
                 ++failures;
             }
-            // The same with signal levels on the wires and the present row marked.
-            if (const auto on =
-                    runChild(self,
-                             {QStringLiteral("--windows"), QStringLiteral("--signals"), QStringLiteral("--clicks"),
-                              QString::number(o.clicks), QStringLiteral("--showings"), QString::number(o.showings)},
-                             platform, nullptr, 300000))
-                addRows(*on, QStringLiteral(", signal levels and present row on"));
-            else
-                ++failures;
+            // The same with signal levels on the wires and the present row marked, and with
+            // signal levels on and the first output traced.
+            for (const auto &[option, with] : {std::pair{"--signals", ", signal levels and present row on"},
+                                               std::pair{"--trace", ", signal levels and trace on"}}) {
+                if (const auto on =
+                        runChild(self,
+                                 {QStringLiteral("--windows"), QString::fromLatin1(option), QStringLiteral("--clicks"),
+                                  QString::number(o.clicks), QStringLiteral("--showings"), QString::number(o.showings)},
+                                 platform, nullptr, 300000))
+                    addRows(*on, QString::fromUtf8(with));
+                else
+                    ++failures;
+            }
             // While an exercise runs: the outputs covered for a prediction, or a fault shown with
             // the levels on the wires (a press on a cover counts as a change).
             for (const auto &[exercise, with] :
@@ -712,6 +720,8 @@ int main(int argc, char **argv)
             o.atOnce = true;
         else if (a == "--signals")
             o.signalsOn = true;
+        else if (a == "--trace")
+            o.traceOn = true;
         else if (a == "--exercise")
             o.exercise = next();
         else if (a == "--output")
@@ -722,7 +732,7 @@ int main(int argc, char **argv)
         }
     }
     switch (mode) {
-    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce, o.signalsOn, o.exercise);
+    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce, o.signalsOn, o.traceOn, o.exercise);
     case List: return runList(argc, argv);
     case Driver: break;
     }

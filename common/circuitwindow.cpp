@@ -10,6 +10,7 @@
 #include "platform/statictext.h"
 #include <QAction>
 #include <QGraphicsScene>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <utility>
@@ -43,7 +44,10 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_readout.setNetlist([this]() -> const netlist::Netlist & { return netlist(); });
     m_readout.setRowSource([this] { return m_signals->presentRow(); });
     m_status = new StatusLine(this);
-    m_signals->setSubmenu([this] { return makeExercise()->menu(); });
+    m_trace = new TraceView(this, m_signals, m_status, [this]() -> const netlist::Netlist & { return netlist(); });
+    m_readout.setNote([this](const Part *part) { return m_trace->note(part); });
+    // The exercises go with the view's items, after the trace's.
+    connect(m_signals, &SignalView::menuMade, this, [this](QMenu *menu) { menu->addMenu(makeExercise()->menu()); });
 }
 
 const netlist::Netlist &CircuitWindow::netlist() const
@@ -61,9 +65,13 @@ void CircuitWindow::showEvent(QShowEvent *event)
 
 Exercise *CircuitWindow::makeExercise()
 {
-    if (!m_exercise)
+    if (!m_exercise) {
         m_exercise = new Exercise({this, [this]() -> const netlist::Netlist & { return netlist(); }, m_signals,
                                    &m_readout, m_status, m_gates});
+        // The trace would give the answers away.
+        connect(m_exercise, &Exercise::started, m_trace, [this] { m_trace->setAllowed(false); });
+        connect(m_exercise, &Exercise::ended, m_trace, [this] { m_trace->setAllowed(true); });
+    }
     return m_exercise;
 }
 

@@ -8,6 +8,7 @@
 #include "common/signalview.h"
 #include "common/statusline.h"
 #include "common/switchled.h"
+#include "common/traceview.h"
 #include "platform/form.h"
 #include <QString>
 #include <functional>
@@ -41,6 +42,8 @@ public:
     SignalView *signalView() const { return m_signals; }
     const Readout &readout() const { return m_readout; }
     Readout &readout() { return m_readout; }
+    // The trace of an output to its inputs, shown on request.
+    TraceView *traceView() const { return m_trace; }
 
     // The exercises, made when the drawing's context menu is first made; nullptr before.
     Exercise *exercise() const { return m_exercise; }
@@ -84,8 +87,9 @@ protected:
 private:
     Readout m_readout;
     SignalView *m_signals;
+    StatusLine *m_status;
+    TraceView *m_trace;
     mutable std::unique_ptr<netlist::Netlist> m_netlist;
     GateTable m_gates;
     Exercise *m_exercise = nullptr;
-    StatusLine *m_status;
 };

@@ -750,4 +750,51 @@ int presentRow(const TruthTable &table, const std::map<QString, bool> &inputs)
     return -1;
 }
 
+Cone cone(const Netlist &n, int net)
+{
+    std::vector<bool> met(size_t(n.netCount), false), gateMet(n.gates.size(), false);
+    std::vector<int> todo{net};
+    met[size_t(net)] = true;
+    while (!todo.empty()) {
+        const int at = todo.back();
+        todo.pop_back();
+        for (size_t g = 0; g < n.gates.size(); ++g) {
+            const Gate &gate = n.gates[g];
+            if (gate.output < 0 || n.net[size_t(gate.output)] != at || gateMet[g])
+                continue;
+            gateMet[g] = true;
+            for (int pin : gate.inputs)
+                if (const int in = n.net[size_t(pin)]; !met[size_t(in)]) {
+                    met[size_t(in)] = true;
+                    todo.push_back(in);
+                }
+        }
+    }
+    Cone c;
+    for (int i = 0; i < n.netCount; ++i)
+        if (met[size_t(i)])
+            c.nets.push_back(i);
+    for (size_t g = 0; g < gateMet.size(); ++g)
+        if (gateMet[g])
+            c.gates.push_back(int(g));
+    for (size_t i = 0; i < n.inputs.size(); ++i)
+        if (met[size_t(n.net[size_t(n.inputs[i].node)])])
+            c.inputs.push_back(int(i));
+    return c;
+}
+
+std::vector<int> sensitiveInputs(const Netlist &n, int net, const InputLevels &inputs)
+{
+    const int now = evaluate(n, inputs).ofNet(net);
+    std::vector<int> sensitive;
+    InputLevels flipped = inputs;
+    for (size_t i = 0; i < flipped.size(); ++i) {
+        flipped[i] = !flipped[i];
+        if (evaluate(n, flipped).ofNet(net) != now)
+            sensitive.push_back(int(i));
+        flipped[i] = !flipped[i];
+    }
+    return sensitive;
+}
+
 } // namespace netlist

@@ -247,4 +247,18 @@ int presentRow(const TruthTable &table, const std::map<QString, bool> &inputs);
 // A signal name with subscript digits made plain and the leading line break dropped: "\r\nY₃" -> "Y3".
 QString plainName(const QString &caption);
 
+// What decides a net: walking back from it through the gate that drives it to that gate's input
+// nets, down to the inputs.
+struct Cone
+{
+    std::vector<int> nets;   // static nets, the net itself included, ascending
+    std::vector<int> gates;  // into Netlist::gates, ascending
+    std::vector<int> inputs; // into Netlist::inputs, in their order
+};
+Cone cone(const Netlist &netlist, int net);
+
+// The inputs whose flip alone changes the net's level, in their order: one evaluation for the
+// levels given and one per input.
+std::vector<int> sensitiveInputs(const Netlist &netlist, int net, const InputLevels &inputs);
+
 } // namespace netlist

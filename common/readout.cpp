@@ -104,14 +104,18 @@ QString Readout::gateFunction(const Part *gate) const
 
 QString Readout::name(const Part *p) const
 {
+    const QString note = m_note ? m_note(p) : QString();
+    const QString noted = note.isEmpty() ? QString() : QStringLiteral(", ") + note;
     if (p->is(PartKind::ClickTarget))
         return QStringLiteral("Switch %1, %2")
-            .arg(signalOf(p), isOn(p) ? QStringLiteral("closed") : QStringLiteral("open"));
+                   .arg(signalOf(p), isOn(p) ? QStringLiteral("closed") : QStringLiteral("open"))
+               + noted;
     if (p->is(PartKind::Led)) {
         if (m_covering)
             if (const std::optional<QString> state = m_covering->ledState(p))
                 return QStringLiteral("LED %1, %2").arg(signalOf(p), *state);
-        return QStringLiteral("LED %1, %2").arg(signalOf(p), isOn(p) ? QStringLiteral("lit") : QStringLiteral("dark"));
+        return QStringLiteral("LED %1, %2").arg(signalOf(p), isOn(p) ? QStringLiteral("lit") : QStringLiteral("dark"))
+               + noted;
     }
     if (p->is(PartKind::Gate)) {
         const QString function = gateFunction(p);

@@ -37,6 +37,10 @@ public:
     // Which row of the truth table the present inputs select (-1: none), from who knows it.
     void setRowSource(std::function<int()> source) { m_rowSource = std::move(source); }
 
+    // What a tool running in the window adds to the name of a switch or LED ("would change
+    // A₁"); empty for nothing.
+    using Note = std::function<QString(const Part *part)>;
+    void setNote(Note note) { m_note = std::move(note); }
     // The exercise that covers parts of the drawing, or nullptr.
     void setCovering(const Covering *covering) { m_covering = covering; }
 
@@ -60,5 +64,6 @@ private:
     std::function<const netlist::Netlist &()> m_netlist;
     std::function<int()> m_rowSource;
     mutable std::vector<QString> m_names; // the netlist's nets by name, once asked
+    Note m_note;
     const Covering *m_covering = nullptr;
 };

@@ -65,6 +65,14 @@ void SignalSettings::setRowMarked(bool on)
     emit changed();
 }
 
+void SignalSettings::setTraced(bool on)
+{
+    if (m_trace == on)
+        return;
+    m_trace = on;
+    emit changed();
+}
+
 SignalView::SignalView(Form *window, std::function<const netlist::Netlist &()> netlist)
     : QObject(window), m_window(window), m_source(std::move(netlist))
 {
@@ -168,8 +176,7 @@ void SignalView::openMenu(QPoint globalPos)
         m_menu->setObjectName(QStringLiteral("signalMenu"));
         m_menu->addAction(levelsAction());
         m_menu->addAction(rowAction());
-        if (m_submenu)
-            m_menu->addMenu(m_submenu());
+        emit menuMade(m_menu);
     }
     m_menu->popup(globalPos);
 }

@@ -25,7 +25,7 @@ inline constexpr TColor kHighColor = 0xFF00B0;
 // The band behind the present row, pale enough that every cell keeps its contrast.
 inline constexpr TColor kRowBandColor = 0xFFDDEB;
 
-// The two items' state: one for every circuit window, for the run, never saved.
+// The items' state: one for every circuit window, for the run, never saved.
 class SignalSettings : public QObject
 {
     Q_OBJECT
@@ -33,14 +33,16 @@ public:
     static SignalSettings &instance();
     bool levelsShown() const { return m_levels; }
     bool rowMarked() const { return m_row; }
+    bool traced() const { return m_trace; }
     void setLevelsShown(bool on);
     void setRowMarked(bool on);
+    void setTraced(bool on);
 
 signals:
     void changed();
 
 private:
-    bool m_levels = false, m_row = false;
+    bool m_levels = false, m_row = false, m_trace = false;
 };
 
 class RowBand;
@@ -63,8 +65,6 @@ public:
     // The context menu, made at its first opening; nullptr before.
     QMenu *menu() const { return m_menu; }
     void openMenu(QPoint globalPos);
-    // A submenu that goes with the items, given when the menu is first made.
-    void setSubmenu(std::function<QMenu *()> make) { m_submenu = std::move(make); }
 
     // While an exercise runs: levels paused in this window (the shared state kept, its item
     // disabled), one net stuck at a level, the present row's output cells not read out.
@@ -94,6 +94,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+signals:
+    // The context menu has just been made, with the two items; others may add theirs.
+    void menuMade(QMenu *menu);
+
 private:
     void follow();
     void tell(bool levels);
@@ -112,7 +116,6 @@ private:
     bool m_built = false, m_levels = false, m_row = false;
     bool m_paused = false, m_outputsHidden = false;
     netlist::Stuck m_stuck;
-    std::function<QMenu *()> m_submenu;
     std::function<const netlist::Netlist &()> m_source;
     const netlist::Netlist *m_net = nullptr; // once built
     netlist::Levels m_now;

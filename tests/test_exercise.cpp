@@ -11,7 +11,7 @@
 #include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
-#include "support/colourviews.h"
+#include "support/contrast.h"
 #include "support/dialogs.h"
 #include "support/parts.h"
 #include "support/showing.h"
@@ -118,6 +118,25 @@ private slots:
     {
         SignalSettings::instance().setLevelsShown(false);
         SignalSettings::instance().setRowMarked(false);
+        SignalSettings::instance().setTraced(false);
+    }
+
+    // The trace would give the answers away: off in the window while an exercise runs, its item
+    // disabled, and back when it ends; its shared state stays.
+    void traceOff()
+    {
+        auto w = makeWindow(Window::Dec24);
+        whileShown(w.get(), [&] {
+            SignalSettings::instance().setTraced(true);
+            QVERIFY(w->traceView()->shown());
+            for (const char *item : {"mExercisePredict", "mExerciseTable", "mExerciseFault"}) {
+                choose(w.get(), item);
+                QVERIFY2(!w->traceView()->shown() && !w->traceView()->traceAction()->isEnabled(), item);
+                QVERIFY(SignalSettings::instance().traced());
+                choose(w.get(), item);
+                QVERIFY2(w->traceView()->shown() && w->traceView()->traceAction()->isEnabled(), item);
+            }
+        });
     }
 
     // Every net but the rail stuck at 0 and at 1 is a candidate unless no pattern shows it; for
@@ -524,7 +543,7 @@ private slots:
                 return std::pair{t(ink), t(ground)};
             };
             auto contrasts = [](TColor a, TColor b, double least, const char *what) {
-                for (const auto &[name, m] : colourViews())
+                for (const auto &[name, m] : colorViews())
                     QVERIFY2(
                         contrastRatio(seenLuminance(a, m), seenLuminance(b, m)) >= least,
                         qPrintable(QStringLiteral("%1, %2").arg(QString::fromLatin1(what), QString::fromLatin1(name))));

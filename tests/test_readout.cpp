@@ -6,6 +6,7 @@
 #include "app/windowset.h"
 #include "circuits/decoder_2to4.h"
 #include "circuits/encoder_4to2.h"
+#include "circuits/multiplexer_4x1.h"
 #include "platform/announcer.h"
 #include "platform/form.h"
 #include "platform/part.h"
@@ -235,6 +236,47 @@ private slots:
             line.clear();
             QVERIFY(readerChild(&w, "stStatus")->state().invisible);
             QCOMPARE(w.grab().toImage(), before);
+        });
+    }
+
+    // With the trace on, the line is read, and a switch or data LED that would change the traced
+    // output says so, in its name and tooltip; a change of what counts is told.
+    void traceRead()
+    {
+        TfEnc42 w;
+        w.component<QAction>("mSettingsNoWarnings")->trigger();
+        whileShown(&w, [&] {
+            // Turned on by its item (Ctrl+T), the line is spoken at once.
+            w.traceView()->traceAction()->trigger();
+            QCOMPARE(read(&w, "stStatus"),
+                     QStringLiteral("A\u2081 depends on Y\u2083 and Y\u2082; now each of them would change it."));
+            QTRY_COMPARE(w.view()->announcer()->text(), read(&w, "stStatus"));
+            QCOMPARE(read(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, open, would change A\u2081"));
+            QCOMPARE(read(&w, "imSwitch0"), QStringLiteral("Switch Y\u2080, closed"));
+            QCOMPARE(read(&w, "shLedA1"), QStringLiteral("LED A\u2081, dark"));
+            g_announced.clear();
+            clickPart(&w, "imSwitch3");
+            QCOMPARE(read(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, closed, would change A\u2081"));
+            QCOMPARE(read(&w, "imSwitch2"), QStringLiteral("Switch Y\u2082, open"));
+            QVERIFY(announced(QAccessible::NameChanged, "imSwitch2"));
+            QCOMPARE(toolTipAt(&w, "imSwitch3"),
+                     QStringLiteral("Switch Y\u2083, closed, would change A\u2081: Y\u2083 = 1"));
+            QTRY_VERIFY(announced(QAccessible::NameChanged, "stStatus"));
+            QCOMPARE(read(&w, "stStatus"),
+                     QStringLiteral("A\u2081 depends on Y\u2083 and Y\u2082; now only Y\u2083 would change it."));
+            g_announced.clear();
+            w.traceView()->traceAction()->trigger();
+            QTRY_COMPARE(w.view()->announcer()->text(), QStringLiteral("Trace off."));
+            QCOMPARE(read(&w, "imSwitch3"), QStringLiteral("Switch Y\u2083, closed"));
+            QVERIFY(announced(QAccessible::NameChanged, "imSwitch3"));
+            QVERIFY(readerChild(&w, "stStatus")->state().invisible);
+        });
+        TfMult41 m;
+        whileShown(&m, [&] {
+            SignalSettings::instance().setTraced(true);
+            QCOMPARE(read(&m, "shLedI0"), QStringLiteral("LED I\u2080, dark, would change Y"));
+            QCOMPARE(read(&m, "shLedI1"), QStringLiteral("LED I\u2081, dark"));
+            SignalSettings::instance().setTraced(false);
         });
     }
 

@@ -11,7 +11,7 @@
 #include "common/signalview.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
-#include "support/colourviews.h"
+#include "support/contrast.h"
 #include "support/dialogs.h"
 #include "support/parts.h"
 #include "support/showing.h"
@@ -84,16 +84,6 @@ QAction *windowAction(const QWidget *w, const char *name)
         if (a->objectName() == QLatin1String(name))
             return a;
     return nullptr;
-}
-
-// The context menu a right click on the drawing opens at a client point, if any.
-QMenu *rightClick(Form *w, QPoint clientPos)
-{
-    QWidget *viewport = w->view()->viewport();
-    const QPoint at = viewport->mapFrom(w->client(), clientPos);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &event);
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
 } // namespace
@@ -252,18 +242,25 @@ private slots:
     {
         const std::unique_ptr<CircuitWindow> w = make(Mult41);
         whileShown(w.get(), [&] {
-            QMenu *menu = rightClick(w.get(), QPoint(300, 60));
+            QMenu *menu = rightClickMenu(w.get(), QPoint(300, 60));
             QVERIFY(menu);
-            QCOMPARE(menu->actions().size(), 3);
-            QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Show signal levels on wires"));
-            QCOMPARE(menu->actions()[0]->objectName(), QStringLiteral("mViewSignalLevels"));
-            QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Mark the present row of the truth table"));
-            QCOMPARE(menu->actions()[1]->objectName(), QStringLiteral("mViewTruthRow"));
-            QVERIFY(menu->actions()[2]->menu());
-            QCOMPARE(menu->actions()[2]->menu()->title(), QStringLiteral("Exercise"));
-            QVERIFY(!menu->actions()[0]->isChecked() && !menu->actions()[1]->isChecked());
+            // The two items open the menu; the trace's follow them.
+            QList<QAction *> items;
+            for (QAction *a : menu->actions())
+                if (a->isVisible())
+                    items << a;
+            QVERIFY(items.size() >= 2);
+            QCOMPARE(items[0]->text(), QStringLiteral("Show signal levels on wires"));
+            QCOMPARE(items[0]->objectName(), QStringLiteral("mViewSignalLevels"));
+            QCOMPARE(items[1]->text(), QStringLiteral("Mark the present row of the truth table"));
+            QCOMPARE(items[1]->objectName(), QStringLiteral("mViewTruthRow"));
+            QVERIFY(!items[0]->isChecked() && !items[1]->isChecked());
+            // The exercises go with them, in a submenu.
+            QVERIFY(std::any_of(items.begin(), items.end(), [](const QAction *a) {
+                return a->menu() && a->menu()->title() == QLatin1String("Exercise");
+            }));
             menu->close();
-            QVERIFY(!rightClick(w.get(), partGeometry(w.get(), "shLedI2").center()));
+            QVERIFY(!rightClickMenu(w.get(), partGeometry(w.get(), "shLedI2").center()));
 
             QPushButton *close = w->component<QPushButton>("btClose");
             close->setFocus();
@@ -344,7 +341,7 @@ private slots:
     {
         const std::unique_ptr<CircuitWindow> w = make(Enc42p);
         const TColor background = w->component<Shape>("panel1")->brushColor();
-        for (const auto &[name, m] : colourViews()) {
+        for (const auto &[name, m] : colorViews()) {
             const double high = seenLuminance(kHighColor, m);
             const double againstBlack = contrastRatio(high, seenLuminance(clBlack, m));
             const double againstBackground = contrastRatio(high, seenLuminance(background, m));

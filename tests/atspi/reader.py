@@ -324,10 +324,10 @@ try:
         # An exercise from the drawing's menu: Space on a covered LED predicts it, Ctrl+Return
         # checks, and the reader hears the status line. The window's close ends it.
         if circuit == 2:
-            # The menu by the keyboard: its third item is the submenu, whose first item predicts.
+            # The menu by the keyboard: its fifth item is the submenu, whose first item predicts.
             subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+F10"], check=False)
             pump(0.5)
-            for key in ["Down", "Down", "Down", "Right", "Return"]:
+            for key in ["Down"] * 5 + ["Right", "Return"]:
                 subprocess.run(["xdotool", "key", key], check=False)
                 pump(0.2)
             covered = lambda: [n for n in walk(window) if n.name.startswith("LED ") and n.name.endswith(", hidden")]
@@ -360,6 +360,54 @@ try:
                         print(f"    {line().name}", flush=True)
                         check(any(e[0] == "object:property-change:accessible-name" and " right this run." in e[1] for e in events[mark:]),
                               f"{title}: the check's line is told")
+        # The trace, on request with its shortcut: its line is read, the switches that would change
+        # the output say so, and a toggle that changes what counts is told. Turned off again.
+        if circuit == 3:
+            def line():
+                return [n for n in walk(window) if " depends on " in n.name and "visible" in states(n)]
+
+            def counting():
+                names = [n.name for n in walk(window) if n.name.startswith("Switch ")]
+                return {n.split(",")[0][len("Switch "):] for n in names if n.endswith(", would change Y₃")}
+
+            def named_now(text):
+                now = text.split("; now ", 1)[1]
+                if now.startswith("each of them"):
+                    return {"E", "A₁", "A₀"}
+                if now.startswith("no single input"):
+                    return set()
+                return {w.strip(",") for w in now.replace("only ", "").split(" would")[0].split() if w != "or"}
+
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+t"], check=False)
+            pump(until=lambda: line())
+            lines = line()
+            if check(len(lines) == 1 and lines[0].name.startswith("Y₃ depends on E, A₁ and A₀; now "),
+                     f"{title}: the trace's line is read: {[n.name for n in lines]}"):
+                before = lines[0].name
+                print(f"    {before}", flush=True)
+                counted = counting()
+                check(counted == named_now(before), f"{title}: the switches that count say so: {counted}")
+                mark = len(events)
+                for switch in switches:
+                    toggled = switch.name.split(",")[0][len("Switch "):]
+                    do(switch)
+                    pump(0.5)
+                    if line() and line()[0].name != before:
+                        break
+                after = line()
+                if check(after and after[0].name != before, f"{title}: the line follows the switches"):
+                    print(f"    {after[0].name}", flush=True)
+                    check(any(e[0] == "object:property-change:accessible-name" and " depends on " in e[1] for e in events[mark:]),
+                          f"{title}: the line's change is told")
+                    check(counting() == named_now(after[0].name), f"{title}: the switches that count follow: {counting()}")
+                    # A switch that was not toggled but now counts, or no longer does, is told too.
+                    for other in (counted ^ counting()) - {toggled}:
+                        check(any(e[0] == "object:property-change:accessible-name"
+                                  and e[1].startswith(f"Switch {other},") for e in events[mark:]),
+                              f"{title}: the change of Switch {other} is told")
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+t"], check=False)
+            pump(until=lambda: not line())
+            check(not line() and not counting(), f"{title}: the trace is off again")
 
         do(find(window, "push button", "Close"))
         check(pump(until=lambda: frame_named(app, title) is None), f"{title} closes")

@@ -4,7 +4,10 @@
 #include "platform/part.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGraphicsScene>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -74,6 +77,15 @@ void clickPart(Form *window, const char *name, Qt::MouseButton button, QPoint at
 void pressPart(Form *window, const char *name, Qt::MouseButton button, QPoint at)
 {
     use(window, name, button, at, Mouse::Press);
+}
+
+QMenu *rightClickMenu(Form *window, QPoint clientPos)
+{
+    QWidget *viewport = window->view()->viewport();
+    const QPoint at = viewport->mapFrom(window->client(), clientPos);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
 QImage grabPart(const Form *window, const char *name)

@@ -12,6 +12,7 @@
 class Form;
 class Part;
 class QGraphicsScene;
+class QMenu;
 class QObject;
 class Shape;
 
@@ -40,6 +41,9 @@ void clickPart(Form *window, const char *name, Qt::MouseButton button = Qt::Left
 // A press: for a widget alone; for a drawn part (which acts on the press) with the release
 // that a hand makes after it.
 void pressPart(Form *window, const char *name, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
+
+// The context menu a right click on the drawing opens at a client point, or nullptr.
+QMenu *rightClickMenu(Form *window, QPoint clientPos);
 
 // What the window shows of a part, as the user sees it: the client area cut to the part.
 QImage grabPart(const Form *window, const char *name);

@@ -12,6 +12,7 @@
 // few clicks, and saved with its menu bar as <folder>/screenshot-<name>.png.
 #include "app/windowset.h"
 #include "common/circuitwindow.h"
+#include "common/signalview.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include "support/parts.h"
@@ -75,6 +76,11 @@ QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failu
 {
     QImage image;
     auto take = [&] {
+        // Each picture starts from the items off, which every window shares.
+        SignalSettings &items = SignalSettings::instance();
+        items.setLevelsShown(false);
+        items.setRowMarked(false);
+        items.setTraced(false);
         try {
             for (const char *name : shot.clicks)
                 click(window, name);

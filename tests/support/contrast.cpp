@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/colourviews.h"
+#include "support/contrast.h"
+#include <QColor>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-double channel(double c)
+double linear(double c)
 {
     c /= 255;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -13,9 +14,9 @@ double channel(double c)
 
 } // namespace
 
-const std::vector<ColourView> &colourViews()
+const std::vector<std::pair<const char *, ColorMatrix>> &colorViews()
 {
-    static const std::vector<ColourView> views = {
+    static const std::vector<std::pair<const char *, ColorMatrix>> views = {
         {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
         {"protan",
          {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
@@ -27,14 +28,23 @@ const std::vector<ColourView> &colourViews()
     return views;
 }
 
-double seenLuminance(TColor c, const ColourMatrix &m)
+double seenLuminance(TColor color, const ColorMatrix &view)
 {
-    const QColor q = toQColor(c);
-    const std::array<double, 3> in = {channel(q.red()), channel(q.green()), channel(q.blue())};
+    const QColor q = toQColor(color);
+    const std::array<double, 3> in = {linear(q.red()), linear(q.green()), linear(q.blue())};
     std::array<double, 3> out{};
     for (size_t i = 0; i < 3; ++i)
-        out[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
+        out[i] = std::clamp(view[i][0] * in[0] + view[i][1] * in[1] + view[i][2] * in[2], 0.0, 1.0);
     return 0.2126 * out[0] + 0.7152 * out[1] + 0.0722 * out[2];
 }
 
 double contrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+TColor underVeil(TColor color, double opacity)
+{
+    // The painter blends in sRGB, with the opacity stored in eight bits.
+    const double a = std::round(opacity * 255) / 255;
+    const QColor q = toQColor(color);
+    auto blend = [a](int c) { return unsigned(std::lround(255 * a + c * (1 - a))); };
+    return TColor(blend(q.red()) | blend(q.green()) << 8 | blend(q.blue()) << 16);
+}
