@@ -77,7 +77,7 @@ Exercise *CircuitWindow::makeExercise()
 
 bool CircuitWindow::exerciseRuns() const { return m_exercise && m_exercise->running() != Exercise::None; }
 
-void CircuitWindow::warnInStatus(std::span<const bool> Inputs, bool NoWarnings)
+void CircuitWindow::warnInStatus(std::span<const bool> Inputs, bool NoWarnings) const
 {
     if (!exerciseRuns() || NoWarnings)
         return;

@@ -82,7 +82,7 @@ protected:
 
     // While an exercise runs an encoder does not warn in a dialog: unless warnings are off,
     // the warning the inputs call for goes to the status line.
-    void warnInStatus(std::span<const bool> Inputs, bool NoWarnings);
+    void warnInStatus(std::span<const bool> Inputs, bool NoWarnings) const;
 
 private:
     Readout m_readout;

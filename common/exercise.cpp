@@ -55,7 +55,6 @@ public:
     }
     bool showsLevel() const { return m_level; }
     bool high() const { return m_high; }
-    int shownPrediction() const { return m_prediction; }
 
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
@@ -187,6 +186,7 @@ std::vector<netlist::Stuck> faultCandidates(const netlist::Netlist &n, const std
     for (size_t p = 0; p < patterns; ++p) {
         const netlist::Levels lv = netlist::evaluate(n, levelsOf(p));
         std::vector<int> out;
+        out.reserve(outputs.size());
         for (int net : outputs)
             out.push_back(lv.ofNet(net));
         sound.push_back(std::move(out));
@@ -219,8 +219,7 @@ int faultIndex(int number, int count)
     return count > 0 ? int(std::mt19937(std::mt19937::result_type(number))() % unsigned(count)) : -1;
 }
 
-Exercise::Exercise(const ExerciseWindow &window)
-    : QObject(window.form), m_window(window.form), m_parts(window), m_gates(window.gates)
+Exercise::Exercise(const ExerciseWindow &window) : QObject(window.form), m_window(window.form), m_parts(window)
 {
     buildMenu();
     m_window->installEventFilter(this);
@@ -284,7 +283,7 @@ void Exercise::buildNetlist()
         return;
     m_built = true;
     m_net = &m_parts.netlist();
-    m_names = netlist::netNames(*m_net, m_gates);
+    m_names = netlist::netNames(*m_net, m_parts.gates);
     const netlist::Netlist &n = *m_net;
     for (size_t l = 0; l < n.drawing.leds.size(); ++l) {
         if (n.ledIsSource[l])
@@ -349,7 +348,6 @@ void Exercise::setStatus(const QString &text)
 {
     m_status = text;
     m_parts.status->setText(text);
-    emit statusChanged(text);
 }
 
 QString Exercise::tally(Kind kind) const
@@ -724,9 +722,8 @@ bool Exercise::tableKey(QKeyEvent *event)
     }
     if (ch.isLetter()) {
         const QStringList choices = choicesOf(cell);
-        if (choices.contains(QString(ch)))
-            enter(cell, QString(ch));
-        else if (std::any_of(choices.begin(), choices.end(), [ch](const QString &c) { return c.startsWith(ch); }))
+        if (!choices.contains(QString(ch))
+            && std::any_of(choices.begin(), choices.end(), [ch](const QString &c) { return c.startsWith(ch); }))
             m_pending = ch; // a digit follows
         else
             enter(cell, QString(ch));
@@ -856,8 +853,9 @@ void Exercise::showFault()
                   .arg(m_number));
 }
 
-int Exercise::netAt(QPointF p) const
+int Exercise::netAt(QPointF scenePos) const
 {
+    const QPointF p = scenePos;
     const int net = netlist::netAt(*m_net, p, netlist::kReach);
     if (net >= 0)
         return net;

@@ -59,6 +59,7 @@ inline constexpr TColor kCoverColor = 0xD3D3D3;
 // The outline of a revealed fault: a colour no wire, LED or level highlight is drawn in.
 inline constexpr TColor kOutlineColor = 0x1F3FD0;
 
+// The exercises of one circuit window, one running at a time, with their counts for the run.
 class Exercise : public QObject, public Covering
 {
     Q_OBJECT
@@ -115,7 +116,6 @@ public:
     bool hides(const Part *led) const override { return m_kind == Predict && !m_checked && ledOfPart(led) >= 0; }
 
 signals:
-    void statusChanged(const QString &text);
     // An exercise of a kind has started or ended in the window.
     void started(int kind);
     void ended(int kind);
@@ -144,7 +144,6 @@ private:
 
     Form *m_window;
     ExerciseWindow m_parts;
-    GateTable m_gates;
     QMenu *m_menu = nullptr;
     QMenu *m_nameMenu = nullptr;
     QActionGroup *m_group = nullptr;

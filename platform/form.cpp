@@ -109,7 +109,7 @@ void Form::fitToScreen()
         move(x, y);
 }
 
-QPushButton *Form::addButton(const char *name, const char *caption, const char *beside)
+QPushButton *Form::addButton(const char *name, const char *caption, const char *beside) const
 {
     auto *next = component<QPushButton>(beside);
     auto *b = new QPushButton(QString::fromUtf8(caption), client());

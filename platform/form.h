@@ -51,7 +51,7 @@ public:
 
     // A push button made after the design: the size of the button `beside`, just left of it and
     // before it in the tab chain, scaled as the window is.
-    QPushButton *addButton(const char *name, const char *caption, const char *beside);
+    QPushButton *addButton(const char *name, const char *caption, const char *beside) const;
 
 protected:
     // Runs at each showing; a window resets itself here.

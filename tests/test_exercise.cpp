@@ -31,7 +31,9 @@ namespace {
 void choose(CircuitWindow *w, const char *item)
 {
     w->signalView()->openMenu(w->mapToGlobal(QPoint(100, 100)));
-    w->signalView()->menu()->close();
+    QMenu *menu = w->signalView()->menu();
+    QVERIFY(menu);
+    menu->close();
     QAction *a = w->findChild<QAction *>(QString::fromLatin1(item));
     QVERIFY2(a, item);
     QVERIFY2(a->isEnabled(), item);
@@ -304,18 +306,21 @@ private slots:
         QTest::addColumn<Window>("window");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("toggle");
-        QTest::newRow("4-2") << Window::Enc42 << ""
-                             << "3";
-        QTest::newRow("8-3") << Window::Enc83 << ""
-                             << "7";
-        QTest::newRow("pri") << Window::Enc42p << ""
-                             << "2";
-        QTest::newRow("dec") << Window::Dec24 << "E"
-                             << "1";
-        QTest::newRow("4x1") << Window::Mult41 << ""
-                             << "L0";
-        QTest::newRow("1x4") << Window::Demult14 << ""
-                             << "I";
+        for (Window window : kWindows) {
+            // Clicks that set up the window, then one that changes a covered output.
+            const auto [before, toggle] = [window]() -> std::pair<const char *, const char *> {
+                switch (window) {
+                case Window::Enc42: return {"", "3"};
+                case Window::Enc83: return {"", "7"};
+                case Window::Enc42p: return {"", "2"};
+                case Window::Dec24: return {"E", "1"};
+                case Window::Mult41: return {"", "L0"};
+                case Window::Demult14: return {"", "I"};
+                }
+                return {"", ""};
+            }();
+            QTest::newRow(windowTag(window)) << window << QString::fromLatin1(before) << QString::fromLatin1(toggle);
+        }
     }
     void predictGivesNothingAway()
     {
@@ -557,7 +562,7 @@ private slots:
             w->exercise()->check();
             // The badge at the ring's upper right.
             const QPoint badge =
-                a1.center() + QPoint(int((a1.width() / 2 + 4) * 0.7071), -int((a1.height() / 2 + 4) * 0.7071));
+                a1.center() + QPoint(int((a1.width() / 2.0 + 4) * 0.7071), -int((a1.height() / 2.0 + 4) * 0.7071));
             const auto [signInk, badgeGround] = inkAndGround(QRect(badge - QPoint(5, 5), QSize(10, 10)));
             contrasts(signInk, badgeGround, 4.5, "a mark's sign");
             choose(w.get(), "mExerciseFault");
