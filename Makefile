@@ -9,6 +9,7 @@ PACKAGES += at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 dbu
 PACKAGES += orca speech-dispatcher openbox   # what Orca speaks: the screen reader, its speech server, a window manager whose active window it follows
 PACKAGES += libjpeg62-turbo-dev libjpeg-turbo-progs   # the strict JPEG reader; djpeg -strict, which the tests hold it against
 PACKAGES += dpkg-dev file lintian   # the Debian package (cpack: dpkg-shlibdeps, file) and its check
+PACKAGES += qt6-pdf-dev   # QtPdf, with which the tests read a saved PDF back
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 

@@ -2,7 +2,8 @@
 #pragma once
 // The circuits the program offers, one row each, in the selector's order: the row joins a
 // circuit's index to its radio button, the text alternative of its block diagram, its window
-// and the screenshots taken of it. A seventh circuit is one more row here.
+// and the screenshots taken of it. A seventh circuit is one more row here; every test that walks
+// the windows reads this table, and test data kept per window elsewhere fails without its row.
 #include "app/layer.h"
 #include <array>
 #include <vector>
@@ -16,6 +17,7 @@ struct WindowEntry
     Form *(*create)();   // constructs the window, which sets its global instance first
     Form *(*instance)(); // the global instance, or nullptr while it does not exist
     void (*forget)();    // sets the global instance back to nullptr
+    Form *(*make)();     // a window of the class apart from the global instance, for tests and tools
 };
 
 // A screenshot of a window: screenshot-<name>.png, taken after the clicks (parts and menu

@@ -5,21 +5,28 @@
 #include "platform/errorreport.h"
 #include "platform/message.h"
 #include "platform/picture.h"
+#include "platform/sceneview.h"
 #include "platform/statictext.h"
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QtMath>
 #include <exception>
 
 TfKelvo *fKelvo = nullptr;
 
-const std::array<std::array<const char *, 3>, 6> Descriptions = {{
+constexpr std::array<std::array<const char *, 3>, kCircuitCount> Descriptions = {{
     {{
         "An encoder is a combinational circuit that has a maximum of 2n input lines and n output "
         "lines. It will produce a  binary code equivalent to the input, which is active High. "
@@ -74,13 +81,14 @@ const std::array<std::array<const char *, 3>, 6> Descriptions = {{
     }},
 }};
 
-const std::array<const char *, 6> DiagramNames = {
+constexpr std::array<const char *, kCircuitCount> DiagramNames = {
     "encoder_4to2", "encoder_8to3", "", "decoder_2to4", "multiplexer_4x1", "demultiplexer_1x4",
 };
 
-// Every circuit has its description and its diagram's name.
-static_assert(std::tuple_size_v<CircuitTable> == std::tuple_size_v<decltype(Descriptions)>);
-static_assert(std::tuple_size_v<CircuitTable> == std::tuple_size_v<decltype(DiagramNames)>);
+// Every circuit of the table has its description and its diagram's name (empty for none): a
+// row left out here would be null.
+static_assert(Descriptions.back()[0] != nullptr && DiagramNames.back() != nullptr,
+              "a circuit of the table has no description or diagram name in app/kelvo.cpp");
 
 namespace {
 
@@ -158,7 +166,53 @@ TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(kProperties), kTable, paren
         component<QRadioButton>(c.radio)->installEventFilter(this);
     component<QPushButton>("btShow")->installEventFilter(this);
 
+    m_export = new ExportItems(this, [this] { return diagramPicture(); });
+    view()->viewport()->installEventFilter(this);
+    for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, reported([this] {
+                    openDiagramMenu(view()->screenRect(component<Picture>("imBlockDiagram")).center());
+                }));
+
     runReported([this] { FormCreate(); });
+}
+
+void TfKelvo::openDiagramMenu(QPoint globalPos)
+{
+    if (!m_diagramMenu) {
+        m_diagramMenu = new QMenu(this);
+        m_diagramMenu->setObjectName(QStringLiteral("diagramMenu"));
+        for (QAction *item : m_export->actions())
+            m_diagramMenu->addAction(item);
+    }
+    m_diagramMenu->popup(globalPos);
+}
+
+ExportPicture TfKelvo::diagramPicture() const
+{
+    constexpr int kMargin = 8, kGap = 12;
+    const QImage diagram = component<Picture>("imBlockDiagram")->image();
+    const StaticText *details = component<StaticText>("stDetails");
+    // The description at its designed width, as long as its text needs (its closing blank lines left out).
+    const int textHeight =
+        qCeil(QFontMetricsF(details->drawnFont())
+                  .boundingRect(QRectF(0, 0, details->width(), 1e6), details->textFlags(), details->text().trimmed())
+                  .height());
+    const QSize diagramSize = diagram.deviceIndependentSize().toSize();
+    const int width = std::max(details->width(), diagramSize.width()) + 2 * kMargin;
+    const int textTop = kMargin + (diagram.isNull() ? 0 : diagramSize.height() + kGap);
+    const QColor background = view()->palette().color(QPalette::Window);
+    const QString title = component<QRadioButton>(circuitTable()[size_t(Circuit)].radio)->text().trimmed();
+    const QSize size(width, textTop + textHeight + kMargin);
+    return {title, size, [diagram, diagramSize, details, width, size, textTop, background](QPainter &painter) {
+                painter.fillRect(QRect(QPoint(0, 0), size), background);
+                // The diagram stays the picture it is.
+                if (!diagram.isNull())
+                    painter.drawImage(QPoint((width - diagramSize.width()) / 2, kMargin), diagram);
+                painter.save();
+                painter.translate(QPoint((width - details->width()) / 2, textTop));
+                const_cast<StaticText *>(details)->paint(&painter, nullptr, nullptr);
+                painter.restore();
+            }};
 }
 
 void TfKelvo::FormCreate()
@@ -187,6 +241,14 @@ void TfKelvo::btShowClick()
 
 bool TfKelvo::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == view()->viewport() && event->type() == QEvent::ContextMenu) {
+        const auto *menu = static_cast<QContextMenuEvent *>(event);
+        const Picture *diagram = component<Picture>("imBlockDiagram");
+        if (diagram->sceneBoundingRect().contains(view()->mapToScene(menu->pos()))) {
+            runReported([this, at = menu->globalPos()] { openDiagramMenu(at); });
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

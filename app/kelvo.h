@@ -2,11 +2,15 @@
 #pragma once
 // The circuit selector, the program's main window: pick a circuit, read what it does beside its
 // block diagram, and open its own window with "Show".
+#include "app/circuittable.h"
 #include "app/layer.h"
+#include "common/export.h"
 #include "platform/form.h"
 #include <QString>
 #include <QStringList>
 #include <array>
+
+class QMenu;
 
 class TfKelvo : public Form
 {
@@ -28,6 +32,15 @@ public:
     using CircuitWindowLookup = Form *(*)(int circuit);
     void setCircuitWindows(CircuitWindowLookup lookup) { m_circuitWindows = lookup; }
 
+    // The block diagram with the circuit's description below it, as Copy, Save and Print give
+    // it out; the description alone for a circuit without a diagram.
+    ExportPicture diagramPicture() const;
+    ExportItems *exportItems() const { return m_export; }
+    // The diagram's context menu (right click on it, Shift+F10, the context-menu key), made at
+    // its first opening; nullptr before.
+    QMenu *diagramMenu() const { return m_diagramMenu; }
+    void openDiagramMenu(QPoint globalPos);
+
 protected:
     // Enter on a radio button shows its circuit, as "Show" does.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -35,15 +48,17 @@ protected:
 private:
     int Circuit = 0;
     CircuitWindowLookup m_circuitWindows = nullptr;
+    ExportItems *m_export = nullptr;
+    QMenu *m_diagramMenu = nullptr;
 };
 
 extern TfKelvo *fKelvo;
 
 // Three paragraphs per circuit, plain ASCII ("Y3", "2n"); an empty paragraph is left out.
-extern const std::array<std::array<const char *, 3>, 6> Descriptions;
+extern const std::array<std::array<const char *, 3>, kCircuitCount> Descriptions;
 
 // The base names of the block-diagram pictures in img/, one per circuit; empty: no picture.
-extern const std::array<const char *, 6> DiagramNames;
+extern const std::array<const char *, kCircuitCount> DiagramNames;
 
 // The design-time block diagram that the window carries as its own: circuit 0's.
 inline constexpr const char *kDesignDiagram = ":/design/encoder_4to2.jpg";

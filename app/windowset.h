@@ -11,7 +11,8 @@
 template <class T, T **Global>
 WindowEntry windowEntry(int circuit, const char *name)
 {
-    return {circuit, name,
+    return {circuit,
+            name,
             []() -> Form * {
                 // The global points at the window before its construction runs, so that code
                 // running during construction already reaches the window through it.
@@ -25,7 +26,9 @@ WindowEntry windowEntry(int circuit, const char *name)
                     throw;
                 }
             },
-            []() -> Form * { return *Global; }, [] { *Global = nullptr; }};
+            []() -> Form * { return *Global; },
+            [] { *Global = nullptr; },
+            []() -> Form * { return new T; }};
 }
 
 // Every window in the order start-up creates it; the selector comes first.

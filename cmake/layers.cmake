@@ -14,7 +14,8 @@ function(kelvaro_layer target folder definition)
 endfunction()
 
 kelvaro_layer(kelvaro_platform platform KELVARO_LAYER_PLATFORM Qt6::Widgets Qt6::Svg)
-kelvaro_layer(kelvaro_common common KELVARO_LAYER_COMMON kelvaro_platform)
+# The kit gives drawings out as SVG, PDF and print.
+kelvaro_layer(kelvaro_common common KELVARO_LAYER_COMMON kelvaro_platform Qt6::PrintSupport)
 kelvaro_layer(kelvaro_circuits circuits KELVARO_LAYER_CIRCUITS kelvaro_common)
 # The application layer keeps the name the tests, the tools and the benchmark link.
 kelvaro_layer(kelvaro_core app KELVARO_LAYER_APP kelvaro_circuits)

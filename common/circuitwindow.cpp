@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/circuitwindow.h"
 #include "common/exercise.h"
+#include "common/export.h"
 #include "common/logic.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
@@ -48,6 +49,9 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_readout.setNote([this](const Part *part) { return m_trace->note(part); });
     // The exercises go with the view's items, after the trace's.
     connect(m_signals, &SignalView::menuMade, this, [this](QMenu *menu) { menu->addMenu(makeExercise()->menu()); });
+    m_export = new ExportItems(
+        this, [this] { return scenePicture(*this); }, view());
+    m_signals->addMenuSection(m_export->actions());
 }
 
 const netlist::Netlist &CircuitWindow::netlist() const

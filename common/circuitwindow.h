@@ -17,6 +17,7 @@
 #include <utility>
 
 class Exercise;
+class ExportItems;
 class QAction;
 class QPushButton;
 
@@ -52,6 +53,8 @@ public:
 
     // The line of text between the title and the panels; its part is made at its first text.
     StatusLine &statusLine() const { return *m_status; }
+    // Copy, save and print of the drawing, and copy of its truth table.
+    ExportItems *exportItems() const { return m_export; }
 
     // The circuit as the window draws it, read from its scene at the first showing (or when
     // asked before): nothing needs it earlier, so making windows costs nothing more.
@@ -89,6 +92,7 @@ private:
     SignalView *m_signals;
     StatusLine *m_status;
     TraceView *m_trace;
+    ExportItems *m_export;
     mutable std::unique_ptr<netlist::Netlist> m_netlist;
     GateTable m_gates;
     Exercise *m_exercise = nullptr;

@@ -177,6 +177,11 @@ void SignalView::openMenu(QPoint globalPos)
         m_menu->addAction(levelsAction());
         m_menu->addAction(rowAction());
         emit menuMade(m_menu);
+        for (const std::vector<QAction *> &section : m_sections) {
+            m_menu->addSeparator();
+            for (QAction *item : section)
+                m_menu->addAction(item);
+        }
     }
     m_menu->popup(globalPos);
 }

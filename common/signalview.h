@@ -64,6 +64,8 @@ public:
     QAction *rowAction() const { return m_rowAction.get(); }
     // The context menu, made at its first opening; nullptr before.
     QMenu *menu() const { return m_menu; }
+    // Items the menu offers below those it has, after a separator; given before it first opens.
+    void addMenuSection(std::vector<QAction *> items) { m_sections.push_back(std::move(items)); }
     void openMenu(QPoint globalPos);
 
     // While an exercise runs: levels paused in this window (the shared state kept, its item
@@ -112,6 +114,7 @@ private:
     GateTable m_gates;
     // Not the window's children: they belong to no menu of its own.
     std::unique_ptr<QAction> m_levelsAction, m_rowAction;
+    std::vector<std::vector<QAction *>> m_sections;
     QMenu *m_menu = nullptr; // the window's child, so that closing it gives the window back the keyboard
     bool m_built = false, m_levels = false, m_row = false;
     bool m_paused = false, m_outputsHidden = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memo.h"
 #include "platform/textfit.h"
+#include "platform/vectorpaint.h"
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -101,14 +102,16 @@ void Memo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *widget)
         widest = qMax(widest, fm.horizontalAdvance(line));
     const int clipWidth =
         qMin(area.width(), int(qMax(qreal(area.width()), widest + 2 * kTextMargin) - kTextMargin) + 2);
+    p->save();
     p->setClipRect(QRect(area.topLeft(), QSize(clipWidth, area.height())), Qt::IntersectClip);
-    p->setFont(m_drawnFont);
+    const qreal scale = setDrawingFont(p, m_drawnFont);
     p->setPen(m_text);
     qreal y = area.top() + kTextMargin;
     for (const QString &line : shown) {
         if (y > area.bottom())
             break;
-        p->drawText(QPointF(area.left() + kTextMargin, y + fm.ascent()), line);
+        p->drawText(QPointF((area.left() + kTextMargin) / scale, y + fm.ascent()), line);
         y += fm.lineSpacing();
     }
+    p->restore();
 }

@@ -2,21 +2,24 @@
 #include "platform/picture.h"
 #include "platform/errorreport.h"
 #include "platform/picturefile.h"
+#include "platform/vectorpaint.h"
 #include <QGraphicsSceneMouseEvent>
-#include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <cmath>
 
 QPixmap renderedVector(const QString &resource, QSize size, qreal dpr)
 {
-    static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1@%2x%3@%4").arg(resource).arg(size.width()).arg(size.height()).arg(dpr);
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    QPixmap pixmap(size * dpr);
+    // Qt's shared pixmap cache, bounded, so that a window scaled to many sizes in turn does not
+    // keep a picture of every size.
+    const QString key =
+        QStringLiteral("kelvaro:%1@%2x%3@%4").arg(resource).arg(size.width()).arg(size.height()).arg(dpr);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(size * dpr);
     pixmap.fill(Qt::transparent);
     {
         QSvgRenderer renderer(resource);
@@ -24,7 +27,7 @@ QPixmap renderedVector(const QString &resource, QSize size, qreal dpr)
         renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size * dpr)));
     }
     pixmap.setDevicePixelRatio(dpr);
-    cache.insert(key, pixmap);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
@@ -73,6 +76,11 @@ void Picture::clear()
 
 void Picture::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    if (!m_vector.isEmpty() && drawsVectors(p)) {
+        // Vector output keeps the gate a vector.
+        QSvgRenderer(m_vector).render(p, QRectF(rect()));
+        return;
+    }
     if (!m_vector.isEmpty()) {
         // Rendered for the pixels it will cover, so it stays crisp on any screen and at any scale.
         const QTransform t = p->worldTransform();

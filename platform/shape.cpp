@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shape.h"
 #include "platform/errorreport.h"
+#include "platform/vectorpaint.h"
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
@@ -66,11 +67,16 @@ void Shape::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
         p->setBrush(Qt::white);
         m_kind == Circle ? p->drawEllipse(r) : p->drawRect(r);
     }
+    // Qt's SVG writer makes a pattern that its own renderer cannot resolve: vector output gets
+    // the hatch of a dark LED as lines.
+    const bool hatchAsLines = m_kind == Circle && m_brushStyle == Qt::DiagCrossPattern && drawsVectors(p);
+    if (hatchAsLines)
+        drawCrossHatch(p, r, toQColor(m_brushColor));
     if (m_penWidth > 0)
         p->setPen(QPen(Qt::black, m_penWidth));
     else
         p->setPen(Qt::NoPen);
-    p->setBrush(QBrush(toQColor(m_brushColor), m_brushStyle));
+    p->setBrush(hatchAsLines ? QBrush() : QBrush(toQColor(m_brushColor), m_brushStyle));
     m_kind == Circle ? p->drawEllipse(r) : p->drawRect(r);
     p->restore();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/statictext.h"
 #include "platform/textfit.h"
+#include "platform/vectorpaint.h"
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -71,7 +72,9 @@ void StaticText::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     if (m_shown.isEmpty())
         return;
-    p->setFont(m_drawnFont);
+    p->save();
+    const qreal scale = setDrawingFont(p, m_drawnFont);
     p->setPen(m_color);
-    p->drawText(rect(), textFlags(), m_shown);
+    p->drawText(QRectF(0, 0, width() / scale, height()), textFlags(), m_shown);
+    p->restore();
 }

@@ -2,6 +2,7 @@
 // Block-diagram files that cannot be shown: each one is reported with its file and reason,
 // quickly and without a large allocation, and the selector goes on as if nothing had happened.
 // Also: a picture larger than the area is drawn centred and cut, never stretched.
+#include "app/circuittable.h"
 #include "app/kelvo.h"
 #include "platform/picture.h"
 #include "platform/statictext.h"
@@ -162,7 +163,7 @@ private slots:
         // The chosen circuit stands, its description is whole and transformed, and no other
         // circuit's diagram is left beside it.
         QCOMPARE(m_window->circuit(), circuit);
-        for (int c = 0; c < 6; ++c)
+        for (int c = 0; c < kCircuitCount; ++c)
             QCOMPARE(radio(c)->isChecked(), c == circuit);
         const QString shown = details();
         QVERIFY(shown.endsWith(QStringLiteral("\r\n\r\n")));

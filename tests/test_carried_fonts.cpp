@@ -98,7 +98,7 @@ QStringList measureProgram()
     WindowSet windows;
     out << QStringLiteral("other families: %1").arg(others.size());
     fKelvo->show();
-    for (int circuit = 0; circuit < 6; ++circuit) {
+    for (int circuit = 0; circuit < kCircuitCount; ++circuit) {
         fKelvo->component<QRadioButton>(("rbCircuit" + QByteArray::number(circuit)).constData())->setChecked(true);
         out << measureWindow(QStringLiteral("fKelvo (circuit %1)").arg(circuit), fKelvo);
     }

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <map>
 #include <memory>
 
 namespace {
@@ -108,20 +109,24 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
-        // The truth table is one stop after the drawing's parts, entered in its first column (at
-        // the row the inputs select: see truthTableWalk).
-        QTest::newRow("fEnc42") << "fEnc42"
-                                << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "table", "btClose"};
-        QTest::newRow("fEnc83") << "fEnc83"
-                                << QStringList{"imSwitch7", "imSwitch6", "imSwitch5", "imSwitch4", "imSwitch3",
-                                               "imSwitch2", "imSwitch1", "imSwitch0", "table",     "btClose"};
-        QTest::newRow("fEnc42p") << "fEnc42p"
-                                 << QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "table", "btClose"};
-        QTest::newRow("fDec24") << "fDec24" << QStringList{"imSwitch1", "imSwitch0", "imSwitchE", "table", "btClose"};
-        QTest::newRow("fMult41") << "fMult41" << QStringList{"imSwitch1", "shLedI3", "imSwitch0", "shLedI2",
-                                                             "shLedI1",   "shLedI0", "table",     "btClose"};
-        QTest::newRow("fDemult14") << "fDemult14"
-                                   << QStringList{"imSwitch1", "imSwitch0", "imSwitchI", "table", "btClose"};
+        // Every circuit window of the table, with its keyboard chain. The truth table is one stop
+        // after the drawing's parts, entered in its first column (at the row the inputs select:
+        // see truthTableWalk).
+        static const std::map<QString, QStringList> kOrders = {
+            {"fEnc42", {"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "table", "btClose"}},
+            {"fEnc83",
+             {"imSwitch7", "imSwitch6", "imSwitch5", "imSwitch4", "imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0",
+              "table", "btClose"}},
+            {"fEnc42p", {"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "table", "btClose"}},
+            {"fDec24", {"imSwitch1", "imSwitch0", "imSwitchE", "table", "btClose"}},
+            {"fMult41", {"imSwitch1", "shLedI3", "imSwitch0", "shLedI2", "shLedI1", "shLedI0", "table", "btClose"}},
+            {"fDemult14", {"imSwitch1", "imSwitch0", "imSwitchI", "table", "btClose"}},
+        };
+        for (const CircuitEntry &c : circuitTable()) {
+            const auto order = kOrders.find(QString::fromLatin1(c.window.name));
+            QTest::newRow(c.window.name) << QString::fromLatin1(c.window.name)
+                                         << (order == kOrders.end() ? QStringList() : order->second);
+        }
         // A data LED the user presses is a stop of its own, between the switches above and below it.
         QTest::newRow("gated") << "gated" << QStringList{"imSwitchS", "shLedD", "table", "btClose"};
     }
@@ -132,6 +137,9 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
+        if (order.isEmpty())
+            QFAIL(qPrintable(window
+                             + QStringLiteral(" has no keyboard chain in tabOrder_data, tests/test_keyboard.cpp")));
         std::unique_ptr<GatedWindow> gated;
         Form *w = windowNamed(window);
         if (window == QLatin1String("gated"))

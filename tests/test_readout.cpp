@@ -197,8 +197,8 @@ private slots:
             QStringLiteral(
                 "Block diagram of the 4-to-2 encoder: inputs Y\u2083, Y\u2082, Y\u2081, Y\u2080; outputs A\u2081, A\u2080"));
         QStringList names;
-        for (int c : {1, 2, 3, 4, 5, 0}) {
-            fKelvo->component<QRadioButton>(QByteArray("rbCircuit" + QByteArray::number(c)).constData())->click();
+        for (int k = 1; k <= kCircuitCount; ++k) { // circuit 0, chosen at the start, comes last
+            fKelvo->component<QRadioButton>(circuitTable()[size_t(k % kCircuitCount)].radio)->click();
             names << diagram->text(QAccessible::Name);
         }
         QCOMPARE(names.back(), QString::fromUtf8(circuitTable()[0].diagramText));
@@ -208,7 +208,7 @@ private slots:
                 "Block diagram of the 2-to-4 decoder: inputs A\u2081, A\u2080, E; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080"));
         QVERIFY(names[1].startsWith(QStringLiteral("No block diagram for the 4-to-2 priority encoder")));
         names.removeDuplicates();
-        QCOMPARE(names.size(), 6);
+        QCOMPARE(names.size(), kCircuitCount);
         fKelvo->hide();
     }
     // The line between the title and the panels: made at its first text, read among the
@@ -299,10 +299,12 @@ private slots:
             if (QLatin1String(entry.name) == window)
                 w = entry.instance();
         if (!w)
-            QFAIL("no such window");
+            QFAIL(qPrintable(window + QStringLiteral(" is not made")));
         const CircuitModel *model = modelFor(w);
         if (!model)
-            QFAIL("the window has no model");
+            QFAIL(qPrintable(
+                window
+                + QStringLiteral(" has no model: add one to circuitModels() in tests/support/circuitmodel.cpp")));
         if (!model->noWarningsSetting.isEmpty())
             w->component<QAction>(model->noWarningsSetting.toLatin1().constData())->trigger();
         auto lit = [&](const QString &led) { return netlist::isLit(w->component<Shape>(led.toLatin1().constData())); };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every circuit window's drawing computes what its logic computes, and its truth table says so.
+#include "app/circuittable.h"
 #include "circuits/decoder_2to4.h"
 #include "circuits/demultiplexer_1x4.h"
 #include "circuits/encoder_4to2.h"
@@ -15,25 +16,22 @@
 #include <QGraphicsScene>
 #include <QtTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
 
 using Factory = std::function<std::unique_ptr<QWidget>()>;
-template <class W>
-Factory make()
-{
-    return [] { return std::unique_ptr<QWidget>(new W()); };
-}
 
-// Every circuit window, one line each.
+// Every circuit window, from the circuit table.
 const std::vector<std::pair<const char *, Factory>> &windows()
 {
-    static const std::vector<std::pair<const char *, Factory>> all = {
-        {"4-to-2 encoder", make<TfEnc42>()},           {"8-to-3 encoder", make<TfEnc83>()},
-        {"4-to-2 priority encoder", make<TfEnc42p>()}, {"2-to-4 decoder", make<TfDec24>()},
-        {"4x1 multiplexer", make<TfMult41>()},         {"1x4 demultiplexer", make<TfDemult14>()},
-    };
+    static const std::vector<std::pair<const char *, Factory>> all = [] {
+        std::vector<std::pair<const char *, Factory>> rows;
+        for (const CircuitEntry &c : circuitTable())
+            rows.emplace_back(c.window.name, [make = c.window.make] { return std::unique_ptr<QWidget>(make()); });
+        return rows;
+    }();
     return all;
 }
 
@@ -175,10 +173,16 @@ void TestSchematics::inputsInTheTablesOrder_data()
 {
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("lines");
-    const char *lines[] = {"Y3 Y2 Y1 Y0", "Y7 Y6 Y5 Y4 Y3 Y2 Y1 Y0", "Y3 Y2 Y1 Y0",
-                           "E A1 A0",     "S1 S0 I3 I2 I1 I0",       "S1 S0 I"};
-    for (size_t i = 0; i < windows().size(); ++i)
-        QTest::newRow(windows()[i].first) << int(i) << QString::fromLatin1(lines[i]);
+    // A window's row here is what the netlist must find; a window without one fails below.
+    static const std::map<QString, const char *> kLines = {
+        {"fEnc42", "Y3 Y2 Y1 Y0"}, {"fEnc83", "Y7 Y6 Y5 Y4 Y3 Y2 Y1 Y0"}, {"fEnc42p", "Y3 Y2 Y1 Y0"},
+        {"fDec24", "E A1 A0"},     {"fMult41", "S1 S0 I3 I2 I1 I0"},      {"fDemult14", "S1 S0 I"},
+    };
+    for (size_t i = 0; i < windows().size(); ++i) {
+        const auto row = kLines.find(QString::fromLatin1(windows()[i].first));
+        QTest::newRow(windows()[i].first)
+            << int(i) << (row == kLines.end() ? QString() : QString::fromLatin1(row->second));
+    }
 }
 
 // The truth table's input columns left to right, then the data lines from the top, each with
@@ -187,6 +191,10 @@ void TestSchematics::inputsInTheTablesOrder()
 {
     QFETCH(int, window);
     QFETCH(QString, lines);
+    if (lines.isEmpty())
+        QFAIL(
+            qPrintable(QStringLiteral("%1 has no input lines in inputsInTheTablesOrder_data, tests/test_schematics.cpp")
+                           .arg(QLatin1String(windows()[size_t(window)].first))));
     const std::unique_ptr<QWidget> w = windows()[size_t(window)].second();
     const netlist::Netlist n = netlist::connect(netlist::extract(w.get()));
     QStringList read;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit selector: descriptions as the user reads them, block diagrams read from img/,
 // failures reported without losing the window, the About box and the keyboard order.
+#include "app/circuittable.h"
 #include "app/kelvo.h"
 #include "platform/picture.h"
 #include "platform/statictext.h"
@@ -155,7 +156,7 @@ private slots:
             QCOMPARE(diagram()->image().size(), pictureSize(circuit));
         else
             QVERIFY(diagram()->isEmpty());
-        for (int c = 0; c < 6; ++c)
+        for (int c = 0; c < kCircuitCount; ++c)
             QCOMPARE(radio(c)->isChecked(), c == circuit);
     }
 

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <map>
 #include <memory>
 
 class TestShow : public QObject
@@ -50,18 +51,25 @@ private slots:
     {
         QTest::addColumn<int>("circuit");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("4-to-2") << 0 << "4-to-2 Encoder";
-        QTest::newRow("8-to-3") << 1 << "8-to-3 Encoder";
-        QTest::newRow("4-to-2 priority") << 2 << "4-to-2 Priority Encoder";
-        QTest::newRow("2-to-4 decoder") << 3 << "2-to-4 Decoder";
-        QTest::newRow("4x1") << 4 << "4x1 Multiplexer";
-        QTest::newRow("1x4") << 5 << "1x4 Demultiplexer";
+        // Every circuit of the table, with the caption its window must have.
+        static const std::map<QString, QString> kCaptions = {
+            {"fEnc42", "4-to-2 Encoder"}, {"fEnc83", "8-to-3 Encoder"},   {"fEnc42p", "4-to-2 Priority Encoder"},
+            {"fDec24", "2-to-4 Decoder"}, {"fMult41", "4x1 Multiplexer"}, {"fDemult14", "1x4 Demultiplexer"},
+        };
+        for (int c = 0; c < kCircuitCount; ++c) {
+            const char *name = circuitTable()[size_t(c)].window.name;
+            const auto caption = kCaptions.find(QString::fromLatin1(name));
+            QTest::newRow(name) << c << (caption == kCaptions.end() ? QString() : caption->second);
+        }
     }
 
     void showOpensTheCircuitsWindow()
     {
         QFETCH(int, circuit);
         QFETCH(QString, caption);
+        if (caption.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 has no caption in showOpensTheCircuitsWindow_data, tests/test_show.cpp")
+                                 .arg(QLatin1String(circuitTable()[size_t(circuit)].window.name))));
         Form *expected = circuitWindow(circuit);
         QVERIFY(expected);
 

@@ -95,7 +95,10 @@ private slots:
         for (const WindowEntry &entry : windowEntries())
             if (entry.circuit >= 0) {
                 auto *w = qobject_cast<CircuitWindow *>(entry.instance());
-                QVERIFY(w && modelFor(w));
+                QVERIFY(w);
+                QVERIFY2(modelFor(w),
+                         qPrintable(QLatin1String(entry.name)
+                                    + QStringLiteral(" has no model: add one to tests/support/circuitmodel.cpp")));
                 circuits.push_back({w, modelFor(w)});
             }
         while (m_event < total && m_failure.isEmpty()) {

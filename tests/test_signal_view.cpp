@@ -2,12 +2,14 @@
 // Signal levels on the wires and the truth table's present row: what each window highlights and
 // marks for given inputs, where the items are offered, that one state serves every window, that
 // with both off every window is drawn as before, and that the highlight keeps its contrast.
+#include "app/circuittable.h"
 #include "circuits/decoder_2to4.h"
 #include "circuits/demultiplexer_1x4.h"
 #include "circuits/encoder_4to2.h"
 #include "circuits/encoder_4to2pri.h"
 #include "circuits/encoder_8to3.h"
 #include "circuits/multiplexer_4x1.h"
+#include "common/export.h"
 #include "common/signalview.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
@@ -28,18 +30,13 @@
 
 namespace {
 
-enum Window { Enc42, Enc83, Enc42p, Dec24, Mult41, Demult14, WindowCount };
+// The rows below name windows by their place in the circuit table.
+enum Window { Enc42, Enc83, Enc42p, Dec24, Mult41, Demult14 };
+constexpr int WindowCount = kCircuitCount;
 
 std::unique_ptr<CircuitWindow> make(int window)
 {
-    switch (window) {
-    case Enc42: return std::make_unique<TfEnc42>();
-    case Enc83: return std::make_unique<TfEnc83>();
-    case Enc42p: return std::make_unique<TfEnc42p>();
-    case Dec24: return std::make_unique<TfDec24>();
-    case Mult41: return std::make_unique<TfMult41>();
-    default: return std::make_unique<TfDemult14>();
-    }
+    return std::unique_ptr<CircuitWindow>(static_cast<CircuitWindow *>(circuitTable()[size_t(window)].window.make()));
 }
 
 void setItems(bool levels, bool row)
@@ -259,6 +256,12 @@ private slots:
             QVERIFY(std::any_of(items.begin(), items.end(), [](const QAction *a) {
                 return a->menu() && a->menu()->title() == QLatin1String("Exercise");
             }));
+            // A separator before the items that give the drawing out, which end the menu.
+            const QList<QAction *> all = menu->actions();
+            const qsizetype exports = qsizetype(w->exportItems()->actions().size());
+            QVERIFY(all.size() > exports);
+            QVERIFY(all[all.size() - exports - 1]->isSeparator());
+            QCOMPARE(all.back(), w->exportItems()->actions().back());
             menu->close();
             QVERIFY(!rightClickMenu(w.get(), partGeometry(w.get(), "shLedI2").center()));
 

@@ -5,6 +5,7 @@
 #include "app/kelvo.h"
 #include "app/windowset.h"
 #include "circuits/encoder_4to2.h"
+#include "common/export.h"
 #include "platform/form.h"
 #include "platform/sceneview.h"
 #include "support/dialogs.h"
@@ -119,6 +120,16 @@ private slots:
         // The drawing shows whole: its bottom-right corner is inside the view.
         const QRectF shown = w->view()->transform().mapRect(w->view()->sceneRect());
         QVERIFY(shown.right() <= w->view()->width() + 0.5 && shown.bottom() <= w->view()->height() + 0.5);
+        // Given out, it is at its designed size whatever the screen: its title where it was designed.
+        const QImage exported = pictureImage(scenePicture(*w), 1);
+        QCOMPARE(exported.size(), designed);
+        if (window != QLatin1String("fKelvo")) {
+            const QRect title = partGeometry(w, "stTitle");
+            int ink = 0;
+            for (int x = title.left(); x <= title.right(); ++x)
+                ink += qGray(exported.pixel(x, title.center().y())) < 100;
+            QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+        }
         w->hide();
     }
 

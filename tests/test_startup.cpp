@@ -98,7 +98,7 @@ private slots:
         std::unique_ptr<WindowSet> windows;
         closingDialogs([&] { windows = std::make_unique<WindowSet>(); }); // the missing picture again
         QVERIFY(windows->complete());
-        for (int circuit = 0; circuit < 6; ++circuit) {
+        for (int circuit = 0; circuit < kCircuitCount; ++circuit) {
             Form *expected = nullptr;
             for (const WindowEntry &entry : windowEntries())
                 if (entry.circuit == circuit)
@@ -106,7 +106,7 @@ private slots:
             QCOMPARE(circuitWindow(circuit), expected);
         }
         QCOMPARE(circuitWindow(-1), static_cast<Form *>(nullptr));
-        QCOMPARE(circuitWindow(6), static_cast<Form *>(nullptr));
+        QCOMPARE(circuitWindow(kCircuitCount), static_cast<Form *>(nullptr));
     }
 
     // Must run last: the choice to end stays in force for the process.

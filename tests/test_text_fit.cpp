@@ -233,7 +233,7 @@ private slots:
     void everyTextFitsItsBox()
     {
         fKelvo->show();
-        for (int circuit = 0; circuit < 6; ++circuit) {
+        for (int circuit = 0; circuit < kCircuitCount; ++circuit) {
             fKelvo->component<QRadioButton>(("rbCircuit" + QByteArray::number(circuit)).constData())->setChecked(true);
             QCOMPARE(fKelvo->circuit(), circuit);
             checkWindow(QStringLiteral("fKelvo (circuit %1)").arg(circuit), fKelvo);

@@ -3,6 +3,7 @@
 // inputs against what a toggle really does to the window's LEDs, the line in words, where an
 // output is picked, that with the trace off every window is drawn as before, and that what the
 // veil dims stays visible.
+#include "common/export.h"
 #include "common/traceview.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
@@ -282,9 +283,12 @@ private slots:
 
             QMenu *menu = rightClickMenu(w.get(), partGeometry(w.get(), "shLedY0").center());
             QVERIFY(menu);
-            QCOMPARE(visibleItems(menu),
+            // The view's items, the trace's and the exercises', then those that give the drawing out.
+            QCOMPARE(visibleItems(menu).mid(0, 6),
                      (QStringList{"Trace Y₀", "Show signal levels on wires", "Mark the present row of the truth table",
                                   "Trace an output to its inputs", "Output to trace", "Exercise"}));
+            QCOMPARE(visibleItems(menu).size(),
+                     6 + 1 + qsizetype(w->exportItems()->actions().size())); // a separator between
             menu->actions().front()->trigger();
             menu->close();
             QCOMPARE(t->output(), QStringLiteral("Y0"));

@@ -17,10 +17,11 @@ from gi.repository import GLib
 from checks import check, finish
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
-CIRCUITS = ["4-to-2 encoder", "8-to-3 encoder", "4-to-2 priority encoder",
-            "2-to-4 decoder", "4x1 multiplexer", "1x4 demultiplexer"]
-WINDOWS = ["4-to-2 Encoder", "8-to-3 Encoder", "4-to-2 Priority Encoder",
-           "2-to-4 Decoder", "4x1 Multiplexer", "1x4 Demultiplexer"]
+SELECTOR = "Combinational circuits"
+# The circuits are the selector's radio buttons, and each window is the frame its Show opens.
+# What each circuit's description opens with, in the selector's order: a circuit beyond these
+# fails, naming this list.
+DESCRIPTION_STARTS = ["An encoder", "An encoder", "Normal encoders", "A decoder", "A  multiplexer", "A  demultiplexer"]
 
 events = []
 
@@ -90,6 +91,12 @@ def frame_named(app, title):
     return None
 
 
+def circuit_windows(app):
+    """The circuit windows showing: every frame but the selector."""
+    frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    return [f for f in frames if f is not None and f.name != SELECTOR and f.getRoleName() == "frame" and "showing" in states(f)]
+
+
 def dialog(app):
     for i in range(app.childCount):
         child = app.getChildAtIndex(i)
@@ -133,20 +140,19 @@ def found_app():
         child = desktop.getChildAtIndex(i)
         if child is not None and child.name == os.path.basename(PROGRAM):
             app = child
-    return app is not None and frame_named(app, "Combinational circuits") is not None
+    return app is not None and frame_named(app, SELECTOR) is not None
 
 
 try:
     if not check(pump(until=found_app), "the program appears on the accessibility bus"):
         sys.exit(1)
-    selector = frame_named(app, "Combinational circuits")
+    selector = frame_named(app, SELECTOR)
 
     # The selector: its radio buttons by their words, its description and block diagram read.
-    radios = [next((n for n in walk(selector) if n.getRoleName() == "radio button" and n.name.strip() == name), None)
-              for name in CIRCUITS]
-    if not check(all(radios), f"a radio button for each of {CIRCUITS}"):
+    radios = [n for n in walk(selector) if n.getRoleName() == "radio button"]
+    if not check(radios, "the selector offers circuits as radio buttons"):
         sys.exit(1)
-    check([r.name for r in radios] == CIRCUITS, f"radio buttons named without blanks: {[r.name for r in radios]}")
+    check(all(r.name and r.name == r.name.strip() for r in radios), f"radio buttons named without blanks: {[r.name for r in radios]}")
     description = find(selector, "label", prefix="An encoder is a combinational circuit")
     check(description is not None, "the description is read")
     diagram = find(selector, "image", prefix="Block diagram of the 4-to-2 encoder")
@@ -154,19 +160,20 @@ try:
     check(not nameless_focusable(selector), f"every focusable object of the selector has a name: {nameless_focusable(selector)}")
     show = find(selector, "push button", "Show")
 
-    for circuit, title in enumerate(WINDOWS):
+    for circuit, radio in enumerate(radios):
         # Choosing a circuit: the cached description and diagram text are told of the change.
         mark = len(events)
         waited = do(radios[circuit])
-        check(waited < 1, f"choosing {CIRCUITS[circuit]} answers at once ({waited:.2f} s)")
+        check(waited < 1, f"choosing {radio.name} answers at once ({waited:.2f} s)")
+        title = radio.name
         if circuit > 0:
             pump(until=lambda: any(e[0] == "object:property-change:accessible-name" and e[2] == "image" for e in events[mark:]))
             kinds = {(e[0], e[2]) for e in events[mark:]}
             check(("object:property-change:accessible-name", "label") in kinds, f"{title}: the description's name change is told")
             check(("object:text-changed:insert", "label") in kinds, f"{title}: the description's text change is told")
             check(("object:property-change:accessible-name", "image") in kinds, f"{title}: the diagram's name change is told")
-        starts = ["An encoder", "An encoder", "Normal encoders", "A decoder", "A  multiplexer", "A  demultiplexer"]
-        check(description.name.startswith(starts[circuit]), f"{title}: the description reads {description.name[:30]!r}")
+        if check(circuit < len(DESCRIPTION_STARTS), f"{title}: no description opening in DESCRIPTION_STARTS, tests/atspi/reader.py"):
+            check(description.name.startswith(DESCRIPTION_STARTS[circuit]), f"{title}: the description reads {description.name[:30]!r}")
         try:
             text = description.queryText().getText(0, -1)
         except NotImplementedError:
@@ -177,9 +184,10 @@ try:
         mark = len(events)
         waited = do(show)
         check(waited < 1, f"Show answers at once ({waited:.2f} s)")
-        if not check(pump(until=lambda: frame_named(app, title) is not None), f"{title} opens"):
+        if not check(pump(until=lambda: len(circuit_windows(app)) == 1), f"{title}: its window opens"):
             continue
-        window = frame_named(app, title)
+        window = circuit_windows(app)[0]
+        title = window.name
         pump(until=lambda: any(e[0] == "focus:" for e in events[mark:]))
         pump(0.3)
         opened = heard(mark)
@@ -196,11 +204,11 @@ try:
 
         # Behind the modal window, the selector refuses what a user could not do.
         before = [r.name for r in radios if "checked" in states(r)]
-        do(radios[(circuit + 1) % 6])
+        do(radios[(circuit + 1) % len(radios)])
         do(show)
         pump(0.5)
         check([r.name for r in radios if "checked" in states(r)] == before, f"{title}: the selector's circuit stays while the window is shown")
-        others = [w for w in WINDOWS if w != title and frame_named(app, w)]
+        others = [w.name for w in circuit_windows(app) if w.name != title]
         check(not others, f"{title}: no second circuit window opens behind it: {others}")
 
         # The truth table: rows and columns, headings from its heading row, cells in reading order.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/selectorfixture.h"
+#include "app/circuittable.h"
 #include "platform/picture.h"
 #include "platform/statictext.h"
 #include <QDir>
@@ -47,7 +48,7 @@ void SelectorFixture::removeLeftover(const QString &path)
 
 void SelectorFixture::writeAllPictures()
 {
-    for (int c = 0; c < 6; ++c) {
+    for (int c = 0; c < kCircuitCount; ++c) {
         if (!*DiagramNames[size_t(c)])
             continue;
         removeLeftover(pictureFile(c));

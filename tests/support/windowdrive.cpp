@@ -161,15 +161,7 @@ const char *windowTag(Window window)
 
 std::unique_ptr<CircuitWindow> makeWindow(Window window)
 {
-    switch (window) {
-    case Window::Enc42: return std::make_unique<TfEnc42>();
-    case Window::Enc83: return std::make_unique<TfEnc83>();
-    case Window::Enc42p: return std::make_unique<TfEnc42p>();
-    case Window::Dec24: return std::make_unique<TfDec24>();
-    case Window::Mult41: return std::make_unique<TfMult41>();
-    case Window::Demult14: break;
-    }
-    return std::make_unique<TfDemult14>();
+    return std::unique_ptr<CircuitWindow>(static_cast<CircuitWindow *>(circuitTable()[size_t(window)].window.make()));
 }
 
 QStringList switchIds(Window window)

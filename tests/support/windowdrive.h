@@ -2,15 +2,21 @@
 #pragma once
 // The six circuit windows as a test drives them: made by a name from a table's window column,
 // played a sequence of user events, and read back as a state string to compare with a row.
+#include "app/circuittable.h"
 #include "common/circuitwindow.h"
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <iterator>
 #include <memory>
 
+// Each value is the window's row in the circuit table; a table row without its value here (and
+// its switches and LEDs in windowdrive.cpp) fails to build.
 enum class Window { Enc42, Enc83, Enc42p, Dec24, Mult41, Demult14 };
 inline constexpr Window kWindows[] = {Window::Enc42, Window::Enc83,  Window::Enc42p,
                                       Window::Dec24, Window::Mult41, Window::Demult14};
+static_assert(std::size(kWindows) == size_t(kCircuitCount),
+              "a circuit window has no row in tests/support/windowdrive.h (Window, kWindows) and windowdrive.cpp");
 Q_DECLARE_METATYPE(Window)
 
 // "4-2", "8-3", "pri", "dec", "4x1", "1x4": the prefix of a row's name.
