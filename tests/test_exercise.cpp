@@ -35,9 +35,10 @@ void choose(CircuitWindow *w, const char *item)
     QVERIFY(menu);
     menu->close();
     QAction *a = w->findChild<QAction *>(QString::fromLatin1(item));
-    QVERIFY2(a, item);
-    QVERIFY2(a->isEnabled(), item);
-    a->trigger();
+    if (!a || !a->isEnabled())
+        QFAIL(item);
+    else
+        a->trigger();
     // The offscreen platform leaves a closed popup active, where a window manager would not.
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
