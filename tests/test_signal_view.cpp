@@ -241,12 +241,17 @@ private slots:
         whileShown(w.get(), [&] {
             QMenu *menu = rightClickMenu(w.get(), QPoint(300, 60));
             QVERIFY(menu);
-            // The two items open the menu; the trace's follow them.
+            // The two items open the menu; the items that give the drawing out close it, after a
+            // separator.
             QList<QAction *> items;
             for (QAction *a : menu->actions())
                 if (a->isVisible())
                     items << a;
-            QVERIFY(items.size() >= 2);
+            const std::vector<QAction *> exports = w->exportItems()->actions();
+            const qsizetype firstExport = items.size() - qsizetype(exports.size());
+            QVERIFY(firstExport >= 3);
+            QVERIFY(items[firstExport - 1]->isSeparator());
+            QVERIFY(std::equal(exports.begin(), exports.end(), items.begin() + firstExport));
             QCOMPARE(items[0]->text(), QStringLiteral("Show signal levels on wires"));
             QCOMPARE(items[0]->objectName(), QStringLiteral("mViewSignalLevels"));
             QCOMPARE(items[1]->text(), QStringLiteral("Mark the present row of the truth table"));
@@ -256,12 +261,6 @@ private slots:
             QVERIFY(std::any_of(items.begin(), items.end(), [](const QAction *a) {
                 return a->menu() && a->menu()->title() == QLatin1String("Exercise");
             }));
-            // A separator before the items that give the drawing out, which end the menu.
-            const QList<QAction *> all = menu->actions();
-            const qsizetype exports = qsizetype(w->exportItems()->actions().size());
-            QVERIFY(all.size() > exports);
-            QVERIFY(all[all.size() - exports - 1]->isSeparator());
-            QCOMPARE(all.back(), w->exportItems()->actions().back());
             menu->close();
             QVERIFY(!rightClickMenu(w.get(), partGeometry(w.get(), "shLedI2").center()));
 

@@ -3,6 +3,7 @@
 // inputs against what a toggle really does to the window's LEDs, the line in words, where an
 // output is picked, that with the trace off every window is drawn as before, and that what the
 // veil dims stays visible.
+#include "app/circuittable.h"
 #include "common/export.h"
 #include "common/traceview.h"
 #include "platform/sceneview.h"
@@ -24,6 +25,13 @@
 namespace {
 
 void setTraced(bool on) { SignalSettings::instance().setTraced(on); }
+
+// Every circuit window, one per row of the circuit table, with its name.
+std::unique_ptr<CircuitWindow> makeRow(int row)
+{
+    return std::unique_ptr<CircuitWindow>(static_cast<CircuitWindow *>(circuitTable()[size_t(row)].window.make()));
+}
+QString rowName(int row) { return QString::fromLatin1(circuitTable()[size_t(row)].window.name); }
 
 QStringList sorted(const std::vector<QString> &names)
 {
@@ -132,15 +140,15 @@ private slots:
     // Each output's cone reaches exactly the inputs its Boolean function names.
     void coneMatchesBooleanFunctions()
     {
-        for (Window window : kWindows) {
-            const std::unique_ptr<CircuitWindow> w = makeWindow(window);
+        for (int row = 0; row < kCircuitCount; ++row) {
+            const std::unique_ptr<CircuitWindow> w = makeRow(row);
             whileShown(w.get(), [&] {
                 const auto functions = booleanInputs(w->caption("stBoolean"));
                 TraceView *t = w->traceView();
                 setTraced(true);
                 QVERIFY(!t->outputs().empty());
                 for (const QString &output : t->outputs()) {
-                    QVERIFY2(functions.contains(output), qPrintable(windowTag(window) + (": no line for " + output)));
+                    QVERIFY2(functions.contains(output), qPrintable(rowName(row) + ": no line for " + output));
                     t->pick(output);
                     const std::set<QString> &want = functions.at(output);
                     QCOMPARE(sorted(t->coneInputs()), QStringList(want.begin(), want.end()));
@@ -153,8 +161,8 @@ private slots:
     // toggle (a click and a click back) changes that LED as the window lights it.
     void framesMatchToggles()
     {
-        for (Window window : kWindows) {
-            const std::unique_ptr<CircuitWindow> w = makeWindow(window);
+        for (int row = 0; row < kCircuitCount; ++row) {
+            const std::unique_ptr<CircuitWindow> w = makeRow(row);
             quiet(w.get());
             whileShown(w.get(), [&] {
                 setTraced(true);
@@ -187,7 +195,7 @@ private slots:
                         expected.sort();
                         QVERIFY2(framed(t) == expected,
                                  qPrintable(QStringLiteral("%1 %2, pattern %3: framed %4, toggles change %5")
-                                                .arg(windowTag(window), out)
+                                                .arg(rowName(row), out)
                                                 .arg(want, int(n.inputs.size()), 2, QLatin1Char('0'))
                                                 .arg(framed(t).join(u' '), expected.join(u' '))));
                     }
@@ -283,12 +291,11 @@ private slots:
 
             QMenu *menu = rightClickMenu(w.get(), partGeometry(w.get(), "shLedY0").center());
             QVERIFY(menu);
-            // The view's items, the trace's and the exercises', then those that give the drawing out.
-            QCOMPARE(visibleItems(menu).mid(0, 6),
+            // Below the trace's items the exercises', then a separator and the items that give the
+            // drawing out.
+            QCOMPARE(visibleItems(menu).mid(0, 7),
                      (QStringList{"Trace Y₀", "Show signal levels on wires", "Mark the present row of the truth table",
-                                  "Trace an output to its inputs", "Output to trace", "Exercise"}));
-            QCOMPARE(visibleItems(menu).size(),
-                     6 + 1 + qsizetype(w->exportItems()->actions().size())); // a separator between
+                                  "Trace an output to its inputs", "Output to trace", "Exercise", ""}));
             menu->actions().front()->trigger();
             menu->close();
             QCOMPARE(t->output(), QStringLiteral("Y0"));
@@ -335,8 +342,8 @@ private slots:
     // and the veil dims what the output does not depend on, with levels off and on.
     void drawnAsBeforeWhenOff()
     {
-        for (Window window : kWindows) {
-            const std::unique_ptr<CircuitWindow> w = makeWindow(window);
+        for (int row = 0; row < kCircuitCount; ++row) {
+            const std::unique_ptr<CircuitWindow> w = makeRow(row);
             whileShown(w.get(), [&] {
                 closingDialogs([&] { play(w.get(), events("1")); });
                 const QImage before = w->grab().toImage();

@@ -370,7 +370,7 @@ try:
                               f"{title}: the check's line is told")
         # The trace, on request with its shortcut: its line is read, the switches that would change
         # the output say so, and a toggle that changes what counts is told. Turned off again.
-        if circuit == 3:
+        if window.name == "2-to-4 Decoder":
             def line():
                 return [n for n in walk(window) if " depends on " in n.name and "visible" in states(n)]
 
