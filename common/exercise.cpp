@@ -96,7 +96,10 @@ private:
 class Mark : public Part
 {
 public:
-    Mark(const QRect &around, bool right, const Part *of) : m_right(right), m_of(of)
+    // The badge sits at the ring's upper right, or its upper left (`badgeLeft`) where the right
+    // would leave the drawing, as beside a table's last column.
+    Mark(const QRect &around, bool right, const Part *of, bool badgeLeft = false)
+        : m_right(right), m_badgeLeft(badgeLeft), m_of(of)
     {
         const int d = std::max(around.width(), around.height()) + 8;
         m_ring = QRectF(kBadge, kBadge, d, d);
@@ -116,8 +119,9 @@ public:
         p->setBrush(Qt::NoBrush);
         p->setPen(QPen(Qt::black, 2, m_right ? Qt::SolidLine : Qt::DashLine));
         p->drawEllipse(m_ring);
-        // The sign sits on a white badge at the ring's upper right.
-        const QPointF c = m_ring.center() + QPointF(m_ring.width() / 2 * 0.7071, -m_ring.height() / 2 * 0.7071);
+        // The sign sits on a white badge on the ring.
+        const qreal side = m_badgeLeft ? -1 : 1;
+        const QPointF c = m_ring.center() + QPointF(side * m_ring.width() / 2 * 0.7071, -m_ring.height() / 2 * 0.7071);
         const qreal r = kBadge - 1;
         p->setPen(QPen(Qt::black, 1.5));
         p->setBrush(Qt::white);
@@ -136,7 +140,7 @@ public:
 
 private:
     static constexpr int kBadge = 9;
-    bool m_right;
+    bool m_right, m_badgeLeft;
     const Part *m_of;
     QRectF m_ring;
 };
@@ -576,7 +580,7 @@ void Exercise::check()
     clearMarks();
     int right = 0, asked = 0;
     auto mark = [&](const Part *part, bool ok) {
-        auto *m = new Mark(part->geometry(), ok, part);
+        auto *m = new Mark(part->geometry(), ok, part, m_kind == Table);
         m_window->view()->scene()->addItem(m);
         m_marks.push_back(m);
         right += ok;
