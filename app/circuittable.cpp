@@ -37,7 +37,11 @@ const CircuitTable &circuitTable()
              "Block diagram of the 2-to-4 decoder: inputs A\u2081, A\u2080, E; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080"),
          windowEntry<TfDec24, &fDec24>(3, "fDec24"),
          {{"decoder_2to4", {"imSwitchE", "imSwitch1"}},
-          {"decoder_2to4-trace", {"mViewSignalLevels", "mViewTrace", "imSwitchE", "imSwitch1"}}}},
+          {"decoder_2to4-trace", {"mViewSignalLevels", "mViewTrace", "imSwitchE", "imSwitch1"}},
+          // Predicted and checked: Y₁ and Y₀ right, Y₃ wrong, Y₂ left at "?".
+          {"decoder_2to4-predict",
+           {"imSwitchE", "imSwitch0", "mExercisePredict", "shLedY1", "shLedY0", "shLedY0", "shLedY3",
+            "mExerciseCheck"}}}},
         // The plain look first: the coloured mode stays chosen for the rest of the run.
         {"rbCircuit4",
          QT_TRANSLATE_NOOP(

@@ -3,13 +3,14 @@
 //
 //   kelvaro_bench [--quick] [--runs N] [--clicks N] [--showings N] [--output FILE]
 //       measures everything and prints the table (and writes it to FILE);
-//   kelvaro_bench --windows [--at-once] [--signals | --trace]
+//   kelvaro_bench --windows [--at-once] [--signals | --trace] [--exercise predict|fault]
 //       the in-process part, run as a child on one platform: shows every circuit window from
 //       the selector, clicks it, and prints what it measured as "key value..." lines. "Show" is
 //       clicked once the selector has been up and idle for a moment, as a user meets it; with
 //       --at-once, as soon as the selector's first frame is out; with --signals, with signal
 //       levels on the wires and the truth table's present row marked; with --trace, with signal
-//       levels on and each window's first output traced to its inputs;
+//       levels on and each window's first output traced to its inputs; with --exercise, while each
+//       window runs that exercise (the fault is number 417);
 //   kelvaro_bench --list
 //       the circuit windows that the table has a row for, one a line.
 //
@@ -18,6 +19,8 @@
 #include "app/kelvo.h"
 #include "app/program.h"
 #include "app/windowset.h"
+#include "common/circuitwindow.h"
+#include "common/exercise.h"
 #include "common/signalview.h"
 #include "firstpaint.h"
 #include "platform/errorreport.h"
@@ -125,6 +128,16 @@ std::vector<std::pair<Shape *, ShapeState>> snapshot(const Form *window)
     return states;
 }
 
+// The predictions on the covers while the outputs are predicted: a press on a cover changes one.
+std::vector<int> predictions(const Form *window)
+{
+    std::vector<int> p;
+    if (const auto *w = qobject_cast<const CircuitWindow *>(window); w && w->exercise())
+        for (int led : w->exercise()->coveredLeds())
+            p.push_back(w->exercise()->prediction(led));
+    return p;
+}
+
 std::vector<Shape *> changedSince(const std::vector<std::pair<Shape *, ShapeState>> &before)
 {
     std::vector<Shape *> changed;
@@ -190,8 +203,9 @@ std::vector<Part *> clickTargets(Form *window)
         if (s->property("role").toString() != QLatin1String("led"))
             continue;
         const auto before = snapshot(window);
+        const std::vector<int> predicted = predictions(window);
         clickAt(window, s);
-        if (!changedSince(before).empty()) {
+        if (!changedSince(before).empty() || predictions(window) != predicted) {
             targets.push_back(s);
             clickAt(window, s);
         }
@@ -212,6 +226,7 @@ ClickResult measureClicks(Form *window, PaintLog &log, int clicks)
     for (int i = 0; i < clicks; ++i) {
         Part *target = targets[size_t(i) % targets.size()];
         const auto before = snapshot(window);
+        const std::vector<int> predicted = predictions(window);
         const quint64 mark = log.sequence;
 
         const long long t0 = nowNs();
@@ -226,7 +241,7 @@ ClickResult measureClicks(Form *window, PaintLog &log, int clicks)
         }
         const long long t1 = nowNs();
 
-        if (changed.empty())
+        if (changed.empty() && predictions(window) == predicted)
             ++result.unchanged;
         if (!repainted())
             ++result.unrepainted;
@@ -238,7 +253,8 @@ ClickResult measureClicks(Form *window, PaintLog &log, int clicks)
 // How long a user takes at least to read the selector before clicking "Show".
 constexpr int kReadingMs = 500;
 
-int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, bool signalsOn, bool traceOn)
+int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, bool signalsOn, bool traceOn,
+               const QByteArray &exercise)
 {
     // As the program starts.
     returnLargeBlocksWhenFreed();
@@ -300,8 +316,14 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, boo
                     return;
                 poll.stop();
                 painted = nowNs();
-                if (s == 0)
+                if (s == 0) {
+                    if (auto *w = qobject_cast<CircuitWindow *>(window); w && !exercise.isEmpty()) {
+                        Exercise *e = w->makeExercise();
+                        e->start(exercise == "fault" ? Exercise::Fault : Exercise::Predict);
+                        e->setFaultNumber(417);
+                    }
                     clicked = measureClicks(window, log, clicks);
+                }
                 window->close();
             });
             QTimer guard;
@@ -362,6 +384,7 @@ struct Options
     bool atOnce = false;    // --windows: "Show" clicked as soon as the selector is up
     bool signalsOn = false; // --windows: both signal items on
     bool traceOn = false;   // --windows: signal levels and the trace on
+    QByteArray exercise;    // --windows: the exercise each window runs while it is clicked
 };
 
 QString platformName(const QString &platform)
@@ -576,6 +599,28 @@ int runDriver(int argc, char **argv, const Options &o)
                 else
                     ++failures;
             }
+            // While an exercise runs: the outputs covered for a prediction, or a fault shown with
+            // the levels on the wires (a press on a cover counts as a change).
+            for (const auto &[exercise, with] :
+                 {std::pair{QStringLiteral("predict"), QStringLiteral(", predicting the outputs")},
+                  std::pair{QStringLiteral("fault"), QStringLiteral(", a fault shown with signal levels on")}}) {
+                QStringList args = {
+                    QStringLiteral("--windows"), QStringLiteral("--exercise"), exercise,
+                    QStringLiteral("--clicks"),  QString::number(o.clicks),    QStringLiteral("--showings"),
+                    QStringLiteral("1")};
+                if (exercise == QLatin1String("fault"))
+                    args << QStringLiteral("--signals");
+                if (const auto run = runChild(self, args, platform, nullptr, 300000)) {
+                    // Only the clicks: "Show" ran before the exercise started.
+                    QByteArray clicksOnly;
+                    for (const QByteArray &line : run->split('\n'))
+                        if (line.startsWith("click ") || line.startsWith("error"))
+                            clicksOnly += line + '\n';
+                    addRows(clicksOnly, with);
+                } else {
+                    ++failures;
+                }
+            }
             const double rss = field(*out, "peak-rss-all-kib").value_or(NAN);
             const double bareKiB = median(bareRss);
             rows.push_back({QStringLiteral("Peak resident memory, every circuit window shown once"), where, mib(rss),
@@ -677,6 +722,8 @@ int main(int argc, char **argv)
             o.signalsOn = true;
         else if (a == "--trace")
             o.traceOn = true;
+        else if (a == "--exercise")
+            o.exercise = next();
         else if (a == "--output")
             o.output = QString::fromLocal8Bit(next());
         else {
@@ -685,7 +732,7 @@ int main(int argc, char **argv)
         }
     }
     switch (mode) {
-    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce, o.signalsOn, o.traceOn);
+    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce, o.signalsOn, o.traceOn, o.exercise);
     case List: return runList(argc, argv);
     case Driver: break;
     }

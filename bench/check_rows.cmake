@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmark in its quick mode and checks that it printed every row with a figure and a
 # verdict: start-up and memory on both platforms, "Show" (also clicked at once, with the signal
-# items on, and with levels and the trace on), both click rows (also with the items on, and with
-# levels and the trace on)
+# items on, and with levels and the trace on), both click rows (also with the items on, with
+# levels and the trace on, and while an exercise runs)
 # and the count of widgets for every circuit window the program has. How fast anything was
 # is not checked.
 if(XVFB_RUN)
@@ -44,6 +44,11 @@ foreach(where Xvfb offscreen)
             "\\| \"Show\" to first frame \\(first showing; median of later ones\\), signal levels and trace on \\| ${window}, ${where} \\| ${number} ms \\(${number} ms\\) \\|[^\n]* ${verdict}"
             "\\| Click to repainted, median of 100 on [1-9][0-9]* targets, signal levels and trace on \\| ${window}, ${where} \\| ${number} ms \\|[^\n]* ${verdict}"
             "\\| Click to repainted, 99th percentile of 100, signal levels and trace on \\| ${window}, ${where} \\| ${number} ms \\|[^\n]* ${verdict}")
+        foreach(with "predicting the outputs" "a fault shown with signal levels on")
+            list(APPEND expected
+                "\\| Click to repainted, median of 100 on [1-9][0-9]* targets, ${with} \\| ${window}, ${where} \\| ${number} ms \\|[^\n]* ${verdict}"
+                "\\| Click to repainted, 99th percentile of 100, ${with} \\| ${window}, ${where} \\| ${number} ms \\|[^\n]* ${verdict}")
+        endforeach()
     endforeach()
 endforeach()
 

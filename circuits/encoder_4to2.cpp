@@ -150,6 +150,9 @@ void TfEnc42::FormActivate()
 
 void TfEnc42::imSwitchClick(int p)
 {
-    SetInput(p, /*HasSwitch=*/true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, SwitchesOff, NoWarnings);
+    // A dialog would break an exercise's round; its warning goes to the status line instead.
+    SetInput(p, /*HasSwitch=*/true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, SwitchesOff,
+             /*NoWarnings=*/NoWarnings || exerciseRuns());
+    warnInStatus(Inputs, NoWarnings);
     Encoder4to2(Inputs, Outputs, OutputLeds);
 }

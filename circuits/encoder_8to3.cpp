@@ -204,6 +204,9 @@ void TfEnc83::FormActivate()
 
 void TfEnc83::imSwitchClick(int p)
 {
-    SetInput(p, /*HasSwitch=*/true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, SwitchesOff, NoWarnings);
+    // A dialog would break an exercise's round; its warning goes to the status line instead.
+    SetInput(p, /*HasSwitch=*/true, !Switches[size_t(p)].Closed, Switches, InputLeds, Inputs, SwitchesOff,
+             /*NoWarnings=*/NoWarnings || exerciseRuns());
+    warnInStatus(Inputs, NoWarnings);
     Encoder8to3(Inputs, Outputs, OutputLeds);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/circuitwindow.h"
+#include "common/exercise.h"
 #include "common/export.h"
+#include "common/logic.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
 #include "platform/picture.h"
@@ -8,6 +10,8 @@
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QAction>
+#include <QGraphicsScene>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <utility>
@@ -43,6 +47,8 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_status = new StatusLine(this);
     m_trace = new TraceView(this, m_signals, m_status, [this]() -> const netlist::Netlist & { return netlist(); });
     m_readout.setNote([this](const Part *part) { return m_trace->note(part); });
+    // The exercises go with the view's items, after the trace's.
+    connect(m_signals, &SignalView::menuMade, this, [this](QMenu *menu) { menu->addMenu(makeExercise()->menu()); });
     m_export = new ExportItems(
         this, [this] { return scenePicture(*this); }, view());
     m_signals->addMenuSection(m_export->actions());
@@ -59,6 +65,28 @@ void CircuitWindow::showEvent(QShowEvent *event)
 {
     runReported([this] { netlist(); });
     Form::showEvent(event);
+}
+
+Exercise *CircuitWindow::makeExercise()
+{
+    if (!m_exercise) {
+        m_exercise = new Exercise({this, [this]() -> const netlist::Netlist & { return netlist(); }, m_signals,
+                                   &m_readout, m_status, m_gates});
+        // The trace would give the answers away.
+        connect(m_exercise, &Exercise::started, m_trace, [this] { m_trace->setAllowed(false); });
+        connect(m_exercise, &Exercise::ended, m_trace, [this] { m_trace->setAllowed(true); });
+    }
+    return m_exercise;
+}
+
+bool CircuitWindow::exerciseRuns() const { return m_exercise && m_exercise->running() != Exercise::None; }
+
+void CircuitWindow::warnInStatus(std::span<const bool> Inputs, bool NoWarnings) const
+{
+    if (!exerciseRuns() || NoWarnings)
+        return;
+    if (const char *warning = EncoderWarning(Inputs))
+        statusLine().setText(QString::fromUtf8(warning));
 }
 
 QString CircuitWindow::caption(const char *name) const { return component<StaticText>(name)->caption(); }
@@ -124,6 +152,7 @@ void CircuitWindow::bindSwitchClick(const char *id, std::function<void()> handle
 
 void CircuitWindow::describeGates(const GateTable &gates)
 {
+    m_gates = gates;
     m_readout.setGates(gates);
     m_signals->setGates(gates);
 }

@@ -16,8 +16,10 @@
 #include <memory>
 #include <utility>
 
+class Exercise;
 class ExportItems;
 class QAction;
+class QPushButton;
 
 // The reset at each showing: every switch open and every LED dark with its level Low, except
 // the line `high` (-1: none), which is closed, lit and High. Switches may be empty.
@@ -40,8 +42,15 @@ public:
     // The signal levels and the present row, shown on request.
     SignalView *signalView() const { return m_signals; }
     const Readout &readout() const { return m_readout; }
+    Readout &readout() { return m_readout; }
     // The trace of an output to its inputs, shown on request.
     TraceView *traceView() const { return m_trace; }
+
+    // The exercises, made when the drawing's context menu is first made; nullptr before.
+    Exercise *exercise() const { return m_exercise; }
+    Exercise *makeExercise();
+    bool exerciseRuns() const;
+
     // The line of text between the title and the panels; its part is made at its first text.
     StatusLine &statusLine() const { return *m_status; }
     // Copy, save and print of the drawing, and copy of its truth table.
@@ -74,6 +83,10 @@ protected:
     // Connects the click target imSwitch<id> to a handler.
     void bindSwitchClick(const char *id, std::function<void()> handler);
 
+    // While an exercise runs an encoder does not warn in a dialog: unless warnings are off,
+    // the warning the inputs call for goes to the status line.
+    void warnInStatus(std::span<const bool> Inputs, bool NoWarnings) const;
+
 private:
     Readout m_readout;
     SignalView *m_signals;
@@ -81,4 +94,6 @@ private:
     TraceView *m_trace;
     ExportItems *m_export;
     mutable std::unique_ptr<netlist::Netlist> m_netlist;
+    GateTable m_gates;
+    Exercise *m_exercise = nullptr;
 };

@@ -513,8 +513,11 @@ Levels evaluate(const Netlist &n, const InputLevels &inputs, Stuck stuck, QStrin
         const Input &in = n.inputs[i];
         const bool high = i < inputs.size() && inputs[i];
         if (in.sw >= 0) {
-            if (high)
-                live.join(n.net[size_t(n.switches[size_t(in.sw)].left)], n.net[size_t(in.node)]);
+            // A stuck line keeps its level where a closed switch would join it to the rail; the
+            // rail and the other lines it feeds stay sound.
+            const int left = n.net[size_t(n.switches[size_t(in.sw)].left)], line = n.net[size_t(in.node)];
+            if (high && left != stuck.net && line != stuck.net)
+                live.join(left, line);
         } else {
             sourceNode[size_t(n.net[size_t(in.node)])] = int(i);
         }
@@ -573,6 +576,27 @@ Levels evaluate(const Netlist &n, const InputLevels &inputs, Stuck stuck, QStrin
     for (int i = 0; i < n.netCount; ++i)
         level(lv.netOf[size_t(i)]);
     return lv;
+}
+
+int netAt(const Netlist &n, QPointF p, double reach)
+{
+    const Drawing &d = n.drawing;
+    auto onDisc = [&](const Disc &disc) { return QLineF(p, disc.centre()).length() <= disc.rect.width() / 2 + reach; };
+    auto wireAt = [&](QPointF q, double by) {
+        for (size_t w = 0; w < d.wires.size(); ++w)
+            if (grown(d.wires[w].rect, by).contains(q))
+                return n.net[w];
+        return -1;
+    };
+    // Contacts and dots first: a wire runs into each.
+    for (size_t i = 0; i < n.nodes.size(); ++i)
+        if (n.nodes[i].kind == Node::Contact && onDisc(d.contacts[size_t(n.nodes[i].index)]))
+            return n.net[i];
+    for (const Disc &dot : d.dots)
+        if (onDisc(dot))
+            if (const int net = wireAt(dot.centre(), 1.5); net >= 0)
+                return net;
+    return wireAt(p, reach);
 }
 
 QString traceLed(const Netlist &n, const Levels &levels, int led)

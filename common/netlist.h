@@ -194,6 +194,11 @@ struct Stuck
 // input's level, and passes the levels through the gates; the stuck net keeps its level.
 Levels evaluate(const Netlist &netlist, const InputLevels &inputs, Stuck stuck = {}, QStringList *faults = nullptr);
 
+// How near a pointer must come to a wire, dot or contact to point at it.
+inline constexpr double kReach = 3.0;
+// The net of a wire, junction dot or contact within `reach` px of a point; -1 where none is.
+int netAt(const Netlist &netlist, QPointF point, double reach);
+
 // Where the drawing's level of an LED comes from, for a mismatch report.
 QString traceLed(const Netlist &netlist, const Levels &levels, int led);
 

@@ -40,6 +40,9 @@ QString Readout::shown(const QString &signal)
 
 bool Readout::isOn(const Part *p) const
 {
+    if (m_covering && p->is(PartKind::Led))
+        if (const std::optional<bool> on = m_covering->ledOn(p))
+            return *on;
     if (p->is(PartKind::Led))
         return static_cast<const Shape *>(p)->brushStyle() == Qt::SolidPattern;
     if (p->is(PartKind::ClickTarget)) {
@@ -72,25 +75,30 @@ QString Readout::gateFunction(const Part *gate) const
     const GateSignals *entry = gateEntry(gate->objectName());
     if (!entry || !m_netlist)
         return {};
+    QStringList names;
+    for (const char *input : entry->inputs)
+        names << shown(QString::fromUtf8(input));
+    const QString output = shown(QString::fromUtf8(entry->output));
+    const GateFunction function = symbolOf(gate).function;
+    const QString op = function == GateFunction::Or ? QStringLiteral(" + ") : QStringLiteral(" \u2022 ");
+    // While an exercise hides the outputs, a gate says what it computes, not what it gives.
+    if (m_covering && m_covering->valuesHidden())
+        return function == GateFunction::Not ? tr("%1 = NOT %2").arg(output, names.value(0))
+                                             : tr("%1 = %2").arg(output, names.join(op));
     const netlist::Netlist &n = m_netlist();
     if (m_names.empty())
         m_names = netlist::netNames(n, m_gates);
     const netlist::Levels levels = netlist::evaluate(n, netlist::shownInputs(n));
     auto levelOf = [&](int net) { return net >= 0 ? QString::number(levels.ofNet(net)) : QStringLiteral("?"); };
-    QStringList names, values;
+    QStringList values;
     const std::vector<int> nets = netlist::writtenInputNets(*entry, m_names);
-    for (size_t i = 0; i < entry->inputs.size(); ++i) {
-        names << shown(QString::fromUtf8(entry->inputs[i]));
-        values << levelOf(nets[i]);
-    }
-    const QString output = shown(QString::fromUtf8(entry->output));
+    for (int net : nets)
+        values << levelOf(net);
     const int node = netlist::gateOutputNode(n, gate->objectName());
     const QString result =
         node >= 0 && !std::count(nets.begin(), nets.end(), -1) ? levelOf(n.net[size_t(node)]) : QStringLiteral("?");
-    const GateFunction function = symbolOf(gate).function;
     if (function == GateFunction::Not)
         return tr("%1 = NOT %2 = NOT %3 = %4").arg(output, names.value(0), values.value(0), result);
-    const QString op = function == GateFunction::Or ? QStringLiteral(" + ") : QStringLiteral(" \u2022 ");
     return QStringLiteral("%1 = %2 = %3 = %4").arg(output, names.join(op), values.join(op), result);
 }
 
@@ -101,8 +109,12 @@ QString Readout::name(const Part *p) const
     auto noted = [&note](const QString &text) { return note.isEmpty() ? text : tr("%1, %2").arg(text, note); };
     if (p->is(PartKind::ClickTarget))
         return noted((isOn(p) ? tr("Switch %1, closed") : tr("Switch %1, open")).arg(signalOf(p)));
-    if (p->is(PartKind::Led))
+    if (p->is(PartKind::Led)) {
+        if (m_covering)
+            if (const std::optional<QString> state = m_covering->ledState(p))
+                return state->arg(signalOf(p));
         return noted((isOn(p) ? tr("LED %1, lit") : tr("LED %1, dark")).arg(signalOf(p)));
+    }
     if (p->is(PartKind::Gate)) {
         const QString function = gateFunction(p);
         return function.isEmpty() ? gateKindName(p) : tr("%1, %2").arg(gateKindName(p), function);
@@ -112,6 +124,9 @@ QString Readout::name(const Part *p) const
 
 QString Readout::toolTip(const Part *p) const
 {
+    // A hidden LED has no level to tell.
+    if (m_covering && p->is(PartKind::Led) && m_covering->hides(p))
+        return name(p);
     if (p->is(PartKind::ClickTarget) || p->is(PartKind::Led))
         return tr("%1: %2 = %3").arg(name(p), signalOf(p), QString::number(int(isOn(p))));
     if (p->is(PartKind::Gate)) {

@@ -10,7 +10,24 @@
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
+
+// What an exercise shows in place of the drawing, for what a screen reader and a tooltip say:
+// a covered LED's state in words and as on or off (nullopt: as drawn), and whether the gates
+// read their functions without the values that would give answers away.
+class Covering
+{
+public:
+    virtual bool valuesHidden() const = 0;
+    // What a covered LED reads, as a phrase of its own with %1 for its line ("LED %1, hidden").
+    virtual std::optional<QString> ledState(const Part *led) const = 0;
+    virtual std::optional<bool> ledOn(const Part *led) const = 0;
+    virtual bool hides(const Part *led) const = 0;
+
+protected:
+    ~Covering() = default;
+};
 
 class Readout : public PartReader
 {
@@ -28,9 +45,12 @@ public:
     // A₁"); empty for nothing.
     using Note = std::function<QString(const Part *part)>;
     void setNote(Note note) { m_note = std::move(note); }
+    // The exercise that covers parts of the drawing, or nullptr.
+    void setCovering(const Covering *covering) { m_covering = covering; }
 
     // A signal name as the windows write it: "Y3" becomes "Y₃".
     static QString shown(const QString &signal);
+    // A level in words: "High" or "Low".
 
     // "Switch Y₃, closed", "LED A₁, lit", "OR gate, A₁ = Y₃ + Y₂ = 1 + 0 = 1", or the part's own text.
     QString name(const Part *part) const override;
@@ -48,4 +68,5 @@ private:
     std::function<int()> m_rowSource;
     mutable std::vector<QString> m_names; // the netlist's nets by name, once asked
     Note m_note;
+    const Covering *m_covering = nullptr;
 };

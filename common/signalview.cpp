@@ -142,7 +142,28 @@ void SignalView::follow()
     }
     // A hidden window catches up when it is shown.
     if (m_window->isVisible())
-        show(settings.levelsShown(), settings.rowMarked());
+        show(settings.levelsShown() && !m_paused, settings.rowMarked());
+}
+
+void SignalView::setPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    levelsAction()->setEnabled(!paused);
+    follow();
+}
+
+void SignalView::setStuck(netlist::Stuck stuck)
+{
+    m_stuck = stuck;
+    refresh();
+}
+
+void SignalView::setOutputsHidden(bool hidden)
+{
+    m_outputsHidden = hidden;
+    moveBand();
 }
 
 void SignalView::tell(bool levels)
@@ -264,7 +285,7 @@ void SignalView::refresh()
         return;
     if (m_levels || m_row) {
         m_inputs = netlist::shownInputs(*m_net);
-        m_now = netlist::evaluate(*m_net, m_inputs);
+        m_now = netlist::evaluate(*m_net, m_inputs, m_stuck);
     }
     recolour();
     moveBand();
@@ -285,7 +306,8 @@ void SignalView::moveBand()
         m_marked = -1;
         return;
     }
-    const int marked = netlist::presentRow(m_table, netlist::inputLevels(*m_net, m_inputs));
+    const std::map<QString, bool> inputs = netlist::inputLevels(*m_net, m_inputs);
+    const int marked = netlist::presentRow(m_table, inputs);
     const QRectF panel = m_table.panel;
     QString text;
     if (marked >= 0) {
@@ -296,7 +318,8 @@ void SignalView::moveBand()
         QStringList cells;
         for (size_t c = 0; c < m_table.columns.size(); ++c) {
             // A level as it stands; a cell that names a data line names it as the window writes it.
-            const QString &cell = row.cells.at(c);
+            const bool hidden = m_outputsHidden && !inputs.contains(m_table.columns[c].name);
+            const QString cell = hidden ? QStringLiteral("?") : row.cells.at(c);
             const bool level = cell == QLatin1String("0") || cell == QLatin1String("1") || cell == QLatin1String("X");
             cells << Readout::shown(m_table.columns[c].name) + QStringLiteral(" = ")
                          + (level ? cell : Readout::shown(cell));
@@ -361,21 +384,7 @@ std::vector<std::pair<const Shape *, bool>> SignalView::ledLevels() const
     return leds;
 }
 
-int SignalView::netAt(QPointF scenePos) const
-{
-    const netlist::Drawing &d = m_net->drawing;
-    auto onDisc = [scenePos](const netlist::Disc &disc) {
-        return QLineF(scenePos, disc.centre()).length() <= disc.rect.width() / 2 + kHoverReach;
-    };
-    // Contacts and dots first: a wire runs into each.
-    for (const Painted &painted : m_painted)
-        if (painted.disc && onDisc({{}, QRectF(painted.shape->geometry()), painted.shape}))
-            return painted.net;
-    for (size_t w = 0; w < d.wires.size(); ++w)
-        if (d.wires[w].rect.adjusted(-kHoverReach, -kHoverReach, kHoverReach, kHoverReach).contains(scenePos))
-            return m_net->net[w];
-    return -1;
-}
+int SignalView::netAt(QPointF scenePos) const { return netlist::netAt(*m_net, scenePos, netlist::kReach); }
 
 QString SignalView::levelAt(QPointF scenePos) const
 {
@@ -415,7 +424,9 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (event->type() == QEvent::Show && watched == m_window) {
-        runReported([this] { show(SignalSettings::instance().levelsShown(), SignalSettings::instance().rowMarked()); });
+        runReported([this] {
+            show(SignalSettings::instance().levelsShown() && !m_paused, SignalSettings::instance().rowMarked());
+        });
         return false;
     }
     if (event->type() != QEvent::ToolTip || !m_levels || watched != m_window->view()->viewport())

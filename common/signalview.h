@@ -68,6 +68,12 @@ public:
     void addMenuSection(std::vector<QAction *> items) { m_sections.push_back(std::move(items)); }
     void openMenu(QPoint globalPos);
 
+    // While an exercise runs: levels paused in this window (the shared state kept, its item
+    // disabled), one net stuck at a level, the present row's output cells not read out.
+    void setPaused(bool paused);
+    void setStuck(netlist::Stuck stuck);
+    void setOutputsHidden(bool hidden);
+
     // Turns either on or off; the netlist is read at the first turning on. The window does this
     // itself, from the shared state, while it is shown.
     void show(bool levels, bool row);
@@ -112,6 +118,8 @@ private:
     std::vector<std::vector<QAction *>> m_sections;
     QMenu *m_menu = nullptr; // the window's child, so that closing it gives the window back the keyboard
     bool m_built = false, m_levels = false, m_row = false;
+    bool m_paused = false, m_outputsHidden = false;
+    netlist::Stuck m_stuck;
     std::function<const netlist::Netlist &()> m_source;
     const netlist::Netlist *m_net = nullptr; // once built
     netlist::Levels m_now;

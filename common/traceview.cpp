@@ -390,8 +390,11 @@ void TraceView::refresh()
         else
             now = tr("now %1 would change it").arg(listed(changes, true));
         m_status->setText(tr("%1 depends on %2; %3.").arg(output, listed(depends), now));
-    } else {
+        m_wroteLine = true;
+    } else if (m_wroteLine) {
+        // Only its own line: the status line may say what another tool has to say.
         m_status->clear();
+        m_wroteLine = false;
     }
 
     // A switch or data LED that would change the output says so; a screen reader hears it.

@@ -98,6 +98,7 @@ private:
     QMenu *m_outputMenu = nullptr;
     QActionGroup *m_outputGroup = nullptr;
     bool m_allowed = true, m_shown = false, m_built = false;
+    bool m_wroteLine = false; // the status line shows the trace's line
 
     const netlist::Netlist *m_netlist = nullptr;
     std::vector<int> m_outputs; // LEDs, in the order outputs() gives

@@ -347,6 +347,10 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -373,6 +377,97 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Predict the outputs</source>
+        <translation>Ausgänge vorhersagen</translation>
+    </message>
+    <message>
+        <source>Fill in the truth table</source>
+        <translation>Wertetabelle ausfüllen</translation>
+    </message>
+    <message>
+        <source>Find the fault</source>
+        <translation>Fehler finden</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>New fault</source>
+        <translation>Neuer Fehler</translation>
+    </message>
+    <message>
+        <source>Fault number…</source>
+        <translation>Fehlernummer …</translation>
+    </message>
+    <message>
+        <source>Name the faulty line</source>
+        <translation>Fehlerhafte Leitung nennen</translation>
+    </message>
+    <message>
+        <source>Show the fault</source>
+        <translation>Fehler zeigen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right this run.</source>
+        <translation>%1 von %2 richtig in dieser Sitzung.</translation>
+    </message>
+    <message>
+        <source>Predict the outputs: press each covered LED (1, then 0), then Check.</source>
+        <translation>Ausgänge vorhersagen: jede verdeckte LED drücken (1, dann 0), dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>Fill in the truth table: type 0, 1 or a data line in each output cell (Space steps through them), then Check.</source>
+        <translation>Wertetabelle ausfüllen: in jede Ausgangszelle 0, 1 oder eine Datenleitung tippen (die Leertaste schaltet weiter), dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>A new round: predict the outputs for these inputs, then Check.</source>
+        <translation>Eine neue Runde: die Ausgänge für diese Eingänge vorhersagen, dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 von %2 richtig.</translation>
+    </message>
+    <message>
+        <source>X is not an output: for given inputs each output has one level.</source>
+        <translation>X ist kein Ausgang: bei gegebenen Eingängen hat jeder Ausgang einen Pegel.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of this column&apos;s entries.</source>
+        <translation>%1 ist keiner der Einträge dieser Spalte.</translation>
+    </message>
+    <message>
+        <source>Fault %1: a line is stuck. Click it, or name it from the menu.</source>
+        <translation>Fehler %1: eine Leitung hängt fest. Klicken Sie darauf oder nennen Sie sie im Menü.</translation>
+    </message>
+    <message>
+        <source>Fault number</source>
+        <translation>Fehlernummer</translation>
+    </message>
+    <message>
+        <source>Fault number (%1 to %2):</source>
+        <translation>Fehlernummer (%1 bis %2):</translation>
+    </message>
+    <message>
+        <source>Right: %1 was stuck at %2 (fault %3).</source>
+        <translation>Richtig: %1 hing fest auf %2 (Fehler %3).</translation>
+    </message>
+    <message>
+        <source>Not %1: that line is sound.</source>
+        <translation>Nicht %1: diese Leitung ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>The fault: %1 was stuck at %2 (fault %3).</source>
+        <translation>Der Fehler: %1 hing fest auf %2 (Fehler %3).</translation>
     </message>
 </context>
 <context>
@@ -582,6 +677,26 @@
     <message>
         <source>%1: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden</source>
+        <translation>LED %1, verdeckt</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden, predicted High</source>
+        <translation>LED %1, verdeckt, vorhergesagt High</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden, predicted Low</source>
+        <translation>LED %1, verdeckt, vorhergesagt Low</translation>
+    </message>
+    <message>
+        <source>%1 = NOT %2</source>
+        <translation>%1 = NICHT %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

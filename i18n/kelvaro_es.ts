@@ -347,6 +347,10 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -373,6 +377,97 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>Se produjo un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Predict the outputs</source>
+        <translation>Predecir las salidas</translation>
+    </message>
+    <message>
+        <source>Fill in the truth table</source>
+        <translation>Completar la tabla de verdad</translation>
+    </message>
+    <message>
+        <source>Find the fault</source>
+        <translation>Encontrar la avería</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>New fault</source>
+        <translation>Nueva avería</translation>
+    </message>
+    <message>
+        <source>Fault number…</source>
+        <translation>Número de avería…</translation>
+    </message>
+    <message>
+        <source>Name the faulty line</source>
+        <translation>Nombrar la línea averiada</translation>
+    </message>
+    <message>
+        <source>Show the fault</source>
+        <translation>Mostrar la avería</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right this run.</source>
+        <translation>%1 de %2 correctas en esta sesión.</translation>
+    </message>
+    <message>
+        <source>Predict the outputs: press each covered LED (1, then 0), then Check.</source>
+        <translation>Predecir las salidas: pulse cada LED cubierto (1, luego 0) y después Comprobar.</translation>
+    </message>
+    <message>
+        <source>Fill in the truth table: type 0, 1 or a data line in each output cell (Space steps through them), then Check.</source>
+        <translation>Completar la tabla de verdad: escriba 0, 1 o una línea de datos en cada celda de salida (Espacio pasa de una a otra) y después Comprobar.</translation>
+    </message>
+    <message>
+        <source>A new round: predict the outputs for these inputs, then Check.</source>
+        <translation>Una nueva ronda: prediga las salidas para estas entradas y después Comprobar.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 de %2 correctas.</translation>
+    </message>
+    <message>
+        <source>X is not an output: for given inputs each output has one level.</source>
+        <translation>X no es una salida: para unas entradas dadas, cada salida tiene un solo nivel.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of this column&apos;s entries.</source>
+        <translation>%1 no es uno de los valores de esta columna.</translation>
+    </message>
+    <message>
+        <source>Fault %1: a line is stuck. Click it, or name it from the menu.</source>
+        <translation>Avería %1: una línea está bloqueada. Haga clic en ella o nómbrela en el menú.</translation>
+    </message>
+    <message>
+        <source>Fault number</source>
+        <translation>Número de avería</translation>
+    </message>
+    <message>
+        <source>Fault number (%1 to %2):</source>
+        <translation>Número de avería (%1 a %2):</translation>
+    </message>
+    <message>
+        <source>Right: %1 was stuck at %2 (fault %3).</source>
+        <translation>Correcto: %1 estaba bloqueada en %2 (avería %3).</translation>
+    </message>
+    <message>
+        <source>Not %1: that line is sound.</source>
+        <translation>No es %1: esa línea está bien.</translation>
+    </message>
+    <message>
+        <source>The fault: %1 was stuck at %2 (fault %3).</source>
+        <translation>La avería: %1 estaba bloqueada en %2 (avería %3).</translation>
     </message>
 </context>
 <context>
@@ -582,6 +677,26 @@
     <message>
         <source>%1: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden</source>
+        <translation>LED %1, oculto</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden, predicted High</source>
+        <translation>LED %1, oculto, predicho en alto</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden, predicted Low</source>
+        <translation>LED %1, oculto, predicho en bajo</translation>
+    </message>
+    <message>
+        <source>%1 = NOT %2</source>
+        <translation>%1 = NOT %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

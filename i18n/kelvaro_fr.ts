@@ -347,6 +347,10 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -373,6 +377,97 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>Une erreur inconnue s’est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Predict the outputs</source>
+        <translation>Prédire les sorties</translation>
+    </message>
+    <message>
+        <source>Fill in the truth table</source>
+        <translation>Remplir la table de vérité</translation>
+    </message>
+    <message>
+        <source>Find the fault</source>
+        <translation>Trouver la panne</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>New fault</source>
+        <translation>Nouvelle panne</translation>
+    </message>
+    <message>
+        <source>Fault number…</source>
+        <translation>Numéro de panne…</translation>
+    </message>
+    <message>
+        <source>Name the faulty line</source>
+        <translation>Nommer la ligne en panne</translation>
+    </message>
+    <message>
+        <source>Show the fault</source>
+        <translation>Montrer la panne</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right this run.</source>
+        <translation>%1 sur %2 justes dans cette séance.</translation>
+    </message>
+    <message>
+        <source>Predict the outputs: press each covered LED (1, then 0), then Check.</source>
+        <translation>Prédire les sorties&#xa0;: appuyez sur chaque LED couverte (1, puis 0), puis Vérifier.</translation>
+    </message>
+    <message>
+        <source>Fill in the truth table: type 0, 1 or a data line in each output cell (Space steps through them), then Check.</source>
+        <translation>Remplir la table de vérité&#xa0;: tapez 0, 1 ou une ligne de données dans chaque cellule de sortie (Espace passe de l’une à l’autre), puis Vérifier.</translation>
+    </message>
+    <message>
+        <source>A new round: predict the outputs for these inputs, then Check.</source>
+        <translation>Un nouveau tour&#xa0;: prédisez les sorties pour ces entrées, puis Vérifier.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 sur %2 justes.</translation>
+    </message>
+    <message>
+        <source>X is not an output: for given inputs each output has one level.</source>
+        <translation>X n’est pas une sortie&#xa0;: pour des entrées données, chaque sortie a un seul niveau.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of this column&apos;s entries.</source>
+        <translation>%1 n’est pas une des valeurs de cette colonne.</translation>
+    </message>
+    <message>
+        <source>Fault %1: a line is stuck. Click it, or name it from the menu.</source>
+        <translation>Panne %1&#xa0;: une ligne est bloquée. Cliquez dessus, ou nommez-la dans le menu.</translation>
+    </message>
+    <message>
+        <source>Fault number</source>
+        <translation>Numéro de panne</translation>
+    </message>
+    <message>
+        <source>Fault number (%1 to %2):</source>
+        <translation>Numéro de panne (%1 à %2)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right: %1 was stuck at %2 (fault %3).</source>
+        <translation>Juste&#xa0;: %1 était bloquée à %2 (panne %3).</translation>
+    </message>
+    <message>
+        <source>Not %1: that line is sound.</source>
+        <translation>Pas %1&#xa0;: cette ligne est saine.</translation>
+    </message>
+    <message>
+        <source>The fault: %1 was stuck at %2 (fault %3).</source>
+        <translation>La panne&#xa0;: %1 était bloquée à %2 (panne %3).</translation>
     </message>
 </context>
 <context>
@@ -582,6 +677,26 @@
     <message>
         <source>%1: %2 = %3</source>
         <translation>%1&#xa0;: %2 = %3</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden</source>
+        <translation>LED %1, cachée</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden, predicted High</source>
+        <translation>LED %1, cachée, prédite à l’état haut</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden, predicted Low</source>
+        <translation>LED %1, cachée, prédite à l’état bas</translation>
+    </message>
+    <message>
+        <source>%1 = NOT %2</source>
+        <translation>%1 = NON %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,10 @@
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificar</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -373,6 +377,97 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>Ocorreu um erro desconhecido.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Predict the outputs</source>
+        <translation>Prever as saídas</translation>
+    </message>
+    <message>
+        <source>Fill in the truth table</source>
+        <translation>Preencher a tabela-verdade</translation>
+    </message>
+    <message>
+        <source>Find the fault</source>
+        <translation>Encontrar o defeito</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>New fault</source>
+        <translation>Novo defeito</translation>
+    </message>
+    <message>
+        <source>Fault number…</source>
+        <translation>Número do defeito…</translation>
+    </message>
+    <message>
+        <source>Name the faulty line</source>
+        <translation>Nomear a linha com defeito</translation>
+    </message>
+    <message>
+        <source>Show the fault</source>
+        <translation>Mostrar o defeito</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right this run.</source>
+        <translation>%1 de %2 certas nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Predict the outputs: press each covered LED (1, then 0), then Check.</source>
+        <translation>Prever as saídas: pressione cada LED coberto (1, depois 0) e então Verificar.</translation>
+    </message>
+    <message>
+        <source>Fill in the truth table: type 0, 1 or a data line in each output cell (Space steps through them), then Check.</source>
+        <translation>Preencher a tabela-verdade: digite 0, 1 ou uma linha de dados em cada célula de saída (Espaço passa de uma a outra) e então Verificar.</translation>
+    </message>
+    <message>
+        <source>A new round: predict the outputs for these inputs, then Check.</source>
+        <translation>Uma nova rodada: preveja as saídas para estas entradas e então Verificar.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 de %2 certas.</translation>
+    </message>
+    <message>
+        <source>X is not an output: for given inputs each output has one level.</source>
+        <translation>X não é uma saída: para entradas dadas, cada saída tem um só nível.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of this column&apos;s entries.</source>
+        <translation>%1 não é um dos valores desta coluna.</translation>
+    </message>
+    <message>
+        <source>Fault %1: a line is stuck. Click it, or name it from the menu.</source>
+        <translation>Defeito %1: uma linha está travada. Clique nela ou nomeie-a no menu.</translation>
+    </message>
+    <message>
+        <source>Fault number</source>
+        <translation>Número do defeito</translation>
+    </message>
+    <message>
+        <source>Fault number (%1 to %2):</source>
+        <translation>Número do defeito (%1 a %2):</translation>
+    </message>
+    <message>
+        <source>Right: %1 was stuck at %2 (fault %3).</source>
+        <translation>Certo: %1 estava travada em %2 (defeito %3).</translation>
+    </message>
+    <message>
+        <source>Not %1: that line is sound.</source>
+        <translation>Não é %1: essa linha está boa.</translation>
+    </message>
+    <message>
+        <source>The fault: %1 was stuck at %2 (fault %3).</source>
+        <translation>O defeito: %1 estava travada em %2 (defeito %3).</translation>
     </message>
 </context>
 <context>
@@ -582,6 +677,26 @@
     <message>
         <source>%1: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden</source>
+        <translation>LED %1, oculto</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden, predicted High</source>
+        <translation>LED %1, oculto, previsto em nível alto</translation>
+    </message>
+    <message>
+        <source>LED %1, hidden, predicted Low</source>
+        <translation>LED %1, oculto, previsto em nível baixo</translation>
+    </message>
+    <message>
+        <source>%1 = NOT %2</source>
+        <translation>%1 = NOT %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
@@ -186,6 +187,9 @@ void Form::retranslate()
     m_captionsStale = false;
     setWindowTitle(design::translated(m_caption));
     design::setCaptions(m_components, m_table);
+    for (const auto &[button, caption] : m_added)
+        if (button)
+            button->setText(design::translated(caption));
     runReported([this] { relabel(); });
     // A window not yet shown fits its texts when it first is.
     if (m_shownOnce)
@@ -228,6 +232,28 @@ void Form::fitToScreen()
     const int y = std::max(available.top(), std::min(at.y(), available.bottom() + 1 - outer.height()));
     if (QPoint(x, y) != at)
         move(x, y);
+}
+
+QPushButton *Form::addButton(const char *name, const char *caption, const char *beside) const
+{
+    auto *next = component<QPushButton>(beside);
+    auto *b = new QPushButton(design::translated(caption), client());
+    m_added.emplace_back(b, caption);
+    b->setObjectName(QString::fromLatin1(name));
+    // Designed as its neighbour is, a button's width and a gap to its left.
+    const QRect r =
+        next->property("designedGeometry").isValid() ? next->property("designedGeometry").toRect() : next->geometry();
+    const QRect designed(r.x() - r.width() - 8, r.y(), r.width(), r.height());
+    b->setProperty("designedGeometry", designed);
+    b->setProperty("designedFontPx", next->property("designedFontPx").isValid()
+                                         ? next->property("designedFontPx").toInt()
+                                         : next->font().pixelSize());
+    const qreal s = scale();
+    b->setGeometry(int(std::lround(designed.x() * s)), int(std::lround(designed.y() * s)),
+                   int(std::lround(designed.width() * s)), int(std::lround(designed.height() * s)));
+    b->setFont(next->font());
+    QWidget::setTabOrder(b, next);
+    return b;
 }
 
 void Form::applyScale(qreal scale)

@@ -7,6 +7,8 @@
 #include "platform/design.h"
 #include "platform/layer.h"
 #include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <vector>
 
 class QEventLoop;
@@ -66,6 +68,10 @@ public:
     };
     const std::vector<Widened> &widened() const { return m_widened; }
 
+    // A push button made after the design: the size of the button `beside`, just left of it and
+    // before it in the tab chain, scaled as the window is.
+    QPushButton *addButton(const char *name, const char *caption, const char *beside) const;
+
 protected:
     // Runs at each showing; a window resets itself here.
     virtual void formActivate() {}
@@ -98,5 +104,7 @@ private:
     SceneView *m_view = nullptr;
     bool m_shownOnce = false;
     std::vector<Widened> m_widened;
+    // Buttons made after the design, with their captions as written.
+    mutable std::vector<std::pair<QPointer<QPushButton>, const char *>> m_added;
     QEventLoop *m_loop = nullptr;
 };

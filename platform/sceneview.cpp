@@ -667,6 +667,20 @@ std::vector<Part *> SceneView::keyboardParts() const
     return parts;
 }
 
+void SceneView::setCurrentPart(Part *part)
+{
+    m_keyboardUsed = true;
+    setCurrent(part);
+}
+
+void SceneView::keepCurrentReachable()
+{
+    if (!m_current || m_current->takesKeyboard())
+        return;
+    const std::vector<Part *> parts = keyboardParts();
+    setCurrent(parts.empty() ? nullptr : parts.front());
+}
+
 bool SceneView::showsFocusMark() const { return m_keyboardUsed && m_current && hasFocus(); }
 
 void SceneView::setCurrent(Part *part)

@@ -83,6 +83,10 @@ public:
     // Speaks words to a screen reader at once.
     void announce(const QString &text);
     Announcer *announcer() const { return m_announcer; }
+    // Makes a part the keyboard reaches current, as the keyboard would.
+    void setCurrentPart(Part *part);
+    // After parts stop being stops: a current part that is no longer one gives way to the first.
+    void keepCurrentReachable();
     // The dotted mark around the current part shows once the keyboard has been used.
     bool showsFocusMark() const;
 

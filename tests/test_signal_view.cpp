@@ -257,6 +257,10 @@ private slots:
             QCOMPARE(items[1]->text(), QStringLiteral("Mark the present row of the truth table"));
             QCOMPARE(items[1]->objectName(), QStringLiteral("mViewTruthRow"));
             QVERIFY(!items[0]->isChecked() && !items[1]->isChecked());
+            // The exercises go with them, in a submenu.
+            QVERIFY(std::any_of(items.begin(), items.end(), [](const QAction *a) {
+                return a->menu() && a->menu()->title() == QLatin1String("Exercise");
+            }));
             menu->close();
             QVERIFY(!rightClickMenu(w.get(), partGeometry(w.get(), "shLedI2").center()));
 

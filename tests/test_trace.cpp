@@ -4,6 +4,7 @@
 // output is picked, that with the trace off every window is drawn as before, and that what the
 // veil dims stays visible.
 #include "app/circuittable.h"
+#include "common/export.h"
 #include "common/traceview.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
@@ -290,10 +291,11 @@ private slots:
 
             QMenu *menu = rightClickMenu(w.get(), partGeometry(w.get(), "shLedY0").center());
             QVERIFY(menu);
-            // Below the trace's items, a separator and the items that give the drawing out.
-            QCOMPARE(visibleItems(menu).mid(0, 6),
+            // Below the trace's items the exercises', then a separator and the items that give the
+            // drawing out.
+            QCOMPARE(visibleItems(menu).mid(0, 7),
                      (QStringList{"Trace Y₀", "Show signal levels on wires", "Mark the present row of the truth table",
-                                  "Trace an output to its inputs", "Output to trace", ""}));
+                                  "Trace an output to its inputs", "Output to trace", "Exercise", ""}));
             menu->actions().front()->trigger();
             menu->close();
             QCOMPARE(t->output(), QStringLiteral("Y0"));

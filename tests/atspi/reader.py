@@ -248,6 +248,45 @@ try:
             check(any(e[0] == "object:state-changed:showing" and e[1].startswith("Truth table") and e[3] == 0
                       for e in events[mark:]), f"{title}: the marked row is told as it hides")
 
+        # An exercise from the drawing's menu: Space on a covered LED predicts it, Ctrl+Return
+        # checks, and the reader hears the status line. The window's close ends it.
+        if circuit == 2:
+            # The menu by the keyboard: its fifth item is the submenu, whose first item predicts.
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+F10"], check=False)
+            pump(0.5)
+            for key in ["Down"] * 5 + ["Right", "Return"]:
+                subprocess.run(["xdotool", "key", key], check=False)
+                pump(0.2)
+            covered = lambda: [n for n in walk(window) if n.name.startswith("LED ") and n.name.endswith(", hidden")]
+            if check(pump(until=lambda: len(covered()) == 3), f"{title}: Predict the outputs covers the three outputs: {[n.name for n in covered()]}"):
+                def focused_led():
+                    return next((n for n in walk(window) if "focused" in states(n) and n.name.startswith("LED ") and ", hidden" in n.name), None)
+                for _ in range(12):
+                    if focused_led() is not None:
+                        break
+                    subprocess.run(["xdotool", "key", "Tab"], check=False)
+                    pump(0.2)
+                led = focused_led()
+                if check(led is not None and led.name.endswith(", hidden"), f"{title}: Tab reaches a covered LED: {led and led.name}"):
+                    mark = len(events)
+                    subprocess.run(["xdotool", "key", "space"], check=False)
+                    pump(until=lambda: focused_led() is not None and focused_led().name.endswith("predicted High"))
+                    say(f"{title}: Space on {led.name!r}:", heard(mark))
+                    check(focused_led() is not None and focused_led().name.endswith(", hidden, predicted High"),
+                          f"{title}: the LED reads its prediction: {focused_led() and focused_led().name}")
+                    check(any(e[0] == "object:property-change:accessible-name" and e[1].endswith("predicted High") for e in events[mark:]),
+                          f"{title}: the prediction is told")
+                    mark = len(events)
+                    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+Return"], check=False)
+                    def line():
+                        return next((n for n in walk(window) if " right this run." in n.name), None)
+                    pump(until=lambda: line() is not None)
+                    pump(0.3)
+                    check(line() is not None, f"{title}: the status line reads the check")
+                    if line() is not None:
+                        print(f"    {line().name}", flush=True)
+                        check(any(e[0] == "object:property-change:accessible-name" and " right this run." in e[1] for e in events[mark:]),
+                              f"{title}: the check's line is told")
         # The trace, on request with its shortcut: its line is read, the switches that would change
         # the output say so, and a toggle that changes what counts is told. Turned off again.
         if window.name == "2-to-4 Decoder":

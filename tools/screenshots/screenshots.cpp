@@ -13,6 +13,7 @@
 // language than English (--lang de, `make screenshots SHOT_LANG=de`), as
 // <folder>/screenshot-<name>-<code>.png.
 #include "app/windowset.h"
+#include "common/circuitwindow.h"
 #include "common/signalview.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
@@ -59,6 +60,13 @@ void click(Form *window, const char *name)
             item->trigger();
             return;
         }
+    // The exercise items are made with the drawing's menu.
+    if (auto *circuit = qobject_cast<CircuitWindow *>(window); circuit && qstrncmp(name, "mExercise", 9) == 0)
+        circuit->makeExercise();
+    if (auto *item = window->findChild<QAction *>(QLatin1String(name))) {
+        item->trigger();
+        return;
+    }
     if (auto *item = qobject_cast<QAction *>(window->component<QObject>(name)))
         item->trigger();
     else
