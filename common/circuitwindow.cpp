@@ -41,11 +41,11 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             reported([this] { btCloseClick(); }));
-    m_signals = new SignalView(this, [this]() -> const netlist::Netlist & { return netlist(); });
-    m_readout.setNetlist([this]() -> const netlist::Netlist & { return netlist(); });
+    m_signals = new SignalView(this, netlistSource());
+    m_readout.setNetlist(netlistSource());
     m_readout.setRowSource([this] { return m_signals->presentRow(); });
     m_status = new StatusLine(this);
-    m_trace = new TraceView(this, m_signals, m_status, [this]() -> const netlist::Netlist & { return netlist(); });
+    m_trace = new TraceView(this, m_signals, m_status, netlistSource());
     m_readout.setNote([this](const Part *part) { return m_trace->note(part); });
     // The exercises go with the view's items, after the trace's.
     connect(m_signals, &SignalView::menuMade, this, [this](QMenu *menu) { menu->addMenu(makeExercise()->menu()); });
@@ -70,8 +70,7 @@ void CircuitWindow::showEvent(QShowEvent *event)
 Exercise *CircuitWindow::makeExercise()
 {
     if (!m_exercise) {
-        m_exercise = new Exercise({this, [this]() -> const netlist::Netlist & { return netlist(); }, m_signals,
-                                   &m_readout, m_status, m_gates});
+        m_exercise = new Exercise({this, netlistSource(), m_signals, &m_readout, m_status, m_gates});
         // The trace would give the answers away.
         connect(m_exercise, &Exercise::started, m_trace, [this] { m_trace->setAllowed(false); });
         connect(m_exercise, &Exercise::ended, m_trace, [this] { m_trace->setAllowed(true); });

@@ -59,6 +59,11 @@ public:
     // The circuit as the window draws it, read from its scene at the first showing (or when
     // asked before): nothing needs it earlier, so making windows costs nothing more.
     const netlist::Netlist &netlist() const;
+    // The same, for the parts of the window that ask for it later.
+    netlist::Source netlistSource() const
+    {
+        return [this]() -> const netlist::Netlist & { return netlist(); };
+    }
 
 protected:
     void setCaption(const char *name, const QString &caption);

@@ -47,7 +47,7 @@ inline constexpr int kFirstFault = 1, kLastFault = 999;
 struct ExerciseWindow
 {
     Form *form = nullptr;
-    std::function<const netlist::Netlist &()> netlist;
+    netlist::Source netlist;
     SignalView *signalView = nullptr;
     Readout *readout = nullptr;
     StatusLine *status = nullptr;

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -162,6 +163,9 @@ struct Netlist
     QString describe(int node) const;
     QString ledName(int led) const; // the line the LED shows: "A1" for shLedA1
 };
+
+// Where a part of the window finds its netlist, which is read at the first asking.
+using Source = std::function<const Netlist &()>;
 
 // The levels of one evaluation.
 struct Levels

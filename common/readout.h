@@ -37,7 +37,7 @@ public:
     void setGates(GateTable gates);
 
     // Where the window's netlist comes from, asked only when a gate is read.
-    void setNetlist(std::function<const netlist::Netlist &()> netlist) { m_netlist = std::move(netlist); }
+    void setNetlist(netlist::Source netlist) { m_netlist = std::move(netlist); }
     // Which row of the truth table the present inputs select (-1: none), from who knows it.
     void setRowSource(std::function<int()> source) { m_rowSource = std::move(source); }
 
@@ -64,7 +64,7 @@ private:
     const GateSignals *gateEntry(const QString &gate) const;
 
     GateTable m_gates;
-    std::function<const netlist::Netlist &()> m_netlist;
+    netlist::Source m_netlist;
     std::function<int()> m_rowSource;
     mutable std::vector<QString> m_names; // the netlist's nets by name, once asked
     Note m_note;

@@ -85,7 +85,7 @@ void SignalSettings::setTraced(bool on)
     emit changed();
 }
 
-SignalView::SignalView(Form *window, std::function<const netlist::Netlist &()> netlist)
+SignalView::SignalView(Form *window, netlist::Source netlist)
     : QObject(window), m_window(window), m_source(std::move(netlist))
 {
     m_levelsAction = std::make_unique<QAction>();

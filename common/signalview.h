@@ -55,7 +55,7 @@ class SignalView : public QObject
 {
     Q_OBJECT
 public:
-    SignalView(Form *window, std::function<const netlist::Netlist &()> netlist);
+    SignalView(Form *window, netlist::Source netlist);
     ~SignalView() override;
 
     // What the gates' outputs are called, for the names of their nets.
@@ -120,7 +120,7 @@ private:
     bool m_built = false, m_levels = false, m_row = false;
     bool m_paused = false, m_outputsHidden = false;
     netlist::Stuck m_stuck;
-    std::function<const netlist::Netlist &()> m_source;
+    netlist::Source m_source;
     const netlist::Netlist *m_net = nullptr; // once built
     netlist::Levels m_now;
     netlist::InputLevels m_inputs;

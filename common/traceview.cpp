@@ -72,8 +72,7 @@ private:
     bool m_ring;
 };
 
-TraceView::TraceView(Form *window, SignalView *signalView, StatusLine *status,
-                     std::function<const netlist::Netlist &()> netlist)
+TraceView::TraceView(Form *window, SignalView *signalView, StatusLine *status, netlist::Source netlist)
     : QObject(window), m_window(window), m_signals(signalView), m_status(status), m_source(std::move(netlist))
 {
     m_traceAction = std::make_unique<QAction>(tr("Trace an output to its inputs"));

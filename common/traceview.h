@@ -37,8 +37,7 @@ class TraceView : public QObject
 public:
     // The window's context menu is the signal view's; its line is the window's status line; its
     // netlist is asked for at the first use.
-    TraceView(Form *window, SignalView *signalView, StatusLine *status,
-              std::function<const netlist::Netlist &()> netlist);
+    TraceView(Form *window, SignalView *signalView, StatusLine *status, netlist::Source netlist);
     ~TraceView() override;
 
     // "Trace an output to its inputs", Ctrl+T: one state for every window, for the run.
@@ -92,7 +91,7 @@ private:
     Form *m_window;
     SignalView *m_signals;
     StatusLine *m_status;
-    std::function<const netlist::Netlist &()> m_source;
+    netlist::Source m_source;
     std::unique_ptr<QAction> m_traceAction; // the window's, like the signal items
     QAction *m_pickAction = nullptr;        // the context menu's
     QMenu *m_outputMenu = nullptr;
