@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/savedialog.h"
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,12 +40,9 @@ QIcon ListingIconProvider::icon(const QFileInfo &info) const
 
 QString ListingIconProvider::type(const QFileInfo &info) const
 {
-    // Qt's own words, which its translations carry.
-    if (info.isRoot())
-        return QCoreApplication::translate("QAbstractFileIconProvider", "Drive");
-    if (info.isDir())
-        return QCoreApplication::translate("QAbstractFileIconProvider", "Folder");
-    // By the name alone: the content is never read.
+    // Qt's own words for a drive or a folder, which read nothing; a file by its name alone.
+    if (!info.isFile())
+        return QFileIconProvider::type(info);
     const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
     return mime.comment().isEmpty() ? mime.name() : mime.comment();
 }
