@@ -238,7 +238,7 @@ QString savePicture(const ExportPicture &picture, const QString &path, PictureFo
     // Flushed before the commit: a failure of the last buffered bytes at the commit would go
     // unreported there, and a truncated file would take the old one's place.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = writeFailure(file, bytes.size());
+        QString reason = writeFailure(file, bytes.size());
         file.cancelWriting();
         return reason;
     }

@@ -56,7 +56,6 @@ std::unique_ptr<QFileDialog> makeSaveDialog(QWidget *parent, const QString &capt
     dialog->setIconProvider(&provider);
     dialog->setHistory(history());
     dialog->setDirectory(folder);
-    QObject::connect(dialog.get(), &QDialog::finished, dialog.get(),
-                     [d = dialog.get()] { history() = d->history(); });
+    QObject::connect(dialog.get(), &QDialog::finished, dialog.get(), [d = dialog.get()] { history() = d->history(); });
     return dialog;
 }

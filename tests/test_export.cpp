@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMenu>
@@ -36,12 +37,11 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
-#include <QElapsedTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
-#include <memory>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -475,9 +475,9 @@ private slots:
         QTest::newRow("a folder") << "folder" << int(PictureFormat::Png1x) << QString();
         QTest::newRow("through a file") << "file" << int(PictureFormat::Png1x) << QString();
         QTest::newRow("read-only folder") << "read-only" << int(PictureFormat::Png1x) << QString();
-        for (auto [name, format] : {std::pair{"a full disk, PNG", PictureFormat::Png1x},
-                                    std::pair{"a full disk, SVG", PictureFormat::Svg},
-                                    std::pair{"a full disk, PDF", PictureFormat::Pdf}})
+        for (auto [name, format] :
+             {std::pair{"a full disk, PNG", PictureFormat::Png1x}, std::pair{"a full disk, SVG", PictureFormat::Svg},
+              std::pair{"a full disk, PDF", PictureFormat::Pdf}})
             QTest::newRow(name) << "full" << int(format) << "The disk is full.";
         // Room for all but the picture's last bytes, which Qt writes as the file is committed.
         QTest::newRow("room for all but the end") << "nearly full" << int(PictureFormat::Png1x) << "The disk is full.";
@@ -503,9 +503,10 @@ private slots:
             disk = std::make_unique<SmallDisk>(folder.path(), int(left / 1024) + 16);
             if (!disk->mounted())
                 QSKIP("a small filesystem can be mounted only by root");
-            path = folder.filePath(QStringLiteral("x.") + QLatin1String(format == int(PictureFormat::Svg)   ? "svg"
-                                                                        : format == int(PictureFormat::Pdf) ? "pdf"
-                                                                                                       : "png"));
+            path = folder.filePath(QStringLiteral("x.")
+                                   + QLatin1String(format == int(PictureFormat::Svg)   ? "svg"
+                                                   : format == int(PictureFormat::Pdf) ? "pdf"
+                                                                                       : "png"));
             old = "the picture saved before";
             QFile before(path);
             QVERIFY(before.open(QIODevice::WriteOnly) && before.write(old) == old.size());

@@ -201,7 +201,8 @@ private slots:
             },
             [&] {
                 // From the drawing's menu: its fifth item opens "Exercise", whose second fills in.
-                for (const char *key : {"shift+F10", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"}) {
+                for (const char *key :
+                     {"shift+F10", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"}) {
                     QVERIFY(type(key));
                     QTest::qWait(100);
                 }
