@@ -10,6 +10,7 @@
 #include "platform/shape.h"
 #include "platform/statictext.h"
 #include <QAction>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QPushButton>
@@ -85,7 +86,7 @@ void CircuitWindow::warnInStatus(std::span<const bool> Inputs, bool NoWarnings) 
     if (!exerciseRuns() || NoWarnings)
         return;
     if (const char *warning = EncoderWarning(Inputs))
-        statusLine().setText(QString::fromUtf8(warning));
+        statusLine().setText(QCoreApplication::translate("Warnings", warning));
 }
 
 QString CircuitWindow::caption(const char *name) const { return component<StaticText>(name)->caption(); }

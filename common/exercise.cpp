@@ -590,7 +590,8 @@ std::optional<bool> Exercise::ledOn(const Part *led) const
 
 void Exercise::check()
 {
-    if (m_kind != Predict && m_kind != Table)
+    // A round of predictions is checked once: a second Check keeps its marks.
+    if ((m_kind != Predict && m_kind != Table) || (m_kind == Predict && m_checked))
         return;
     clearMarks();
     int right = 0, asked = 0;
@@ -602,8 +603,6 @@ void Exercise::check()
         ++asked;
     };
     if (m_kind == Predict) {
-        if (m_checked)
-            return;
         m_checked = true;
         for (size_t i = 0; i < m_outputs.size(); ++i) {
             const Shape *led = m_net->drawing.leds[size_t(m_outputs[i])].shape;

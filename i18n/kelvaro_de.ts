@@ -508,6 +508,10 @@
         <source>Print %1</source>
         <translation>%1 drucken</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

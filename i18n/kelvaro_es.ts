@@ -508,6 +508,10 @@
         <source>Print %1</source>
         <translation>Imprimir %1</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -508,6 +508,10 @@
         <source>Print %1</source>
         <translation>Imprimer %1</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -630,10 +630,16 @@ Part *SceneView::tableEntry() const
         return nullptr;
     const int present = m_reader ? m_reader->presentRow() : -1;
     const int row = present >= 0 && present < m_table->rowCount() ? present : 0;
+    // The row's first cell the keyboard works on, where some are (cells to fill in), else its first.
+    Part *first = nullptr;
     for (int column = 0; column < m_table->columnCount(); ++column)
-        if (Part *cell = m_table->cellAt(row, column))
-            return cell;
-    return nullptr;
+        if (Part *cell = m_table->cellAt(row, column)) {
+            if (cell->takesKeyboard())
+                return cell;
+            if (!first)
+                first = cell;
+        }
+    return first;
 }
 
 bool SceneView::moveInTable(int key)
@@ -658,7 +664,9 @@ std::vector<Part *> SceneView::keyboardParts() const
 {
     std::vector<Part *> parts;
     for (QGraphicsItem *item : scene()->items(Qt::AscendingOrder))
-        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()); p && p->isVisible() && p->takesKeyboard())
+        // A cell of the table that takes the keyboard is reached through the table's one stop.
+        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject());
+            p && p->isVisible() && p->takesKeyboard() && !isTableCell(p))
             parts.push_back(p);
     std::stable_sort(parts.begin(), parts.end(), [](const Part *a, const Part *b) {
         const QRectF ra = a->sceneBoundingRect(), rb = b->sceneBoundingRect();

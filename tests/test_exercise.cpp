@@ -7,6 +7,7 @@
 #include "common/logic.h"
 #include "common/netlist.h"
 #include "common/signalview.h"
+#include "platform/language.h"
 #include "platform/picture.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
@@ -282,7 +283,7 @@ private slots:
             play(w.get(), events(clicks.toLatin1().constData()));
             for (const QString &led : presses)
                 pressPart(w.get(), ledNameOf(led).toLatin1().constData());
-            const auto *check = w->findChild<QPushButton *>(QStringLiteral("btCheck"));
+            auto *check = w->findChild<QPushButton *>(QStringLiteral("btCheck"));
             QVERIFY(check->isVisible());
             QCOMPARE(check->nextInFocusChain(), w->component<QPushButton>("btClose"));
             QVERIFY(check->geometry().right() < w->component<QPushButton>("btClose")->geometry().left());
@@ -291,6 +292,13 @@ private slots:
             for (const auto &[part, right] : w->exercise()->marks())
                 got += right ? u'+' : u'-';
             QCOMPARE(got, marks);
+            QCOMPARE(w->statusLine().text(), line);
+            // A second Check of the same round changes nothing.
+            check->click();
+            QString again;
+            for (const auto &[part, right] : w->exercise()->marks())
+                again += right ? u'+' : u'-';
+            QCOMPARE(again, marks);
             QCOMPARE(w->statusLine().text(), line);
             // A changed input starts a new round.
             toggle(w.get(), circuitOf(w.get()), 0);
@@ -500,14 +508,18 @@ private slots:
     {
         QTest::addColumn<Window>("window");
         QTest::addColumn<bool>("quiet");
-        QTest::newRow("4-2") << Window::Enc42 << false;
-        QTest::newRow("8-3") << Window::Enc83 << false;
-        QTest::newRow("4-2 quiet") << Window::Enc42 << true;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("4-2") << Window::Enc42 << false << "en";
+        QTest::newRow("8-3") << Window::Enc83 << false << "en";
+        QTest::newRow("4-2 quiet") << Window::Enc42 << true << "en";
+        QTest::newRow("4-2 German") << Window::Enc42 << false << "de";
     }
     void warnings()
     {
         QFETCH(Window, window);
         QFETCH(bool, quiet);
+        QFETCH(QString, language);
+        setLanguage(language);
         auto w = makeWindow(window);
         whileShown(w.get(), [&] {
             if (quiet)
@@ -518,11 +530,14 @@ private slots:
             if (quiet)
                 QVERIFY(w->statusLine().text().startsWith(QLatin1String("Fault ")));
             else
-                QCOMPARE(w->statusLine().text(), QString::fromUtf8(kSeveralHighWarning));
+                QCOMPARE(w->statusLine().text(), QCoreApplication::translate("Warnings", kSeveralHighWarning));
+            if (language != QLatin1String("en"))
+                QVERIFY(w->statusLine().text() != QString::fromUtf8(kSeveralHighWarning));
             choose(w.get(), "mExerciseFault");
             seen = closingDialogs([&] { play(w.get(), events("2")); });
             QCOMPARE(int(seen.size()), quiet ? 0 : 1);
         });
+        setLanguage(QStringLiteral("en"));
     }
 
     // What the covers and marks draw keeps its contrast in every view of the colours: the "?"

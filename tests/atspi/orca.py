@@ -37,6 +37,8 @@ STEPS = [
     # The menu bar follows from one menu to the next.
     ("F10", ["File"], []),
     ("Right", ["About"], ["Show push button", "radio button"]),
+    # A submenu is said by its name.
+    ("Down", ["Language"], []),
     ("Escape", [], []),
     ("Escape", ["4x1 multiplexer"], []),
     # A circuit window: a switch toggled, a data LED pressed, each followed by what it did.
@@ -47,6 +49,8 @@ STEPS = [
     # The context menu: its checkable items by name and state.
     ("shift+F10", [], []),
     ("Down", ["Show signal levels on wires check box not checked"], []),
+    ("Down Down Down", ["Output to trace"], []),
+    ("Down", ["Exercise"], []),
     ("Escape", ["LED I₂, lit push button"], []),
     # The signal shortcuts say what they changed.
     ("ctrl+l", ["notification Signal levels shown."], []),

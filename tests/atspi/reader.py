@@ -22,9 +22,12 @@ SELECTOR = "Combinational circuits"
 DESCRIPTION_STARTS = ["An encoder", "An encoder", "Normal encoders", "A decoder", "A  multiplexer", "A  demultiplexer"]
 
 events = []
+focused = [None]  # the last object told as focused
 
 
 def on_event(event):
+    if event.type.startswith("focus:"):
+        focused[0] = event.source
     try:
         source = event.source
         name, role = source.name, source.getRoleName()
@@ -254,7 +257,22 @@ try:
             # The menu by the keyboard: its fifth item is the submenu, whose first item predicts.
             subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+F10"], check=False)
             pump(0.5)
-            for key in ["Down"] * 5 + ["Right", "Return"]:
+            mark = len(events)
+            for key in ["Down"] * 5:
+                subprocess.run(["xdotool", "key", key], check=False)
+                pump(0.2)
+            pump(until=lambda: any(e[0] == "focus:" and e[1] == "Exercise" for e in events[mark:]))
+            told = [e[1] for e in events[mark:] if e[0] == "focus:"]
+            check(told[-1:] == ["Exercise"], f"{title}: the highlighted submenu is told by its name: {told}")
+            # Every item that opens a submenu is named, and has that menu as its child.
+            menu = focused[0].parent if focused[0] is not None else None
+            openers = [(n.name, n.getRoleName()) for n in (walk(menu) if menu is not None else [])
+                       if n.childCount == 1 and n.getChildAtIndex(0) is not None
+                       and n.getChildAtIndex(0).getRoleName() == "popup menu"]
+            print(f"    submenus: {openers}", flush=True)
+            check({"Output to trace", "Exercise", "Name the faulty line"} <= {name for name, _ in openers}
+                  and all(name for name, _ in openers), f"{title}: every submenu is named: {openers}")
+            for key in ["Right", "Return"]:
                 subprocess.run(["xdotool", "key", key], check=False)
                 pump(0.2)
             covered = lambda: [n for n in walk(window) if n.name.startswith("LED ") and n.name.endswith(", hidden")]
@@ -338,6 +356,18 @@ try:
 
         do(find(window, "push button", "Close"))
         check(pump(until=lambda: frame_named(app, title) is None), f"{title} closes")
+
+    # Help > Language: a submenu named as the others.
+    help_item = next((n for n in walk(selector) if n.name == "Help" and n.childCount == 1), None)
+    if check(help_item is not None, "the menu bar offers Help"):
+        do(help_item)
+        pump(until=lambda: find(selector, "menu item", "Language") is not None)
+        language = find(selector, "menu item", "Language")
+        check(language is not None and language.childCount == 1
+              and language.getChildAtIndex(0).getRoleName() == "popup menu",
+              f"Help > Language is read by its name, its menu its child: {language and language.getRoleName()}")
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=False)
+        pump(0.3)
 
     # File > Exit ends the program.
     exit_through(program, find(selector, "menu item", "Exit"), "File > Exit")
