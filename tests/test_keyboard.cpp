@@ -380,15 +380,18 @@ private slots:
         QCOMPARE(s->component<StaticText>("stDetails")->caption(), details);
         QVERIFY(s->view()->showsFocusMark());
 
-        // The arrows go through the circuits in reading order, and round.
+        // The arrows go through the circuits in reading order, and round: forward once past
+        // the last, then back past the first.
         s->component<QWidget>("rbCircuit0")->setFocus();
-        const std::pair<int, int> arrows[] = {{Qt::Key_Down, 1},  {Qt::Key_Down, 2}, {Qt::Key_Down, 3},
-                                              {Qt::Key_Right, 4}, {Qt::Key_Down, 5}, {Qt::Key_Right, 0},
-                                              {Qt::Key_Up, 5},    {Qt::Key_Left, 4}, {Qt::Key_Up, 3},
-                                              {Qt::Key_Left, 2},  {Qt::Key_Left, 1}};
+        const int n = kCircuitCount;
+        std::vector<std::pair<int, int>> arrows;
+        for (int k = 1; k <= n; ++k)
+            arrows.push_back({k % 2 ? Qt::Key_Down : Qt::Key_Right, k % n});
+        for (int k = 1; k <= n; ++k)
+            arrows.push_back({k % 2 ? Qt::Key_Up : Qt::Key_Left, (n - k) % n});
         for (const auto &[key, circuit] : arrows) {
             press(s, key);
-            QCOMPARE(keyboardAt(s), QStringLiteral("rbCircuit%1").arg(circuit));
+            QCOMPARE(keyboardAt(s), QString::fromLatin1(circuitTable()[size_t(circuit)].radio));
             QCOMPARE(fKelvo->circuit(), circuit);
         }
 

@@ -398,9 +398,18 @@ private slots:
 
     void tabOrder()
     {
-        // The view stands for the description, a stop of the drawing's own chain.
-        const QStringList focusable = {"rbCircuit0", "rbCircuit1", "rbCircuit2", "rbCircuit3",
-                                       "rbCircuit4", "rbCircuit5", "view",       "btShow"};
+        // The view stands for the description, a stop of the drawing's own chain. The buttons
+        // follow the table, those it marks last after the others: the six as
+        // rbCircuit0, 1, 3, 4, 5, 2.
+        QStringList focusable = {"view", "btShow"}, expected;
+        for (bool last : {false, true})
+            for (const CircuitEntry &c : circuitTable())
+                if (c.keyboardLast == last)
+                    expected << QString::fromLatin1(c.radio);
+        focusable << expected;
+        expected << "view" << "btShow";
+        QCOMPARE(expected.mid(0, 6), QStringList({"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4", "rbCircuit5",
+                                                  "rbCircuit2"}));
         QStringList order;
         QWidget *first = radio(0);
         QWidget *w = first;
@@ -408,9 +417,8 @@ private slots:
             if (focusable.contains(w->objectName()))
                 order << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != first && order.size() < 20);
-        QCOMPARE(order, QStringList({"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4", "rbCircuit5", "rbCircuit2",
-                                     "view", "btShow"}));
+        } while (w != first && order.size() < 40);
+        QCOMPARE(order, expected);
     }
 };
 
