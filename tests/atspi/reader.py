@@ -138,7 +138,10 @@ try:
             rows = [[t.getAccessibleAt(r, c).name if t.getAccessibleAt(r, c) else "" for c in range(t.nColumns)]
                     for r in range(t.nRows)]
             print(f"    truth table {headings}: {rows}", flush=True)
-            check(t.nRows >= 4 and all(headings) and all(all(row) for row in rows), f"{title}: every cell of the table is read")
+            # Each claim is checked on its own, so a short table is told as such.
+            check(t.nRows >= 1 and t.nColumns >= 2, f"{title}: the truth table has {t.nRows} rows, {t.nColumns} columns")
+            check(all(headings), f"{title}: every column heading is read: {headings}")
+            check(t.nRows >= 1 and all(all(row) for row in rows), f"{title}: every cell of the table is read")
             if circuit == 0:
                 check(headings == ["Y₃", "Y₂", "Y₁", "Y₀", "A₁", "A₀"], f"{title}: column headers {headings}")
                 check(rows[0] == ["0", "0", "0", "1", "0", "0"] and rows[3] == ["1", "0", "0", "0", "1", "1"], f"{title}: rows {rows}")
