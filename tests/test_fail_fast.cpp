@@ -23,10 +23,12 @@ private slots:
     {
         QTest::addColumn<QString>("child");
         QTest::addColumn<QString>("said");
-        QTest::newRow("a warning nobody closes") << "warning" << "\"Encoder issue\" Two switches closed";
-        QTest::newRow("a missing block diagram") << "picture" << "encoder_4to2.jpg";
-        QTest::newRow("a window without its entry")
-            << "entry" << "the window fDemult14 has no entry in tests/test_fail_fast.cpp";
+        QTest::newRow("a warning nobody closes") << "warning"
+                                                 << "\"Encoder issue\" Two switches closed";
+        QTest::newRow("a missing block diagram") << "picture"
+                                                 << "encoder_4to2.jpg";
+        QTest::newRow("a window without its entry") << "entry"
+                                                    << "the window fDemult14 has no entry in tests/test_fail_fast.cpp";
     }
 
     void fails()
@@ -67,8 +69,8 @@ private slots:
             WindowSet windows;
         } else if (child() == "entry") {
             // The six windows' data of a test, one left out.
-            const std::map<QString, int> kData = {{"fEnc42", 1}, {"fEnc83", 2},  {"fEnc42p", 3},
-                                                  {"fDec24", 4}, {"fMult41", 5}};
+            const std::map<QString, int> kData = {
+                {"fEnc42", 1}, {"fEnc83", 2}, {"fEnc42p", 3}, {"fDec24", 4}, {"fMult41", 5}};
             for (const CircuitEntry &c : circuitTable())
                 if (!perWindow(kData, c.window.name, "tests/test_fail_fast.cpp"))
                     return;

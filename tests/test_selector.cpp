@@ -407,9 +407,10 @@ private slots:
                 if (c.keyboardLast == last)
                     expected << QString::fromLatin1(c.radio);
         focusable << expected;
-        expected << "view" << "btShow";
-        QCOMPARE(expected.mid(0, 6), QStringList({"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4", "rbCircuit5",
-                                                  "rbCircuit2"}));
+        expected << "view"
+                 << "btShow";
+        QCOMPARE(expected.mid(0, 6),
+                 QStringList({"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4", "rbCircuit5", "rbCircuit2"}));
         QStringList order;
         QWidget *first = radio(0);
         QWidget *w = first;

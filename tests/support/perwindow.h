@@ -13,7 +13,8 @@ std::optional<T> perWindow(const std::map<QString, T> &data, const char *window,
     const auto entry = data.find(QString::fromLatin1(window));
     if (entry != data.end())
         return entry->second;
-    QTest::qFail(qPrintable(QStringLiteral("the window %1 has no entry in %2").arg(QLatin1String(window), QLatin1String(file))),
-                 file, 0);
+    QTest::qFail(
+        qPrintable(QStringLiteral("the window %1 has no entry in %2").arg(QLatin1String(window), QLatin1String(file))),
+        file, 0);
     return std::nullopt;
 }
