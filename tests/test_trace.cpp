@@ -345,7 +345,8 @@ private slots:
         for (int row = 0; row < kCircuitCount; ++row) {
             const std::unique_ptr<CircuitWindow> w = makeRow(row);
             whileShown(w.get(), [&] {
-                closingDialogs([&] { play(w.get(), events("1")); });
+                closingDialogs(
+                    [&] { play(w.get(), switchIds(Window(row)).mid(1, 1).value(0, switchIds(Window(row)).value(0))); });
                 const QImage before = w->grab().toImage();
                 const QRect panel = partGeometry(w.get(), "panel1");
                 const QRect right(panel.right() + 1, panel.top(), w->client()->width() - panel.right() - 1,
