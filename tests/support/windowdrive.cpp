@@ -59,7 +59,7 @@ Drawn readDrawn(Window window)
     };
     std::vector<std::tuple<int, qreal, QByteArray>> outputs;
     for (size_t l = 0; l < n.drawing.leds.size(); ++l)
-        if (!inputLeds.count(int(l)))
+        if (!inputLeds.contains(int(l)))
             outputs.emplace_back(column(n.drawing.leds[l].line), n.drawing.leds[l].disc.rect.top(),
                                  n.drawing.leds[l].shape->objectName().toLatin1());
     std::sort(outputs.begin(), outputs.end());
