@@ -8,6 +8,7 @@
 #include "support/dialogs.h"
 #include "support/parts.h"
 #include "support/selectorfixture.h"
+#include "support/selectorgrid.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ private slots:
     void window()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Combinational circuits"));
-        QCOMPARE(m_window->centralWidget()->size(), QSize(1024, 505));
+        QCOMPARE(m_window->centralWidget()->size(), selectorClient());
         QCOMPARE(m_window->pos(), QPoint(73, 30));
         QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -67,10 +68,10 @@ private slots:
         QTest::newRow("rbCircuit3") << "rbCircuit3" << QRect(10, 146, 144, 27) << " 2-to-4 decoder";
         QTest::newRow("rbCircuit4") << "rbCircuit4" << QRect(415, 146, 145, 27) << " 4x1 multiplexer";
         QTest::newRow("rbCircuit5") << "rbCircuit5" << QRect(820, 146, 164, 27) << " 1x4 demultiplexer";
-        QTest::newRow("Shape1") << "Shape1" << QRect(8, 200, 560, 255) << QString();
-        QTest::newRow("stDetails") << "stDetails" << QRect(15, 205, 550, 255) << QString();
-        QTest::newRow("imBlockDiagram") << "imBlockDiagram" << QRect(584, 200, 435, 255) << QString();
-        QTest::newRow("btShow") << "btShow" << QRect(925, 472, 94, 31) << "Show";
+        QTest::newRow("Shape1") << "Shape1" << belowGrid(QRect(8, 200, 560, 255)) << QString();
+        QTest::newRow("stDetails") << "stDetails" << belowGrid(QRect(15, 205, 550, 255)) << QString();
+        QTest::newRow("imBlockDiagram") << "imBlockDiagram" << belowGrid(QRect(584, 200, 435, 255)) << QString();
+        QTest::newRow("btShow") << "btShow" << belowGrid(QRect(925, 472, 94, 31)) << "Show";
     }
 
     void layout()

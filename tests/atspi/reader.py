@@ -12,14 +12,14 @@ import sys
 import pyatspi
 
 from checks import check, finish
+from listing import circuits
 from tree import application, dialog, do, exit_through, find, frame_named, kill, pump, start, states, walk
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 SELECTOR = "Combinational circuits"
-# The circuits are the selector's radio buttons, and each window is the frame its Show opens.
-# What each circuit's description opens with, in the selector's order: a circuit beyond these
-# fails, naming this list.
-DESCRIPTION_STARTS = ["An encoder", "An encoder", "Normal encoders", "A decoder", "A  multiplexer", "A  demultiplexer"]
+# The circuits are the selector's radio buttons, and each window is the frame its Show opens;
+# the build lists them from the circuit table, each with how its description opens.
+CIRCUITS = circuits(PROGRAM)
 
 events = []
 
@@ -91,8 +91,9 @@ try:
             check(("object:property-change:accessible-name", "label") in kinds, f"{title}: the description's name change is told")
             check(("object:text-changed:insert", "label") in kinds, f"{title}: the description's text change is told")
             check(("object:property-change:accessible-name", "image") in kinds, f"{title}: the diagram's name change is told")
-        if check(circuit < len(DESCRIPTION_STARTS), f"{title}: no description opening in DESCRIPTION_STARTS, tests/atspi/reader.py"):
-            check(description.name.startswith(DESCRIPTION_STARTS[circuit]), f"{title}: the description reads {description.name[:30]!r}")
+        if check(circuit < len(CIRCUITS) and CIRCUITS[circuit].caption == title,
+                 f"{title}: the circuit table's row {circuit} is this button (circuits.txt)"):
+            check(description.name.startswith(CIRCUITS[circuit].opening), f"{title}: the description reads {description.name[:30]!r}")
         try:
             text = description.queryText().getText(0, -1)
         except NotImplementedError:
