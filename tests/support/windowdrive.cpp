@@ -29,6 +29,9 @@ struct Drawn
 {
     std::vector<std::pair<QByteArray, int>> switches; // id, open top
     std::vector<QByteArray> inputLeds, outputLeds;
+    // The parts the user sets the inputs with, switches' click targets and data LEDs, and
+    // their designed rectangles.
+    std::vector<std::pair<QString, QRectF>> setters;
 };
 
 // A window of the class as made, before any showing: its blades stand open where the design
@@ -41,9 +44,13 @@ Drawn readDrawn(Window window)
     std::set<int> inputLeds;
     for (const netlist::Input &in : n.inputs) {
         inputLeds.insert(in.led);
-        if (in.sw < 0)
+        if (in.sw < 0) {
+            const netlist::Drawing::Led &led = n.drawing.leds[size_t(in.led)];
+            d.setters.emplace_back(led.shape->objectName(), led.disc.rect);
             continue;
+        }
         const netlist::Switch &sw = n.switches[size_t(in.sw)];
+        d.setters.emplace_back(n.drawing.targets[size_t(sw.target)].name, n.drawing.targets[size_t(sw.target)].rect);
         const QByteArray target = n.drawing.targets[size_t(sw.target)].name.toLatin1();
         const QByteArray id = target.mid(int(qstrlen("imSwitch")));
         d.switches.push_back({id, w->component<Shape>("shSwitch" + id + "a")->top()});
@@ -184,6 +191,26 @@ QStringList switchIds(Window window)
     for (const auto &sw : drawn(window).switches)
         ids << QString::fromLatin1(sw.first);
     return ids;
+}
+
+QStringList keyboardChain(Window window)
+{
+    auto setters = drawn(window).setters;
+    std::stable_sort(setters.begin(), setters.end(), [](const auto &a, const auto &b) {
+        return a.second.top() != b.second.top() ? a.second.top() < b.second.top() : a.second.left() < b.second.left();
+    });
+    QStringList chain;
+    for (const auto &setter : setters)
+        chain << setter.first;
+    return chain << QStringLiteral("table") << QStringLiteral("btClose");
+}
+
+QString windowCaption(int circuit)
+{
+    QStringList words = QString::fromUtf8(circuitTable()[size_t(circuit)].caption).split(u' ', Qt::SkipEmptyParts);
+    for (QString &word : words)
+        word[0] = word[0].toUpper();
+    return words.join(u' ');
 }
 
 void play(CircuitWindow *w, const QString &event, int n)

@@ -45,6 +45,13 @@ struct View
 View view(const CircuitWindow *w, Window window);
 // The switch ids in the order `View::closed` lists them.
 QStringList switchIds(Window window);
+// The keyboard chain a window's drawing declares: the parts that set its inputs (switches' click
+// targets, the data LEDs the user presses) from the top down, left to right where level, then the
+// truth table and Close.
+QStringList keyboardChain(Window window);
+// The title of a circuit's window: its button's words in the selector, each opening in capitals
+// (" 4x1 multiplexer": "4x1 Multiplexer").
+QString windowCaption(int circuit);
 
 // Compares the whole visible and stored state with a row's words:
 //   encoders and decoder: "<switches> <outputs>"                         "0101 10"
