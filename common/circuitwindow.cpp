@@ -41,11 +41,11 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             reported([this] { btCloseClick(); }));
-    m_signals = new SignalView(this, netlistSource());
-    m_readout.setNetlist(netlistSource());
-    m_readout.setRowSource([this] { return m_signals->presentRow(); });
+    const SimulationSource simulation = [this]() -> Simulation & { return this->simulation(); };
+    m_signals = new SignalView(this, simulation);
+    m_readout.setSimulation(simulation);
     m_status = new StatusLine(this);
-    m_trace = new TraceView(this, m_signals, m_status, netlistSource());
+    m_trace = new TraceView(this, m_signals, m_status, simulation);
     m_readout.setNote([this](const Part *part) { return m_trace->note(part); });
     // The exercises go with the view's items, after the trace's.
     connect(m_signals, &SignalView::menuMade, this, [this](QMenu *menu) { menu->addMenu(makeExercise()->menu()); });
@@ -54,23 +54,43 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_signals->addMenuSection(m_export->actions());
 }
 
-const netlist::Netlist &CircuitWindow::netlist() const
+Simulation &CircuitWindow::simulation() const
 {
-    if (!m_netlist)
-        m_netlist = std::make_unique<netlist::Netlist>(netlist::connect(netlist::extract(this)));
-    return *m_netlist;
+    if (!m_simulation) {
+        auto *self = const_cast<CircuitWindow *>(this);
+        m_simulation = new Simulation(netlist::connect(netlist::extract(this)), m_gates, m_records, self);
+        // A change made outside the window's handlers (a test's, a tool's) is followed at once.
+        for (const Simulation::InputRecord &r : m_records)
+            connect(r.led, &Part::looksChanged, m_simulation, [s = m_simulation] {
+                if (!s->inBatch())
+                    s->follow();
+            });
+    }
+    return *m_simulation;
 }
 
 void CircuitWindow::showEvent(QShowEvent *event)
 {
-    runReported([this] { netlist(); });
+    runReported([this] { simulation(); });
     Form::showEvent(event);
+}
+
+void CircuitWindow::activate()
+{
+    simulation().batch([this] { formActivate(); });
+}
+
+void CircuitWindow::bindInputs(std::span<const TLed> leds, std::span<const bool> levels)
+{
+    for (size_t i = 0; i < leds.size() && i < levels.size(); ++i)
+        m_records.push_back({leds[i].Shape, &levels[i]});
 }
 
 Exercise *CircuitWindow::makeExercise()
 {
     if (!m_exercise) {
-        m_exercise = new Exercise({this, netlistSource(), m_signals, &m_readout, m_status, m_gates});
+        m_exercise =
+            new Exercise({this, [this]() -> Simulation & { return simulation(); }, m_signals, &m_readout, m_status});
         // The trace would give the answers away.
         connect(m_exercise, &Exercise::started, m_trace, [this] { m_trace->setAllowed(false); });
         connect(m_exercise, &Exercise::ended, m_trace, [this] { m_trace->setAllowed(true); });
@@ -84,8 +104,11 @@ void CircuitWindow::warnInStatus(std::span<const bool> Inputs, bool NoWarnings) 
 {
     if (!exerciseRuns() || NoWarnings)
         return;
-    if (const char *warning = EncoderWarning(Inputs))
+    if (const char *warning = EncoderWarning(Inputs)) {
+        // After what the exercise says of the new inputs.
+        simulation().settle();
         statusLine().setText(QString::fromUtf8(warning));
+    }
 }
 
 QString CircuitWindow::caption(const char *name) const { return component<StaticText>(name)->caption(); }
@@ -146,12 +169,17 @@ QAction *CircuitWindow::bindSetting(const char *item, bool &flag, std::function<
 void CircuitWindow::bindSwitchClick(const char *id, std::function<void()> handler)
 {
     connect(component<Picture>(("imSwitch" + QByteArray(id)).constData()), &Picture::clicked, this,
-            reported(std::move(handler)));
+            reported([this, handler = std::move(handler)] { simulation().batch(handler); }));
+}
+
+void CircuitWindow::bindLedPress(const TLed &led, std::function<void()> handler)
+{
+    connect(led.Shape, &Shape::mouseDown, this,
+            reported([this, handler = std::move(handler)] { simulation().batch(handler); }));
 }
 
 void CircuitWindow::describeGates(const GateTable &gates)
 {
     m_gates = gates;
     m_readout.setGates(gates);
-    m_signals->setGates(gates);
 }

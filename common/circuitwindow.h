@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every circuit window does besides its own circuit: subscript relabelling, binding the
-// switch and LED records to their shapes, Settings items that toggle a flag, the reset at each
-// showing, and Close (also Escape).
+// switch and LED records to their shapes and its input levels to its simulation, Settings items
+// that toggle a flag, the reset at each showing, and Close (also Escape).
 #include "common/layer.h"
 #include "common/readout.h"
 #include "common/signalview.h"
+#include "common/simulation.h"
 #include "common/statusline.h"
 #include "common/switchled.h"
 #include "common/traceview.h"
@@ -56,14 +57,10 @@ public:
     // Copy, save and print of the drawing, and copy of its truth table.
     ExportItems *exportItems() const { return m_export; }
 
-    // The circuit as the window draws it, read from its scene at the first showing (or when
+    // The circuit as the window draws it and its levels, made at the first showing (or when
     // asked before): nothing needs it earlier, so making windows costs nothing more.
-    const netlist::Netlist &netlist() const;
-    // The same, for the parts of the window that ask for it later.
-    netlist::Source netlistSource() const
-    {
-        return [this]() -> const netlist::Netlist & { return netlist(); };
-    }
+    Simulation &simulation() const;
+    const netlist::Netlist &netlist() const { return simulation().netlist(); }
 
 protected:
     void setCaption(const char *name, const QString &caption);
@@ -79,14 +76,22 @@ protected:
     TSwitch bindSwitch(const char *id) const; // the blade and knob of imSwitch<id>, Top = the blade's designed top
     TLed bindLed(const char *name) const;
 
+    // The simulation is made before the first showing is drawn.
+    void showEvent(QShowEvent *event) override;
+    // The reset at each showing is one change of the inputs.
+    void activate() override;
+
+    // Where the levels of input lines are kept: each LED's line in the level beside it.
+    void bindInputs(std::span<const TLed> leds, std::span<const bool> levels);
+
     // Connects a Settings item: choosing it toggles its check mark, then the flag follows
     // the check mark and `after` runs (the colour items recolour at once).
-    void showEvent(QShowEvent *event) override;
-
     QAction *bindSetting(const char *item, bool &flag, std::function<void()> after = {});
 
-    // Connects the click target imSwitch<id> to a handler.
+    // Connects the click target imSwitch<id>, or a data LED that any button presses, to a
+    // handler; the simulation follows what the handler changed.
     void bindSwitchClick(const char *id, std::function<void()> handler);
+    void bindLedPress(const TLed &led, std::function<void()> handler);
 
     // While an exercise runs an encoder does not warn in a dialog: unless warnings are off,
     // the warning the inputs call for goes to the status line.
@@ -98,7 +103,8 @@ private:
     StatusLine *m_status;
     TraceView *m_trace;
     ExportItems *m_export;
-    mutable std::unique_ptr<netlist::Netlist> m_netlist;
+    std::vector<Simulation::InputRecord> m_records;
+    mutable Simulation *m_simulation = nullptr;
     GateTable m_gates;
     Exercise *m_exercise = nullptr;
 };

@@ -5,8 +5,8 @@
 // drawing, hides what would give the answer away (in the drawing, the table and what a screen
 // reader hears) and writes the window's status line; it gives everything back when it ends.
 #include "common/layer.h"
-#include "common/netlist.h"
 #include "common/readout.h"
+#include "common/simulation.h"
 #include "platform/colors.h"
 #include <QColor>
 #include <QFont>
@@ -42,16 +42,15 @@ int faultIndex(int number, int count);
 
 inline constexpr int kFirstFault = 1, kLastFault = 999;
 
-// What an exercise works with in its window: the drawing's netlist, its signal view, its
-// readout, its status line, and what its gates' outputs are called.
+// What an exercise works with in its window: its simulation, its signal view, its readout and
+// its status line.
 struct ExerciseWindow
 {
     Form *form = nullptr;
-    netlist::Source netlist;
+    SimulationSource simulation;
     SignalView *signalView = nullptr;
     Readout *readout = nullptr;
     StatusLine *status = nullptr;
-    GateTable gates;
 };
 
 // The cover's neutral look: neither lit nor dark.
@@ -154,12 +153,11 @@ private:
     Kind m_kind = None;
 
     bool m_built = false;
-    const netlist::Netlist *m_net = nullptr; // the window's, once built
-    std::vector<QString> m_names;
-    std::vector<int> m_outputs;     // drawing LEDs a gate drives
-    std::vector<int> m_outputNets;  // the nets of the truth table's output columns
-    std::vector<Cover *> m_covers;  // per output LED, while covered
-    std::vector<int> m_predictions; // per output LED
+    Simulation *m_sim = nullptr;             // the window's, once built
+    const netlist::Netlist *m_net = nullptr; // its netlist
+    std::vector<int> m_outputs;              // drawing LEDs a gate drives
+    std::vector<Cover *> m_covers;           // per output LED, while covered
+    std::vector<int> m_predictions;          // per output LED
     std::vector<Mark *> m_marks;
     bool m_checked = false; // this round has been checked
 

@@ -2,9 +2,9 @@
 #pragma once
 // Signals shown on request: the wires, junction dots and contacts of every High net in one
 // highlight colour, and a pale band behind the truth-table row that the present inputs select.
-// Both read the window's netlist; the colours and the band are made the first time either is
-// asked for.
-#include "common/netlist.h"
+// Both are views of the window's simulation; the colours and the band are made the first time
+// either is asked for.
+#include "common/simulation.h"
 #include "platform/colors.h"
 #include <QObject>
 #include <QPointer>
@@ -55,11 +55,9 @@ class SignalView : public QObject
 {
     Q_OBJECT
 public:
-    SignalView(Form *window, netlist::Source netlist);
+    SignalView(Form *window, SimulationSource simulation);
     ~SignalView() override;
 
-    // What the gates' outputs are called, for the names of their nets.
-    void setGates(const GateTable &gates);
     QAction *levelsAction() const { return m_levelsAction.get(); }
     QAction *rowAction() const { return m_rowAction.get(); }
     // The context menu, made at its first opening; nullptr before.
@@ -69,9 +67,8 @@ public:
     void openMenu(QPoint globalPos);
 
     // While an exercise runs: levels paused in this window (the shared state kept, its item
-    // disabled), one net stuck at a level, the present row's output cells not read out.
+    // disabled), the present row's output cells not read out.
     void setPaused(bool paused);
-    void setStuck(netlist::Stuck stuck);
     void setOutputsHidden(bool hidden);
 
     // Turns either on or off; the netlist is read at the first turning on. The window does this
@@ -82,13 +79,12 @@ public:
 
     // What the drawing shows now, for those who check it.
     std::vector<QString> highNets() const;                  // names of the High nets, as the design data writes them
-    std::map<QString, bool> namedLevels() const;            // every net's level by its name
     std::optional<bool> levelOf(const QString &name) const; // a net's level; nullopt while both are off
     std::vector<std::pair<const Shape *, bool>> ledLevels() const; // each LED with its net's level
     int markedRow() const { return m_marked; }                     // into the table's rows; -1 for none
-    // The row the present inputs select, marked or not; -1 for none. Reads the netlist if need be.
-    int presentRow();
-    const netlist::TruthTable &table() const { return m_table; }
+    // The row the present inputs select, marked or not; -1 for none.
+    int presentRow() const { return m_source().presentRow(); }
+    const netlist::TruthTable &table() const { return m_source().table(); }
     const Part *band() const;
     // "Y₃: High" for a wire, dot or contact within 3 px of a point of the drawing; empty elsewhere.
     QString levelAt(QPointF scenePos) const;
@@ -112,19 +108,14 @@ private:
     int netAt(QPointF scenePos) const;
 
     Form *m_window;
-    GateTable m_gates;
     // Not the window's children: they belong to no menu of its own.
     std::unique_ptr<QAction> m_levelsAction, m_rowAction;
     std::vector<std::vector<QAction *>> m_sections;
     QMenu *m_menu = nullptr; // the window's child, so that closing it gives the window back the keyboard
     bool m_built = false, m_levels = false, m_row = false;
     bool m_paused = false, m_outputsHidden = false;
-    netlist::Stuck m_stuck;
-    netlist::Source m_source;
-    const netlist::Netlist *m_net = nullptr; // once built
-    netlist::Levels m_now;
-    netlist::InputLevels m_inputs;
-    std::vector<QString> m_names;
+    SimulationSource m_source;
+    const Simulation *m_sim = nullptr; // once built
     struct Painted
     {
         Shape *shape;
@@ -133,7 +124,6 @@ private:
         bool disc;
     };
     std::vector<Painted> m_painted; // wires, dots, contacts with their own colours and their nets
-    netlist::TruthTable m_table;
     int m_marked = -1;
     QPointer<RowBand> m_band;
 };

@@ -72,8 +72,8 @@ private:
     bool m_ring;
 };
 
-TraceView::TraceView(Form *window, SignalView *signalView, StatusLine *status, netlist::Source netlist)
-    : QObject(window), m_window(window), m_signals(signalView), m_status(status), m_source(std::move(netlist))
+TraceView::TraceView(Form *window, SignalView *signalView, StatusLine *status, SimulationSource simulation)
+    : QObject(window), m_window(window), m_signals(signalView), m_status(status), m_source(std::move(simulation))
 {
     m_traceAction = std::make_unique<QAction>(tr("Trace an output to its inputs"));
     m_traceAction->setObjectName(QStringLiteral("mViewTrace"));
@@ -168,21 +168,18 @@ void TraceView::build()
     if (m_built)
         return;
     m_built = true;
-    const netlist::Netlist &n = m_source();
+    Simulation &sim = m_source();
+    m_sim = &sim;
+    const netlist::Netlist &n = sim.netlist();
     m_netlist = &n;
     const netlist::Drawing &d = n.drawing;
 
     // An output is an LED a gate drives; the one traced first feeds no gate itself.
-    std::vector<bool> gateOut(size_t(n.netCount), false), gateIn(size_t(n.netCount), false);
-    for (const netlist::Gate &g : n.gates) {
-        if (g.output >= 0)
-            gateOut[size_t(n.net[size_t(g.output)])] = true;
+    std::vector<bool> gateIn(size_t(n.netCount), false);
+    for (const netlist::Gate &g : n.gates)
         for (int pin : g.inputs)
             gateIn[size_t(n.net[size_t(pin)])] = true;
-    }
-    for (size_t l = 0; l < d.leds.size(); ++l)
-        if (gateOut[size_t(n.net[size_t(n.ledNodes[l])])])
-            m_outputs.push_back(int(l));
+    m_outputs = sim.outputLeds();
     // Those that feed no gate first, as the truth table has them; each group from the top.
     auto feedsGate = [&](int led) { return bool(gateIn[size_t(n.net[size_t(n.ledNodes[size_t(led)])])]); };
     std::stable_sort(m_outputs.begin(), m_outputs.end(), [&](int a, int b) {
@@ -206,10 +203,7 @@ void TraceView::build()
     m_veil->setVisible(false);
     m_window->view()->scene()->addItem(m_veil);
 
-    // The trace follows the inputs as the window shows them: their LEDs.
-    for (const netlist::Input &in : n.inputs)
-        if (in.led >= 0)
-            connect(d.leds[size_t(in.led)].shape, &Part::looksChanged, this, reported([this] { refresh(); }));
+    connect(&sim, &Simulation::changed, this, reported([this] { refresh(); }));
     m_notes.assign(n.inputs.size(), QString());
 }
 
@@ -362,9 +356,9 @@ void TraceView::refresh()
     if (!m_built || tracedLed() < 0)
         return;
     const netlist::Netlist &n = *m_netlist;
+    // Only an input of the cone can change the output.
     if (m_shown)
-        m_sensitive =
-            netlist::sensitiveInputs(n, n.net[size_t(n.ledNodes[size_t(tracedLed())])], netlist::shownInputs(n));
+        m_sensitive = m_sim->flips(m_sim->ledNet(tracedLed()), m_cone.inputs);
     std::vector<bool> framed(n.inputs.size(), false);
     for (int i : m_sensitive)
         framed[size_t(i)] = true;

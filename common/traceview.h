@@ -6,7 +6,7 @@
 // change the output now is framed, and the status line says it in words. Nothing of it exists
 // until the trace is first turned on in a window; turned off, every part is back where it was.
 #include "common/layer.h"
-#include "common/netlist.h"
+#include "common/simulation.h"
 #include "platform/colors.h"
 #include <QObject>
 #include <QPointer>
@@ -36,8 +36,8 @@ class TraceView : public QObject
     Q_OBJECT
 public:
     // The window's context menu is the signal view's; its line is the window's status line; its
-    // netlist is asked for at the first use.
-    TraceView(Form *window, SignalView *signalView, StatusLine *status, netlist::Source netlist);
+    // simulation is asked for at the first use.
+    TraceView(Form *window, SignalView *signalView, StatusLine *status, SimulationSource simulation);
     ~TraceView() override;
 
     // "Trace an output to its inputs", Ctrl+T: one state for every window, for the run.
@@ -91,7 +91,7 @@ private:
     Form *m_window;
     SignalView *m_signals;
     StatusLine *m_status;
-    netlist::Source m_source;
+    SimulationSource m_source;
     std::unique_ptr<QAction> m_traceAction; // the window's, like the signal items
     QAction *m_pickAction = nullptr;        // the context menu's
     QMenu *m_outputMenu = nullptr;
@@ -99,6 +99,7 @@ private:
     bool m_allowed = true, m_shown = false, m_built = false;
     bool m_wroteLine = false; // the status line shows the trace's line
 
+    const Simulation *m_sim = nullptr;
     const netlist::Netlist *m_netlist = nullptr;
     std::vector<int> m_outputs; // LEDs, in the order outputs() gives
     int m_default = -1;         // the first of them

@@ -27,6 +27,16 @@
 
 namespace {
 
+// The input levels as the drawing shows them, each input's LED lit: what the test holds the
+// window's own records against.
+netlist::InputLevels drawnInputs(const netlist::Netlist &n)
+{
+    netlist::InputLevels levels;
+    for (const netlist::Input &in : n.inputs)
+        levels.push_back(in.led >= 0 && netlist::isLit(n.drawing.leds[size_t(in.led)].shape));
+    return levels;
+}
+
 // Chooses an item of the drawing's context menu as a user does: the menu is opened first.
 void choose(CircuitWindow *w, const char *item)
 {
@@ -190,10 +200,10 @@ private slots:
                 const size_t k = n.inputs.size();
                 for (size_t step = 1; step <= (size_t(1) << k) && !differs; ++step) {
                     const netlist::Netlist now = circuitOf(w.get());
-                    const std::map<QString, bool> in = netlist::inputLevels(now, netlist::shownInputs(now));
+                    const std::map<QString, bool> in = netlist::inputLevels(now, drawnInputs(now));
                     const int row = netlist::presentRow(table, in);
                     // The covers follow every click, as the faulty circuit would light the LEDs.
-                    const netlist::Levels faulty = netlist::evaluate(now, netlist::shownInputs(now), e->fault());
+                    const netlist::Levels faulty = netlist::evaluate(now, drawnInputs(now), e->fault());
                     for (int l : e->coveredLeds())
                         QCOMPARE(e->ledOn(now.drawing.leds[size_t(l)].shape),
                                  std::optional<bool>(faulty.of(now, now.ledNodes[size_t(l)]) == 1));
