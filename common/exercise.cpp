@@ -281,6 +281,8 @@ void Exercise::buildMenu()
     nameItems();
 }
 
+std::vector<ToolItem> Exercise::menuItems(QMenu *) { return {{60, m_menu->menuAction()}}; }
+
 void Exercise::nameItems()
 {
     m_menu->setTitle(tr("Exercise"));
@@ -872,8 +874,6 @@ bool Exercise::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         if (event->type() == QEvent::Hide)
             runReported([this] { end(); });
-        if (event->type() == QEvent::LanguageChange && m_menu)
-            nameItems();
         return false;
     }
     if (m_kind == Table && watched == m_window->view() && event->type() == QEvent::KeyPress) {

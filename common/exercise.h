@@ -7,6 +7,7 @@
 #include "common/layer.h"
 #include "common/readout.h"
 #include "common/simulation.h"
+#include "common/tool.h"
 #include "platform/colors.h"
 #include <QColor>
 #include <QFont>
@@ -59,7 +60,7 @@ inline constexpr TColor kCoverColor = 0xD3D3D3;
 inline constexpr TColor kOutlineColor = 0x1F3FD0;
 
 // The exercises of one circuit window, one running at a time, with their counts for the run.
-class Exercise : public QObject, public Covering
+class Exercise : public QObject, public Covering, public Tool
 {
     Q_OBJECT
 public:
@@ -70,6 +71,14 @@ public:
 
     // The submenu "Exercise" of the drawing's context menu.
     QMenu *menu() const { return m_menu; }
+
+    // Tool: the submenu after the trace's items. While an exercise runs the trace is off: it
+    // would give the answers away.
+    ToolKind toolKind() const override { return ToolKind::Exercise; }
+    std::vector<ToolItem> menuItems(QMenu *menu) override;
+    void retranslate() override { nameItems(); }
+    bool runs() const override { return m_kind != None; }
+    std::vector<ToolKind> excludes() const override { return {ToolKind::Trace}; }
     QAction *action(Kind kind) const;
     QAction *checkAction() const { return m_checkAction; }
     QPushButton *checkButton() const { return m_checkButton; }

@@ -7,12 +7,9 @@
 #include "platform/shape.h"
 #include <QAccessible>
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QGraphicsScene>
 #include <QHelpEvent>
-#include <QMenu>
 #include <QPainter>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <cmath>
@@ -55,36 +52,6 @@ private:
     bool m_marked = false;
 };
 
-SignalSettings &SignalSettings::instance()
-{
-    static SignalSettings settings;
-    return settings;
-}
-
-void SignalSettings::setLevelsShown(bool on)
-{
-    if (m_levels == on)
-        return;
-    m_levels = on;
-    emit changed();
-}
-
-void SignalSettings::setRowMarked(bool on)
-{
-    if (m_row == on)
-        return;
-    m_row = on;
-    emit changed();
-}
-
-void SignalSettings::setTraced(bool on)
-{
-    if (m_trace == on)
-        return;
-    m_trace = on;
-    emit changed();
-}
-
 SignalView::SignalView(Form *window, SimulationSource simulation)
     : QObject(window), m_window(window), m_source(std::move(simulation))
 {
@@ -95,23 +62,20 @@ SignalView::SignalView(Form *window, SimulationSource simulation)
     m_rowAction->setObjectName(QStringLiteral("mViewTruthRow"));
     m_rowAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     nameActions();
-    SignalSettings &settings = SignalSettings::instance();
+    ViewSettings &settings = ViewSettings::instance();
     for (QAction *a : {levelsAction(), rowAction()}) {
         a->setCheckable(true);
         window->addAction(a);
     }
     connect(levelsAction(), &QAction::toggled, this, reported([this] {
-                SignalSettings::instance().setLevelsShown(m_levelsAction->isChecked());
+                ViewSettings::instance().setLevelsShown(m_levelsAction->isChecked());
                 tell(true);
             }));
     connect(rowAction(), &QAction::toggled, this, reported([this] {
-                SignalSettings::instance().setRowMarked(m_rowAction->isChecked());
+                ViewSettings::instance().setRowMarked(m_rowAction->isChecked());
                 tell(false);
             }));
-    connect(&settings, &SignalSettings::changed, this, reported([this] { follow(); }));
-
-    for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)})
-        connect(new QShortcut(key, window), &QShortcut::activated, this, reported([this] { openMenuAtFocus(); }));
+    connect(&settings, &ViewSettings::changed, this, reported([this] { follow(); }));
     window->installEventFilter(this);
     window->view()->viewport()->installEventFilter(this);
     follow();
@@ -127,7 +91,7 @@ void SignalView::nameActions()
 
 void SignalView::follow()
 {
-    const SignalSettings &settings = SignalSettings::instance();
+    const ViewSettings &settings = ViewSettings::instance();
     for (auto [action, on] :
          {std::pair{levelsAction(), settings.levelsShown()}, std::pair{rowAction(), settings.rowMarked()}}) {
         const QSignalBlocker block(action);
@@ -166,35 +130,7 @@ void SignalView::tell(bool levels)
     m_window->view()->announce(text);
 }
 
-void SignalView::openMenu(QPoint globalPos)
-{
-    if (!m_menu) {
-        m_menu = new QMenu(m_window);
-        m_menu->setObjectName(QStringLiteral("signalMenu"));
-        m_menu->addAction(levelsAction());
-        m_menu->addAction(rowAction());
-        emit menuMade(m_menu);
-        for (const std::vector<QAction *> &section : m_sections) {
-            m_menu->addSeparator();
-            for (QAction *item : section)
-                m_menu->addAction(item);
-        }
-    }
-    m_menu->popup(globalPos);
-}
-
-void SignalView::openMenuAtFocus()
-{
-    // Beside what has the keyboard: the current part of the drawing, or the focused control.
-    const SceneView *view = m_window->view();
-    QWidget *focus = m_window->focusWidget();
-    QPoint at = m_window->mapToGlobal(m_window->rect().center());
-    if (focus == view && view->currentPart())
-        at = view->screenRect(view->currentPart()).center();
-    else if (focus && focus->isVisible())
-        at = focus->mapToGlobal(focus->rect().center());
-    openMenu(at);
-}
+std::vector<ToolItem> SignalView::menuItems(QMenu *) { return {{20, levelsAction()}, {30, rowAction()}}; }
 
 const Part *SignalView::band() const { return m_band; }
 
@@ -360,34 +296,9 @@ QString SignalView::levelAt(QPointF scenePos) const
 
 bool SignalView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ContextMenu) {
-        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-        const bool mouse = menuEvent->reason() == QContextMenuEvent::Mouse;
-        if (watched == m_window->view()->viewport()) {
-            if (!mouse)
-                return false; // the window opens it beside the focus
-            // An LED the user presses takes any button's press; its menu would hide its effect.
-            for (QGraphicsItem *item : m_window->view()->items(menuEvent->pos()))
-                if (auto *s = qobject_cast<Shape *>(item->toGraphicsObject());
-                    s && s->is(PartKind::Led) && s->takesKeyboard())
-                    return true;
-            runReported([&] { openMenu(menuEvent->globalPos()); });
-            return true;
-        }
-        if (watched == m_window && !mouse) {
-            runReported([&] { openMenuAtFocus(); });
-            return true;
-        }
-        return false;
-    }
-    // The window's own captions follow the language from its table; these are made here.
-    if (event->type() == QEvent::LanguageChange && watched == m_window) {
-        nameActions();
-        return false;
-    }
     if (event->type() == QEvent::Show && watched == m_window) {
         runReported([this] {
-            show(SignalSettings::instance().levelsShown() && !m_paused, SignalSettings::instance().rowMarked());
+            show(ViewSettings::instance().levelsShown() && !m_paused, ViewSettings::instance().rowMarked());
         });
         return false;
     }

@@ -5,6 +5,8 @@
 // Both are views of the window's simulation; the colours and the band are made the first time
 // either is asked for.
 #include "common/simulation.h"
+#include "common/tool.h"
+#include "common/viewsettings.h"
 #include "platform/colors.h"
 #include <QObject>
 #include <QPointer>
@@ -25,33 +27,12 @@ inline constexpr TColor kHighColor = 0xFF00B0;
 // The band behind the present row, pale enough that every cell keeps its contrast.
 inline constexpr TColor kRowBandColor = 0xFFDDEB;
 
-// The items' state: one for every circuit window, for the run, never saved.
-class SignalSettings : public QObject
-{
-    Q_OBJECT
-public:
-    static SignalSettings &instance();
-    bool levelsShown() const { return m_levels; }
-    bool rowMarked() const { return m_row; }
-    bool traced() const { return m_trace; }
-    void setLevelsShown(bool on);
-    void setRowMarked(bool on);
-    void setTraced(bool on);
-
-signals:
-    void changed();
-
-private:
-    bool m_levels = false, m_row = false, m_trace = false;
-};
-
 class RowBand;
 
-// A circuit window's part in it: the two checkable items, added to the window so their
-// shortcuts work anywhere in it, and the context menu of its drawing that offers them (a right
-// click on the drawing, except on an LED the user presses; the context-menu key and Shift+F10
-// wherever the focus is).
-class SignalView : public QObject
+// A circuit window's tool for them: the two checkable items, added to the window so their
+// shortcuts work anywhere in it and offered first in its drawing's context menu, and the
+// levels told by a tooltip on a wire.
+class SignalView : public QObject, public Tool
 {
     Q_OBJECT
 public:
@@ -60,11 +41,11 @@ public:
 
     QAction *levelsAction() const { return m_levelsAction.get(); }
     QAction *rowAction() const { return m_rowAction.get(); }
-    // The context menu, made at its first opening; nullptr before.
-    QMenu *menu() const { return m_menu; }
-    // Items the menu offers below those it has, after a separator; given before it first opens.
-    void addMenuSection(std::vector<QAction *> items) { m_sections.push_back(std::move(items)); }
-    void openMenu(QPoint globalPos);
+
+    // Tool: the two items; their texts in the present language.
+    ToolKind toolKind() const override { return ToolKind::Signals; }
+    std::vector<ToolItem> menuItems(QMenu *menu) override;
+    void retranslate() override { nameActions(); }
 
     // While an exercise runs: levels paused in this window (the shared state kept, its item
     // disabled), the present row's output cells not read out.
@@ -92,15 +73,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-signals:
-    // The context menu has just been made, with the two items; others may add theirs.
-    void menuMade(QMenu *menu);
-
 private:
     void follow();
     void nameActions(); // the menu items' texts, in the present language
     void tell(bool levels);
-    void openMenuAtFocus();
     void build();
     void refresh();
     void recolour();
@@ -110,8 +86,6 @@ private:
     Form *m_window;
     // Not the window's children: they belong to no menu of its own.
     std::unique_ptr<QAction> m_levelsAction, m_rowAction;
-    std::vector<std::vector<QAction *>> m_sections;
-    QMenu *m_menu = nullptr; // the window's child, so that closing it gives the window back the keyboard
     bool m_built = false, m_levels = false, m_row = false;
     bool m_paused = false, m_outputsHidden = false;
     SimulationSource m_source;

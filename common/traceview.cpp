@@ -12,7 +12,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
-#include <QContextMenuEvent>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMouseEvent>
@@ -72,8 +71,8 @@ private:
     bool m_ring;
 };
 
-TraceView::TraceView(Form *window, SignalView *signalView, StatusLine *status, SimulationSource simulation)
-    : QObject(window), m_window(window), m_signals(signalView), m_status(status), m_source(std::move(simulation))
+TraceView::TraceView(Form *window, StatusLine *status, SimulationSource simulation)
+    : QObject(window), m_window(window), m_status(status), m_source(std::move(simulation))
 {
     m_traceAction = std::make_unique<QAction>(tr("Trace an output to its inputs"));
     m_traceAction->setObjectName(QStringLiteral("mViewTrace"));
@@ -81,14 +80,11 @@ TraceView::TraceView(Form *window, SignalView *signalView, StatusLine *status, S
     m_traceAction->setCheckable(true);
     window->addAction(traceAction());
     connect(traceAction(), &QAction::toggled, this, reported([this] {
-                SignalSettings::instance().setTraced(m_traceAction->isChecked());
+                ViewSettings::instance().setTraced(m_traceAction->isChecked());
                 // As the signal items are: what the shortcut changed is told at once.
                 m_window->view()->announce(m_shown ? m_status->text() : tr("Trace off."));
             }));
-    connect(&SignalSettings::instance(), &SignalSettings::changed, this, reported([this] { follow(); }));
-    connect(signalView, &SignalView::menuMade, this,
-            [this](QMenu *menu) { runReported([this, menu] { addToMenu(menu); }); });
-    // Installed after the signal view's, so it sees a right click before the menu opens.
+    connect(&ViewSettings::instance(), &ViewSettings::changed, this, reported([this] { follow(); }));
     window->installEventFilter(this);
     window->view()->viewport()->installEventFilter(this);
     follow();
@@ -98,7 +94,7 @@ TraceView::~TraceView() = default;
 
 void TraceView::follow()
 {
-    const bool on = SignalSettings::instance().traced();
+    const bool on = ViewSettings::instance().traced();
     {
         const QSignalBlocker block(traceAction());
         traceAction()->setChecked(on);
@@ -117,14 +113,12 @@ void TraceView::setAllowed(bool allowed)
     follow();
 }
 
-void TraceView::addToMenu(QMenu *menu)
+std::vector<ToolItem> TraceView::menuItems(QMenu *menu)
 {
     m_pickAction = new QAction(menu);
     m_pickAction->setObjectName(QStringLiteral("mViewTraceThis"));
     m_pickAction->setVisible(false);
-    menu->insertAction(menu->actions().value(0), m_pickAction);
-    menu->addAction(traceAction());
-    m_outputMenu = menu->addMenu(tr("Output to trace"));
+    m_outputMenu = new QMenu(tr("Output to trace"), menu);
     m_outputMenu->setObjectName(QStringLiteral("mViewTraceOutput"));
     m_outputMenu->menuAction()->setObjectName(QStringLiteral("mViewTraceOutput"));
     m_outputMenu->setEnabled(m_allowed);
@@ -146,6 +140,23 @@ void TraceView::addToMenu(QMenu *menu)
                 if (*pickLed >= 0)
                     pick(m_netlist->ledName(*pickLed));
             }));
+    return {{10, m_pickAction}, {40, traceAction()}, {50, m_outputMenu->menuAction()}};
+}
+
+void TraceView::menuOpening(std::optional<QPoint> viewportPos)
+{
+    m_rightClicked = -1;
+    if (viewportPos && m_allowed) {
+        build();
+        m_rightClicked = outputAt(*viewportPos);
+    }
+}
+
+void TraceView::retranslate()
+{
+    m_traceAction->setText(tr("Trace an output to its inputs"));
+    if (m_outputMenu)
+        m_outputMenu->setTitle(tr("Output to trace"));
 }
 
 void TraceView::fillOutputMenu()
@@ -231,7 +242,7 @@ void TraceView::pick(const QString &output)
     for (int led : m_outputs)
         if (m_netlist->ledName(led) == output) {
             trace(led);
-            SignalSettings::instance().setTraced(true);
+            ViewSettings::instance().setTraced(true);
             return;
         }
 }
@@ -466,23 +477,6 @@ bool TraceView::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         if (event->type() == QEvent::Show)
             runReported([this] { follow(); });
-        // What is made here follows the language; the status is said again at the next showing.
-        if (event->type() == QEvent::LanguageChange) {
-            m_traceAction->setText(tr("Trace an output to its inputs"));
-            if (m_outputMenu)
-                m_outputMenu->setTitle(tr("Output to trace"));
-        }
-        return false;
-    }
-    if (event->type() == QEvent::ContextMenu) {
-        // The signal view opens the menu; it says "Trace Y₂" first when it opens on an output.
-        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-        m_rightClicked = -1;
-        if (menuEvent->reason() == QContextMenuEvent::Mouse && m_allowed)
-            runReported([&] {
-                build();
-                m_rightClicked = outputAt(menuEvent->pos());
-            });
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {

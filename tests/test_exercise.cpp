@@ -40,8 +40,8 @@ netlist::InputLevels drawnInputs(const netlist::Netlist &n)
 // Chooses an item of the drawing's context menu as a user does: the menu is opened first.
 void choose(CircuitWindow *w, const char *item)
 {
-    w->signalView()->openMenu(w->mapToGlobal(QPoint(100, 100)));
-    QMenu *menu = w->signalView()->menu();
+    w->openContextMenu(w->mapToGlobal(QPoint(100, 100)));
+    QMenu *menu = w->contextMenu();
     QVERIFY(menu);
     menu->close();
     QAction *a = w->findChild<QAction *>(QString::fromLatin1(item));
@@ -129,9 +129,9 @@ class TestExercise : public QObject
 private slots:
     void init()
     {
-        SignalSettings::instance().setLevelsShown(false);
-        SignalSettings::instance().setRowMarked(false);
-        SignalSettings::instance().setTraced(false);
+        ViewSettings::instance().setLevelsShown(false);
+        ViewSettings::instance().setRowMarked(false);
+        ViewSettings::instance().setTraced(false);
     }
 
     // The trace would give the answers away: off in the window while an exercise runs, its item
@@ -140,12 +140,12 @@ private slots:
     {
         auto w = makeWindow(Window::Dec24);
         whileShown(w.get(), [&] {
-            SignalSettings::instance().setTraced(true);
+            ViewSettings::instance().setTraced(true);
             QVERIFY(w->traceView()->shown());
             for (const char *item : {"mExercisePredict", "mExerciseTable", "mExerciseFault"}) {
                 choose(w.get(), item);
                 QVERIFY2(!w->traceView()->shown() && !w->traceView()->traceAction()->isEnabled(), item);
-                QVERIFY(SignalSettings::instance().traced());
+                QVERIFY(ViewSettings::instance().traced());
                 choose(w.get(), item);
                 QVERIFY2(w->traceView()->shown() && w->traceView()->traceAction()->isEnabled(), item);
             }
@@ -338,8 +338,8 @@ private slots:
         QFETCH(Window, window);
         QFETCH(QString, before);
         QFETCH(QString, toggle);
-        SignalSettings::instance().setLevelsShown(true);
-        SignalSettings::instance().setRowMarked(true);
+        ViewSettings::instance().setLevelsShown(true);
+        ViewSettings::instance().setRowMarked(true);
         auto w = makeWindow(window);
         auto twin = makeWindow(window);
         whileShown(twin.get(), [&] {
@@ -349,7 +349,7 @@ private slots:
             play(w.get(), events(before.toLatin1().constData()));
             choose(w.get(), "mExercisePredict");
             QVERIFY(!w->signalView()->levelsAction()->isEnabled());
-            QVERIFY(SignalSettings::instance().levelsShown());
+            QVERIFY(ViewSettings::instance().levelsShown());
             const View outputsBefore = view(w.get(), window);
             const QStringList shown = shownAnswers(w.get(), w->exercise());
             play(w.get(), events(toggle.toLatin1().constData()));
@@ -435,7 +435,7 @@ private slots:
         auto w = makeWindow(Window::Dec24);
         whileShown(w.get(), [&] {
             const QStringList table = labels(w.get());
-            SignalSettings::instance().setLevelsShown(true);
+            ViewSettings::instance().setLevelsShown(true);
             choose(w.get(), "mExerciseFault");
             Exercise *e = w->exercise();
             // The number as a class shares it, typed into the dialog.

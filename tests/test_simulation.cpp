@@ -54,9 +54,9 @@ int tracedNet(const CircuitWindow *w)
 
 void setViews(bool levels, bool row, bool trace)
 {
-    SignalSettings::instance().setLevelsShown(levels);
-    SignalSettings::instance().setRowMarked(row);
-    SignalSettings::instance().setTraced(trace);
+    ViewSettings::instance().setLevelsShown(levels);
+    ViewSettings::instance().setRowMarked(row);
+    ViewSettings::instance().setTraced(trace);
 }
 
 class TestSimulation : public QObject
