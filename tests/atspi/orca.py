@@ -19,28 +19,42 @@ import tempfile
 import time
 
 from checks import check, finish
+from listing import circuits, index_of
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 
+CIRCUITS = circuits(PROGRAM)
+NAMES = [c.caption for c in CIRCUITS]
+MULTIPLEXER = index_of(CIRCUITS, "fMult41")  # the window whose switch and data LED are walked
+ENCODER = index_of(CIRCUITS, "fEnc42")  # the window whose toggle raises a warning
+
+
+def arrows(start, stop, forward, keys):
+    """Arrow steps from circuit `start` to `stop` (once round when they are the same), the keys
+    taken in turn, each naming the circuit it comes to."""
+    n, at, steps = len(NAMES), start, []
+    while not steps or at != stop:
+        at = (at + (1 if forward else -1)) % n
+        steps.append((keys[len(steps) % len(keys)], [NAMES[at]], []))
+    return steps
+
+
+# The selector's arrows go through every circuit in reading order: the first Down goes to the
+# next circuit, not to the one below it.
+ROUND = arrows(0, 0, True, ["Down", "Right"])
+if len(NAMES) > 3 and NAMES[3] != NAMES[1]:
+    ROUND[0] = (ROUND[0][0], ROUND[0][1], [NAMES[3]])
+
 # (keys, words that must be spoken, words that must not be). Each step starts where the one
 # before it ended: the walk begins on the selector's first circuit.
-STEPS = [
-    # The selector's arrows: every circuit in reading order, round and back.
-    ("Down", ["8-to-3 encoder"], ["2-to-4 decoder"]),
-    ("Right", ["4-to-2 priority encoder"], []),
-    ("Down", ["2-to-4 decoder"], []),
-    ("Right", ["4x1 multiplexer"], []),
-    ("Down", ["1x4 demultiplexer"], []),
-    ("Right", ["4-to-2 encoder"], []),
-    ("Up", ["1x4 demultiplexer"], []),
-    ("Left", ["4x1 multiplexer"], []),
+STEPS = ROUND + arrows(0, MULTIPLEXER, False, ["Up", "Left"]) + [
     # The menu bar follows from one menu to the next.
     ("F10", ["File"], []),
     ("Right", ["About"], ["Show push button", "radio button"]),
     # A submenu is said by its name.
     ("Down", ["Language"], []),
     ("Escape", [], []),
-    ("Escape", ["4x1 multiplexer"], []),
+    ("Escape", [NAMES[MULTIPLEXER]], []),
     # A circuit window: a switch toggled, a data LED pressed, each followed by what it did.
     ("Return", ["4x1 Multiplexer frame", "Switch S₁, open push button"], []),
     ("space", ["notification Switch S₁, closed."], ["not checked", "Switch S₁, closed push button"]),
@@ -63,10 +77,9 @@ STEPS = [
     ("Down", ["1", "1", "I₃"], []),
     ("Tab", ["Close push button"], []),
     ("Escape", ["Combinational circuits frame"], []),
+] + arrows(MULTIPLEXER, ENCODER, True, ["Right"]) + [
     # Another window, whose toggle raises a warning: what the toggle did is told once it is
     # dismissed, not over the warning.
-    ("Right", ["1x4 demultiplexer"], []),
-    ("Right", ["4-to-2 encoder"], []),
     ("Return", ["4-to-2 Encoder frame", "Switch Y₃, open push button"], []),
     ("space", ["alert Encoder issue"], ["notification"]),
     ("Return", ["notification Switch Y₃, closed. LED Y₃, lit. LED A₀, lit. LED A₁, lit."], []),

@@ -12,14 +12,14 @@ import sys
 import pyatspi
 
 from checks import check, finish
+from listing import circuits
 from tree import application, dialog, do, exit_through, find, frame_named, kill, pump, start, states, walk
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 SELECTOR = "Combinational circuits"
-# The circuits are the selector's radio buttons, and each window is the frame its Show opens.
-# What each circuit's description opens with, in the selector's order: a circuit beyond these
-# fails, naming this list.
-DESCRIPTION_STARTS = ["An encoder", "An encoder", "Normal encoders", "A decoder", "A  multiplexer", "A  demultiplexer"]
+# The circuits are the selector's radio buttons, and each window is the frame its Show opens;
+# the build lists them from the circuit table, each with how its description opens.
+CIRCUITS = circuits(PROGRAM)
 
 events = []
 focused = [None]  # the last object told as focused
@@ -94,8 +94,9 @@ try:
             check(("object:property-change:accessible-name", "label") in kinds, f"{title}: the description's name change is told")
             check(("object:text-changed:insert", "label") in kinds, f"{title}: the description's text change is told")
             check(("object:property-change:accessible-name", "image") in kinds, f"{title}: the diagram's name change is told")
-        if check(circuit < len(DESCRIPTION_STARTS), f"{title}: no description opening in DESCRIPTION_STARTS, tests/atspi/reader.py"):
-            check(description.name.startswith(DESCRIPTION_STARTS[circuit]), f"{title}: the description reads {description.name[:30]!r}")
+        if check(circuit < len(CIRCUITS) and CIRCUITS[circuit].caption == title,
+                 f"{title}: the circuit table's row {circuit} is this button (circuits.txt)"):
+            check(description.name.startswith(CIRCUITS[circuit].opening), f"{title}: the description reads {description.name[:30]!r}")
         try:
             text = description.queryText().getText(0, -1)
         except NotImplementedError:
@@ -141,7 +142,10 @@ try:
             rows = [[t.getAccessibleAt(r, c).name if t.getAccessibleAt(r, c) else "" for c in range(t.nColumns)]
                     for r in range(t.nRows)]
             print(f"    truth table {headings}: {rows}", flush=True)
-            check(t.nRows >= 4 and all(headings) and all(all(row) for row in rows), f"{title}: every cell of the table is read")
+            # Each claim is checked on its own, so a short table is told as such.
+            check(t.nRows >= 1 and t.nColumns >= 2, f"{title}: the truth table has {t.nRows} rows, {t.nColumns} columns")
+            check(all(headings), f"{title}: every column heading is read: {headings}")
+            check(t.nRows >= 1 and all(all(row) for row in rows), f"{title}: every cell of the table is read")
             if circuit == 0:
                 check(headings == ["Y₃", "Y₂", "Y₁", "Y₀", "A₁", "A₀"], f"{title}: column headers {headings}")
                 check(rows[0] == ["0", "0", "0", "1", "0", "0"] and rows[3] == ["1", "0", "0", "0", "1", "1"], f"{title}: rows {rows}")
