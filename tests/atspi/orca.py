@@ -53,6 +53,9 @@ STEPS = [
     ("ctrl+l", ["notification Signal levels hidden."], []),
     ("ctrl+r", ["notification Truth table, row 3 of 4 marked: S₁ = 1, S₀ = 0, Y = I₂."], []),
     ("ctrl+r", ["notification Truth table: no row marked."], ["row 3 of 4"]),
+    # Orca's flat review of the whole window (KP_Add twice) reads it as it now stands: the
+    # marked row's label is gone from it.
+    ("KP_Add KP_Add", ["4x1 Multiplexer.", "Truth table:", "Switch S₁, closed"], ["row 3 of 4"]),
     # The truth table: one stop after the data LEDs, entered at the present row, cell by cell.
     ("Tab Tab Tab", ["Truth table", "table with 4 rows 3 columns"], []),
     ("Right", ["S₀ column header 0"], []),
@@ -74,7 +77,9 @@ STEPS = [
 class Log:
     """Orca's debug log as it is written, and what it says Orca spoke."""
 
-    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{|\n)")
+    # Flat review's lines are logged with no voice after them ('None'), each line ending in
+    # CR LF on the terminal.
+    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{|None\r?\n|\r?\n)")
 
     def __init__(self, master):
         self.master = master
