@@ -25,6 +25,9 @@ PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 # (keys, words that must be spoken, words that must not be). Each step starts where the one
 # before it ended: the walk begins on the selector's first circuit.
 STEPS = [
+    # Tab from the circuits: the description is read, all of it, and Shift+Tab goes back.
+    ("Tab", ["An encoder is a combinational circuit", "A 4-to-2 encoder has four inputs Y₃, Y₂, Y₁, Y₀"], []),
+    ("shift+Tab", ["4-to-2 encoder"], []),
     # The selector's arrows: every circuit in reading order, round and back.
     ("Down", ["8-to-3 encoder"], ["2-to-4 decoder"]),
     ("Right", ["4-to-2 priority encoder"], []),
@@ -78,8 +81,10 @@ class Log:
     """Orca's debug log as it is written, and what it says Orca spoke."""
 
     # Flat review's lines are logged with no voice after them ('None'), each line ending in
-    # CR LF on the terminal.
-    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{|None\r?\n|\r?\n)")
+    # CR LF on the terminal; a text of several lines (the selector's description) goes on over
+    # indented lines.
+    SPOKEN = re.compile(r"SPEECH OUTPUT: '((?:[^\r\n]|\r?\n {10,})*?)'(?:\{|None\r?\n|\r?\n)")
+    LINE_BREAK = re.compile(r"\s*\r?\n\s*")
 
     def __init__(self, master):
         self.master = master
@@ -99,7 +104,7 @@ class Log:
                 return
 
     def spoken(self, since=0):
-        return self.SPOKEN.findall(self.text[since:])
+        return [self.LINE_BREAK.sub(" ", said) for said in self.SPOKEN.findall(self.text[since:])]
 
     def wait(self, until, seconds):
         end = time.monotonic() + seconds
