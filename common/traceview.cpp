@@ -471,7 +471,11 @@ bool TraceView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
         if (event->type() == QEvent::Show)
-            runReported([this] { follow(); });
+            runReported([this] {
+                follow();
+                // Written again in the language of the day, which may have changed while hidden.
+                refresh();
+            });
         // What is made here follows the language; the status is said again at the next showing.
         if (event->type() == QEvent::LanguageChange) {
             m_traceAction->setText(tr("Trace an output to its inputs"));
