@@ -188,8 +188,8 @@ void paintPage(QPainter &painter, const QRectF &page, const ExportPicture &pictu
 QString pageFoot(const QDate &date)
 {
     // The date as the chosen language writes it, whatever the system's locale.
-    return QStringLiteral("%1 \u00B7 %2").arg(QLatin1String(kProgram),
-                                               QLocale(currentLanguage()).toString(date, QLocale::LongFormat));
+    return QStringLiteral("%1 \u00B7 %2")
+        .arg(QLatin1String(kProgram), QLocale(currentLanguage()).toString(date, QLocale::LongFormat));
 }
 
 QStringList pictureFilters()

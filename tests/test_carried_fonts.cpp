@@ -45,10 +45,7 @@ quint16 be16(const QByteArray &data, qsizetype at)
     return quint16((quint8(data.at(at)) << 8) | quint8(data.at(at + 1)));
 }
 
-quint32 be32(const QByteArray &data, qsizetype at)
-{
-    return (quint32(be16(data, at)) << 16) | be16(data, at + 2);
-}
+quint32 be32(const QByteArray &data, qsizetype at) { return (quint32(be16(data, at)) << 16) | be16(data, at + 2); }
 
 void putBe16(QByteArray &data, qsizetype at, quint16 value)
 {
@@ -247,11 +244,14 @@ private slots:
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("style");
         QTest::addColumn<QByteArray>("sha256");
-        QTest::newRow("regular") << "KelvaroSans-Regular.ttf" << "Regular"
+        QTest::newRow("regular") << "KelvaroSans-Regular.ttf"
+                                 << "Regular"
                                  << QByteArray("830dd9319d163e223971613af621627c7717bee9df9a640f07d445c4ac948f75");
-        QTest::newRow("bold") << "KelvaroSans-Bold.ttf" << "Bold"
+        QTest::newRow("bold") << "KelvaroSans-Bold.ttf"
+                              << "Bold"
                               << QByteArray("2bc155fe9e66793e979fe5081e5b2432170cf0fce9795c8a9347a424c30ee253");
-        QTest::newRow("italic") << "KelvaroSans-Italic.ttf" << "Italic"
+        QTest::newRow("italic") << "KelvaroSans-Italic.ttf"
+                                << "Italic"
                                 << QByteArray("49982ac7f98cf22182ee129f4d99145ed2686c9a56422f6d88caf36d0cd791cc");
     }
 

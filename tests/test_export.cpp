@@ -434,10 +434,14 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("foot");
-        QTest::newRow("en") << "en" << "Kelvaro · Friday, December 25, 2026";
-        QTest::newRow("de") << "de" << "Kelvaro · Freitag, 25. Dezember 2026";
-        QTest::newRow("fr") << "fr" << "Kelvaro · vendredi 25 décembre 2026";
-        QTest::newRow("pt_BR") << "pt_BR" << "Kelvaro · sexta-feira, 25 de dezembro de 2026";
+        QTest::newRow("en") << "en"
+                            << "Kelvaro · Friday, December 25, 2026";
+        QTest::newRow("de") << "de"
+                            << "Kelvaro · Freitag, 25. Dezember 2026";
+        QTest::newRow("fr") << "fr"
+                            << "Kelvaro · vendredi 25 décembre 2026";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Kelvaro · sexta-feira, 25 de dezembro de 2026";
     }
 
     void pageFootFollowsLanguage()
