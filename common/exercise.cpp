@@ -651,7 +651,7 @@ bool Exercise::enter(Part *cell, const QString &value)
     if (m_kind != Table || !m_designed.contains(cell))
         return false;
     if (value == QLatin1String("X")) {
-        setStatus(tr("X is not an output: for given inputs each output has one level."));
+        setStatus(tr("X is not a level an output can have: for given inputs each output has one level."));
         return false;
     }
     if (!choicesOf(cell).contains(value)) {

@@ -3,6 +3,7 @@
 #include "common/savedialog.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
+#include "platform/language.h"
 #include "platform/message.h"
 #include "platform/sceneview.h"
 #include <QAction>
@@ -182,10 +183,15 @@ void paintPage(QPainter &painter, const QRectF &page, const ExportPicture &pictu
     font.setPixelSize(std::max(1, int(foot / 2.5)));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(
-        QRectF(page.left(), page.bottom() - foot, page.width(), foot), Qt::AlignCenter,
-        QStringLiteral("%1 \u00B7 %2").arg(QLatin1String(kProgram), QLocale().toString(date, QLocale::LongFormat)));
+    painter.drawText(QRectF(page.left(), page.bottom() - foot, page.width(), foot), Qt::AlignCenter, pageFoot(date));
     painter.restore();
+}
+
+QString pageFoot(const QDate &date)
+{
+    // The date as the chosen language writes it, whatever the system's locale.
+    return QStringLiteral("%1 \u00B7 %2")
+        .arg(QLatin1String(kProgram), QLocale(currentLanguage()).toString(date, QLocale::LongFormat));
 }
 
 QStringList pictureFilters()

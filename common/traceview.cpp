@@ -476,7 +476,11 @@ bool TraceView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
         if (event->type() == QEvent::Show)
-            runReported([this] { follow(); });
+            runReported([this] {
+                follow();
+                // Written again in the language of the day, which may have changed while hidden.
+                refresh();
+            });
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {

@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>Block diagram of the 4x1 multiplexer: data inputs I₃, I₂, I₁, I₀; selection lines S₁, S₀; output Y</source>
-        <translation>Blockschaltbild des 4x1-Multiplexers: Dateneingänge I₃, I₂, I₁, I₀; Auswahlleitungen S₁, S₀; Ausgang Y</translation>
+        <translation>Blockschaltbild des 4:1-Multiplexers: Dateneingänge I₃, I₂, I₁, I₀; Auswahlleitungen S₁, S₀; Ausgang Y</translation>
     </message>
     <message>
         <source>Block diagram of the 1x4 demultiplexer: input I; selection lines S₁, S₀; outputs Y₃, Y₂, Y₁, Y₀</source>
-        <translation>Blockschaltbild des 1x4-Demultiplexers: Eingang I; Auswahlleitungen S₁, S₀; Ausgänge Y₃, Y₂, Y₁, Y₀</translation>
+        <translation>Blockschaltbild des 1:4-Demultiplexers: Eingang I; Auswahlleitungen S₁, S₀; Ausgänge Y₃, Y₂, Y₁, Y₀</translation>
     </message>
     <message>
         <source>An encoder is a combinational circuit that has a maximum of 2n input lines and n output lines. It will produce a  binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2n input lines with n bits.</source>
-        <translation>Ein Codierer ist eine Schaltnetz-Schaltung mit höchstens 2n Eingangsleitungen und n Ausgangsleitungen. Er gibt den Binärcode des Eingangs aus, der High ist. Der Codierer codiert also 2n Eingangsleitungen mit n Bits.</translation>
+        <translation>Ein Codierer ist ein Schaltnetz mit höchstens 2n Eingangsleitungen und n Ausgangsleitungen. Er gibt den Binärcode des Eingangs aus, der High ist. Der Codierer codiert also 2n Eingangsleitungen mit n Bits.</translation>
     </message>
     <message>
         <source>A 4-to-2 encoder has four inputs Y3, Y2, Y1, Y0 and two outputs A1, A0.</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>An encoder is a combinational circuit that has maximum of  2n input lines and  n output lines. It will produce a binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2n input lines with n bits.</source>
-        <translation>Ein Codierer ist eine Schaltnetz-Schaltung mit höchstens 2n Eingangsleitungen und n Ausgangsleitungen. Er gibt den Binärcode des Eingangs aus, der High ist. Der Codierer codiert also 2n Eingangsleitungen mit n Bits.</translation>
+        <translation>Ein Codierer ist ein Schaltnetz mit höchstens 2n Eingangsleitungen und n Ausgangsleitungen. Er gibt den Binärcode des Eingangs aus, der High ist. Der Codierer codiert also 2n Eingangsleitungen mit n Bits.</translation>
     </message>
     <message>
         <source>A 8-to-3 encoder has eight inputs Y7, Y6, Y5, Y4, Y3, Y2, Y1, Y0 and three outputs A2, A1, A0. In fact, this circuit is an octal to binary encoder.</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>These  drawbacks may be overcome by using a  priority encoder. The first  issue is solved by a  supplementary  output  V, set to  1 if the  input is valid (not all inputs Low).  To resolve the second one, a priority is assigned to each input in a way that the  output will be the  binary code corresponding to the active High input, which has higher priority.</source>
-        <translation>Diese Nachteile behebt ein Prioritätscodierer. Das erste Problem löst ein zusätzlicher Ausgang V, der 1 ist, wenn der Eingang gültig ist (nicht alle Eingänge Low). Für das zweite erhält jeder Eingang eine Priorität, sodass am Ausgang der Binärcode des High-Eingangs mit der höheren Priorität steht.</translation>
+        <translation>Diese Nachteile behebt ein Prioritätscodierer. Das erste Problem löst ein zusätzlicher Ausgang V, der 1 ist, wenn der Eingang gültig ist (nicht alle Eingänge Low). Für das zweite erhält jeder Eingang eine Priorität, sodass am Ausgang der Binärcode des High-Eingangs mit der höchsten Priorität steht.</translation>
     </message>
     <message>
         <source>A 4-to-2 priority encoder has four inputs Y3, Y2, Y1, Y0 and three outputs A1, A0, V.</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>A decoder is a  combinational circuit  that has  n input lines and a  maximum of  2n output lines. One of these outputs will be active High based on the combination of inputs present,  but this only if the decoder is  enabled (input E is  active High). The outputs of a decoder are nothing but the min terms of n input variables</source>
-        <translation>Ein Decodierer ist eine Schaltnetz-Schaltung mit n Eingangsleitungen und höchstens 2n Ausgangsleitungen. Je nach der anliegenden Kombination der Eingänge ist einer dieser Ausgänge High, aber nur, wenn der Decodierer freigegeben ist (Eingang E ist High). Die Ausgänge eines Decodierers sind nichts anderes als die Minterme von n Eingangsvariablen</translation>
+        <translation>Ein Decodierer ist ein Schaltnetz mit n Eingangsleitungen und höchstens 2n Ausgangsleitungen. Je nach der anliegenden Kombination der Eingänge ist einer dieser Ausgänge High, aber nur, wenn der Decodierer freigegeben ist (Eingang E ist High). Die Ausgänge eines Decodierers sind nichts anderes als die Minterme von n Eingangsvariablen</translation>
     </message>
     <message>
         <source>A 2-to-4 decoder has three inputs A1, A0, E and four outputs Y3, Y2, Y1, Y0.</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>A  multiplexer is a  combinational circuit that has a  maximum of  2n data inputs,  n selection lines and one single output line. One of the data inputs will be connected to the output, based on the values of the selection lines.</source>
-        <translation>Ein Multiplexer ist eine Schaltnetz-Schaltung mit höchstens 2n Dateneingängen, n Auswahlleitungen und einer einzigen Ausgangsleitung. Je nach den Werten der Auswahlleitungen wird einer der Dateneingänge mit dem Ausgang verbunden.</translation>
+        <translation>Ein Multiplexer ist ein Schaltnetz mit höchstens 2n Dateneingängen, n Auswahlleitungen und einer einzigen Ausgangsleitung. Je nach den Werten der Auswahlleitungen wird einer der Dateneingänge mit dem Ausgang verbunden.</translation>
     </message>
     <message>
         <source>As there are  n selection lines, there will be  2n possible combinations of  zeros and ones. So, each combination will select exactly one data input.</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>A 4x1 multiplexer has four data inputs I3, I2, I1, I0,  two selection lines S1, S0 and one output Y.</source>
-        <translation>Ein 4x1-Multiplexer hat vier Dateneingänge I3, I2, I1, I0, zwei Auswahlleitungen S1, S0 und einen Ausgang Y.</translation>
+        <translation>Ein 4:1-Multiplexer hat vier Dateneingänge I3, I2, I1, I0, zwei Auswahlleitungen S1, S0 und einen Ausgang Y.</translation>
     </message>
     <message>
         <source>A  demultiplexer is a  combinational circuit, that has one single input,  n selection lines and a  maximum of  2n outputs.  The input will be connected to one of these outputs, based on the values of the selection lines.</source>
-        <translation>Ein Demultiplexer ist eine Schaltnetz-Schaltung mit einem einzigen Eingang, n Auswahlleitungen und höchstens 2n Ausgängen. Je nach den Werten der Auswahlleitungen wird der Eingang mit einem dieser Ausgänge verbunden.</translation>
+        <translation>Ein Demultiplexer ist ein Schaltnetz mit einem einzigen Eingang, n Auswahlleitungen und höchstens 2n Ausgängen. Je nach den Werten der Auswahlleitungen wird der Eingang mit einem dieser Ausgänge verbunden.</translation>
     </message>
     <message>
         <source>As there are n selection lines,  there will be 2n possible combinations of zeros and ones. So, each combination will select exactly one output.</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>A 1x4 demultiplexer has one input I, two selection lines, S1, S0 and four outputs Y3, Y2, Y1, Y0.</source>
-        <translation>Ein 1x4-Demultiplexer hat einen Eingang I, zwei Auswahlleitungen S1, S0 und vier Ausgänge Y3, Y2, Y1, Y0.</translation>
+        <translation>Ein 1:4-Demultiplexer hat einen Eingang I, zwei Auswahlleitungen S1, S0 und vier Ausgänge Y3, Y2, Y1, Y0.</translation>
     </message>
     <message>
         <source>Combinational circuits</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source> 4x1 multiplexer</source>
-        <translation> 4x1-Multiplexer</translation>
+        <translation> 4:1-Multiplexer</translation>
     </message>
     <message>
         <source> 1x4 demultiplexer</source>
-        <translation> 1x4-Demultiplexer</translation>
+        <translation> 1:4-Demultiplexer</translation>
     </message>
     <message>
         <source>Show</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>1x4 Demultiplexer.</source>
-        <translation>1x4-Demultiplexer.</translation>
+        <translation>1:4-Demultiplexer.</translation>
     </message>
     <message>
         <source>Selection</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>The  1x4 demultiplexer connects the input to one of the  4 output lines, based on the combination of inputs  (the binary code) present at the two selection lines S1 and S0: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</source>
-        <translation>Der 1x4-Demultiplexer verbindet den Eingang mit einer der 4 Ausgangsleitungen, je nach der Kombination (dem Binärcode) an den beiden Auswahlleitungen S1 und S0: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</translation>
+        <translation>Der 1:4-Demultiplexer verbindet den Eingang mit einer der 4 Ausgangsleitungen, je nach der Kombination (dem Binärcode) an den beiden Auswahlleitungen S1 und S0: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>1x4 Demultiplexer</source>
-        <translation>1x4-Demultiplexer</translation>
+        <translation>1:4-Demultiplexer</translation>
     </message>
     <message>
         <source>4-to-2 Encoder.</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Automatically push switches off</source>
-        <translation>Schalter automatisch öffnen</translation>
+        <translation>Die anderen Schalter automatisch öffnen</translation>
     </message>
     <message>
         <source>Do not display warning messages</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>2. If more than one input is High at the same time, the output will be the binary code corresponding to the input with the higher priority.</source>
-        <translation>2. Sind mehrere Eingänge zugleich High, liegt am Ausgang der Binärcode des Eingangs mit der höheren Priorität.</translation>
+        <translation>2. Sind mehrere Eingänge zugleich High, liegt am Ausgang der Binärcode des Eingangs mit der höchsten Priorität.</translation>
     </message>
     <message>
         <source>4-to-2 Priority Encoder</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>4x1 Multiplexer.</source>
-        <translation>4x1-Multiplexer.</translation>
+        <translation>4:1-Multiplexer.</translation>
     </message>
     <message>
         <source>If the input line i is selected, i.e. if  S1S0 is the  binary code  for i, the  output Y is Low or High as is the input Iᵢ.</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>The 4x1 multiplexer connects one of the 4 input lines to the output Y, based on the combination of inputs (the binary code) present at the two selection lines S1 and S0: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</source>
-        <translation>Der 4x1-Multiplexer verbindet eine der 4 Eingangsleitungen mit dem Ausgang Y, je nach der Kombination (dem Binärcode) an den beiden Auswahlleitungen S1 und S0: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</translation>
+        <translation>Der 4:1-Multiplexer verbindet eine der 4 Eingangsleitungen mit dem Ausgang Y, je nach der Kombination (dem Binärcode) an den beiden Auswahlleitungen S1 und S0: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</translation>
     </message>
     <message>
         <source>To simulate the circuit: To open/close a switch, just click on its symbol. To set an input line High/Low, click on the corr. LED symbol.</source>
@@ -337,11 +337,11 @@
     </message>
     <message>
         <source>4x1 Multiplexer</source>
-        <translation>4x1-Multiplexer</translation>
+        <translation>4:1-Multiplexer</translation>
     </message>
     <message>
         <source>To simulate the circuit, just click on the switch symbols...</source>
-        <translation>Für die Simulation einfach auf die Schalter klicken ...</translation>
+        <translation>Klicken Sie für die Simulation einfach auf die Schalter ...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -423,23 +423,23 @@
     </message>
     <message>
         <source>Predict the outputs: press each covered LED (1, then 0), then Check.</source>
-        <translation>Ausgänge vorhersagen: jede verdeckte LED drücken (1, dann 0), dann Prüfen.</translation>
+        <translation>Ausgänge vorhersagen: Drücken Sie jede verdeckte LED (1, dann 0), dann klicken Sie auf Prüfen.</translation>
     </message>
     <message>
         <source>Fill in the truth table: type 0, 1 or a data line in each output cell (Space steps through them), then Check.</source>
-        <translation>Wertetabelle ausfüllen: in jede Ausgangszelle 0, 1 oder eine Datenleitung tippen (die Leertaste schaltet weiter), dann Prüfen.</translation>
+        <translation>Wertetabelle ausfüllen: Tippen Sie in jede Ausgangszelle 0, 1 oder eine Datenleitung (die Leertaste geht die Werte durch), dann klicken Sie auf Prüfen.</translation>
     </message>
     <message>
         <source>A new round: predict the outputs for these inputs, then Check.</source>
-        <translation>Eine neue Runde: die Ausgänge für diese Eingänge vorhersagen, dann Prüfen.</translation>
+        <translation>Eine neue Runde: Sagen Sie die Ausgänge für diese Eingänge vorher, dann klicken Sie auf Prüfen.</translation>
     </message>
     <message>
         <source>%1 of %2 right.</source>
         <translation>%1 von %2 richtig.</translation>
     </message>
     <message>
-        <source>X is not an output: for given inputs each output has one level.</source>
-        <translation>X ist kein Ausgang: bei gegebenen Eingängen hat jeder Ausgang einen Pegel.</translation>
+        <source>X is not a level an output can have: for given inputs each output has one level.</source>
+        <translation>X ist kein Pegel, den ein Ausgang haben kann: bei gegebenen Eingängen hat jeder Ausgang einen Pegel.</translation>
     </message>
     <message>
         <source>%1 is not one of this column&apos;s entries.</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Fault %1: a line is stuck. Click it, or name it from the menu.</source>
-        <translation>Fehler %1: eine Leitung hängt fest. Klicken Sie darauf oder nennen Sie sie im Menü.</translation>
+        <translation>Fehler %1: eine Leitung hat einen Haftfehler. Klicken Sie darauf oder nennen Sie sie im Menü.</translation>
     </message>
     <message>
         <source>Fault number</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Right: %1 was stuck at %2 (fault %3).</source>
-        <translation>Richtig: %1 hing fest auf %2 (Fehler %3).</translation>
+        <translation>Richtig: %1 lag fest auf %2 (Fehler %3).</translation>
     </message>
     <message>
         <source>Not %1: that line is sound.</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
-        <translation>Der Fehler: %1 hing fest auf %2 (Fehler %3).</translation>
+        <translation>Der Fehler: %1 lag fest auf %2 (Fehler %3).</translation>
     </message>
 </context>
 <context>

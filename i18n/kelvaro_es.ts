@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Automatically push switches off</source>
-        <translation>Abrir los interruptores automáticamente</translation>
+        <translation>Abrir automáticamente los demás interruptores</translation>
     </message>
     <message>
         <source>Do not display warning messages</source>
@@ -419,27 +419,27 @@
     </message>
     <message>
         <source>%1 of %2 right this run.</source>
-        <translation>%1 de %2 correctas en esta sesión.</translation>
+        <translation>Aciertos en esta sesión: %1 de %2.</translation>
     </message>
     <message>
         <source>Predict the outputs: press each covered LED (1, then 0), then Check.</source>
-        <translation>Predecir las salidas: pulse cada LED cubierto (1, luego 0) y después Comprobar.</translation>
+        <translation>Predecir las salidas: pulse cada LED cubierto (1, luego 0) y después haga clic en Comprobar.</translation>
     </message>
     <message>
         <source>Fill in the truth table: type 0, 1 or a data line in each output cell (Space steps through them), then Check.</source>
-        <translation>Completar la tabla de verdad: escriba 0, 1 o una línea de datos en cada celda de salida (Espacio pasa de una a otra) y después Comprobar.</translation>
+        <translation>Completar la tabla de verdad: escriba 0, 1 o una línea de datos en cada celda de salida (Espacio recorre sus valores) y después haga clic en Comprobar.</translation>
     </message>
     <message>
         <source>A new round: predict the outputs for these inputs, then Check.</source>
-        <translation>Una nueva ronda: prediga las salidas para estas entradas y después Comprobar.</translation>
+        <translation>Una nueva ronda: prediga las salidas para estas entradas y después haga clic en Comprobar.</translation>
     </message>
     <message>
         <source>%1 of %2 right.</source>
-        <translation>%1 de %2 correctas.</translation>
+        <translation>Aciertos: %1 de %2.</translation>
     </message>
     <message>
-        <source>X is not an output: for given inputs each output has one level.</source>
-        <translation>X no es una salida: para unas entradas dadas, cada salida tiene un solo nivel.</translation>
+        <source>X is not a level an output can have: for given inputs each output has one level.</source>
+        <translation>X no es un nivel que pueda tener una salida: para unas entradas dadas, cada salida tiene un solo nivel.</translation>
     </message>
     <message>
         <source>%1 is not one of this column&apos;s entries.</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Fault %1: a line is stuck. Click it, or name it from the menu.</source>
-        <translation>Avería %1: una línea está bloqueada. Haga clic en ella o nómbrela en el menú.</translation>
+        <translation>Avería %1: una línea está atascada. Haga clic en ella o nómbrela en el menú.</translation>
     </message>
     <message>
         <source>Fault number</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Right: %1 was stuck at %2 (fault %3).</source>
-        <translation>Correcto: %1 estaba bloqueada en %2 (avería %3).</translation>
+        <translation>Correcto: %1 estaba atascada en %2 (avería %3).</translation>
     </message>
     <message>
         <source>Not %1: that line is sound.</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
-        <translation>La avería: %1 estaba bloqueada en %2 (avería %3).</translation>
+        <translation>La avería: %1 estaba atascada en %2 (avería %3).</translation>
     </message>
 </context>
 <context>

@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Automatically push switches off</source>
-        <translation>Abrir as chaves automaticamente</translation>
+        <translation>Abrir automaticamente as outras chaves</translation>
     </message>
     <message>
         <source>Do not display warning messages</source>
@@ -419,27 +419,27 @@
     </message>
     <message>
         <source>%1 of %2 right this run.</source>
-        <translation>%1 de %2 certas nesta sessão.</translation>
+        <translation>Acertos nesta sessão: %1 de %2.</translation>
     </message>
     <message>
         <source>Predict the outputs: press each covered LED (1, then 0), then Check.</source>
-        <translation>Prever as saídas: pressione cada LED coberto (1, depois 0) e então Verificar.</translation>
+        <translation>Prever as saídas: pressione cada LED coberto (1, depois 0) e então clique em Verificar.</translation>
     </message>
     <message>
         <source>Fill in the truth table: type 0, 1 or a data line in each output cell (Space steps through them), then Check.</source>
-        <translation>Preencher a tabela-verdade: digite 0, 1 ou uma linha de dados em cada célula de saída (Espaço passa de uma a outra) e então Verificar.</translation>
+        <translation>Preencher a tabela-verdade: digite 0, 1 ou uma linha de dados em cada célula de saída (Espaço percorre os valores) e então clique em Verificar.</translation>
     </message>
     <message>
         <source>A new round: predict the outputs for these inputs, then Check.</source>
-        <translation>Uma nova rodada: preveja as saídas para estas entradas e então Verificar.</translation>
+        <translation>Uma nova rodada: preveja as saídas para estas entradas e então clique em Verificar.</translation>
     </message>
     <message>
         <source>%1 of %2 right.</source>
-        <translation>%1 de %2 certas.</translation>
+        <translation>Acertos: %1 de %2.</translation>
     </message>
     <message>
-        <source>X is not an output: for given inputs each output has one level.</source>
-        <translation>X não é uma saída: para entradas dadas, cada saída tem um só nível.</translation>
+        <source>X is not a level an output can have: for given inputs each output has one level.</source>
+        <translation>X não é um nível que uma saída possa ter: para entradas dadas, cada saída tem um só nível.</translation>
     </message>
     <message>
         <source>%1 is not one of this column&apos;s entries.</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Fault %1: a line is stuck. Click it, or name it from the menu.</source>
-        <translation>Defeito %1: uma linha está travada. Clique nela ou nomeie-a no menu.</translation>
+        <translation>Defeito %1: uma linha está presa. Clique nela ou nomeie-a no menu.</translation>
     </message>
     <message>
         <source>Fault number</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Right: %1 was stuck at %2 (fault %3).</source>
-        <translation>Certo: %1 estava travada em %2 (defeito %3).</translation>
+        <translation>Certo: %1 estava presa em %2 (defeito %3).</translation>
     </message>
     <message>
         <source>Not %1: that line is sound.</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
-        <translation>O defeito: %1 estava travada em %2 (defeito %3).</translation>
+        <translation>O defeito: %1 estava presa em %2 (defeito %3).</translation>
     </message>
 </context>
 <context>

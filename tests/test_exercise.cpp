@@ -406,8 +406,9 @@ private slots:
             QTest::keyClick(view, Qt::Key_Down);
             QTest::keyClick(view, Qt::Key_X);
             QCOMPARE(e->entry(cells[2]), QString());
-            QCOMPARE(w->statusLine().text(),
-                     QStringLiteral("X is not an output: for given inputs each output has one level."));
+            QCOMPARE(
+                w->statusLine().text(),
+                QStringLiteral("X is not a level an output can have: for given inputs each output has one level."));
             QTest::keyClick(view, Qt::Key_1);
             QTest::keyClick(view, Qt::Key_Up);
             QTest::keyClick(view, Qt::Key_Up);

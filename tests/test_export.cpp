@@ -6,6 +6,7 @@
 #include "circuits/decoder_2to4.h"
 #include "circuits/multiplexer_4x1.h"
 #include "common/export.h"
+#include "platform/language.h"
 #include "platform/memo.h"
 #include "platform/picture.h"
 #include "platform/sceneview.h"
@@ -642,6 +643,31 @@ private slots:
             QVERIFY2(listedAt >= 0 && listedAt < 2000, qPrintable(QString::number(listedAt)));
             QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
         });
+    }
+
+    // The foot's date is written in the chosen language, not in the system's (C here).
+    void pageFootFollowsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("foot");
+        QTest::newRow("en") << "en"
+                            << "Kelvaro · Friday, December 25, 2026";
+        QTest::newRow("de") << "de"
+                            << "Kelvaro · Freitag, 25. Dezember 2026";
+        QTest::newRow("fr") << "fr"
+                            << "Kelvaro · vendredi 25 décembre 2026";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Kelvaro · sexta-feira, 25 de dezembro de 2026";
+    }
+
+    void pageFootFollowsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, foot);
+        setLanguage(language);
+        const QString written = pageFoot(QDate(2026, 12, 25));
+        setLanguage(QStringLiteral("en"));
+        QCOMPARE(written, foot);
     }
 
     // The page: the drawing fitted and centred on an A4 landscape page, the foot below it; the

@@ -6,6 +6,7 @@
 #include "app/circuittable.h"
 #include "common/export.h"
 #include "common/traceview.h"
+#include "platform/language.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
@@ -265,6 +266,23 @@ private slots:
             setTraced(false);
             QVERIFY(!w->statusLine().part()->isVisible());
         });
+    }
+
+    // The line is written again in the language chosen while the window was hidden, before
+    // any input changes.
+    void lineAfterLanguageSwitch()
+    {
+        const QString english = QStringLiteral("Y₃ depends on E, A₁ and A₀; now no single input would change it.");
+        const std::unique_ptr<CircuitWindow> w = makeWindow(Window::Dec24);
+        setLanguage(QStringLiteral("de"));
+        QString german;
+        whileShown(w.get(), [&] {
+            setTraced(true);
+            german = w->statusLine().text();
+        });
+        setLanguage(QStringLiteral("en"));
+        QVERIFY2(german.startsWith(QStringLiteral("Y₃ hängt von E, A₁ und A₀ ab")), qPrintable(german));
+        whileShown(w.get(), [&] { QCOMPARE(w->statusLine().text(), english); });
     }
 
     // Ctrl+click on an output, a right click on it, the submenu and Ctrl+T; a Ctrl press on a

@@ -47,7 +47,11 @@ if len(NAMES) > 3 and NAMES[3] != NAMES[1]:
 
 # (keys, words that must be spoken, words that must not be). Each step starts where the one
 # before it ended: the walk begins on the selector's first circuit.
-STEPS = ROUND + arrows(0, MULTIPLEXER, False, ["Up", "Left"]) + [
+STEPS = [
+    # Tab from the circuits: the description is read, all of it, and Shift+Tab goes back.
+    ("Tab", ["An encoder is a combinational circuit", "A 4-to-2 encoder has four inputs Y₃, Y₂, Y₁, Y₀"], []),
+    ("shift+Tab", [NAMES[0]], []),
+] + ROUND + arrows(0, MULTIPLEXER, False, ["Up", "Left"]) + [
     # The menu bar follows from one menu to the next.
     ("F10", ["File"], []),
     ("Right", ["About"], ["Show push button", "radio button"]),
@@ -71,6 +75,9 @@ STEPS = ROUND + arrows(0, MULTIPLEXER, False, ["Up", "Left"]) + [
     ("ctrl+l", ["notification Signal levels hidden."], []),
     ("ctrl+r", ["notification Truth table, row 3 of 4 marked: S₁ = 1, S₀ = 0, Y = I₂."], []),
     ("ctrl+r", ["notification Truth table: no row marked."], ["row 3 of 4"]),
+    # Orca's flat review of the whole window (KP_Add twice) reads it as it now stands: the
+    # marked row's label is gone from it.
+    ("KP_Add KP_Add", ["4x1 Multiplexer.", "Truth table:", "Switch S₁, closed"], ["row 3 of 4"]),
     # The truth table: one stop after the data LEDs, entered at the present row, cell by cell.
     ("Tab Tab Tab", ["Truth table", "table with 4 rows 3 columns"], []),
     ("Right", ["S₀ column header 0"], []),
@@ -91,7 +98,11 @@ STEPS = ROUND + arrows(0, MULTIPLEXER, False, ["Up", "Left"]) + [
 class Log:
     """Orca's debug log as it is written, and what it says Orca spoke."""
 
-    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{|\n)")
+    # Flat review's lines are logged with no voice after them ('None'), each line ending in
+    # CR LF on the terminal; a text of several lines (the selector's description) goes on over
+    # indented lines.
+    SPOKEN = re.compile(r"SPEECH OUTPUT: '((?:[^\r\n]|\r?\n {10,})*?)'(?:\{|None\r?\n|\r?\n)")
+    LINE_BREAK = re.compile(r"\s*\r?\n\s*")
 
     def __init__(self, master):
         self.master = master
@@ -111,7 +122,7 @@ class Log:
                 return
 
     def spoken(self, since=0):
-        return self.SPOKEN.findall(self.text[since:])
+        return [self.LINE_BREAK.sub(" ", said) for said in self.SPOKEN.findall(self.text[since:])]
 
     def wait(self, until, seconds):
         end = time.monotonic() + seconds
