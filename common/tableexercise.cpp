@@ -70,7 +70,7 @@ bool TableExercise::enter(Part *cell, const QString &value)
     if (!m_running || !m_parts.designed.contains(cell))
         return false;
     if (value == QLatin1String("X")) {
-        m_parts.setStatus(tr("X is not an output: for given inputs each output has one level."));
+        m_parts.setStatus(tr("X is not a level an output can have: for given inputs each output has one level."));
         return false;
     }
     if (!choicesOf(cell).contains(value)) {
