@@ -469,6 +469,101 @@
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>Der Fehler: %1 hing fest auf %2 (Fehler %3).</translation>
     </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>Es gibt keinen Fehler %1: die Fehler dieses Fensters sind von 1 bis %2 nummeriert.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>Die Wertetabelle</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Richtig beim ersten Prüfen</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Übungsbericht</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Übungsbericht: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Schüler: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>In dieser Sitzung wurde keine Übung geprüft.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>Insgesamt %1 von %2 richtig beim ersten Prüfen.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV für ein Notenbuch (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Übungsbericht %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Der Bericht konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>

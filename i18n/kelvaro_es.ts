@@ -469,6 +469,101 @@
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>La avería: %1 estaba bloqueada en %2 (avería %3).</translation>
     </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>No hay avería %1: las averías de esta ventana van numeradas del 1 al %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>La tabla de verdad</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Fallo %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Correctas en la primera comprobación</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Informe de ejercicios</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Informe de ejercicios: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Alumno: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>En esta sesión no se ha comprobado ningún ejercicio.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>En total %1 de %2 correctas en la primera comprobación.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV para un cuaderno de notas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Guardar el informe</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Su nombre:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Informe de ejercicios %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>No se ha podido guardar el informe como «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>

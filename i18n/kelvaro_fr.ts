@@ -469,6 +469,101 @@
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>La panne&#xa0;: %1 était bloquée à %2 (panne %3).</translation>
     </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>Il n’y a pas de panne %1&#xa0;: les pannes de cette fenêtre sont numérotées de 1 à %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>La table de vérité</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Panne %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Justes à la première vérification</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Rapport d’exercices</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Rapport d’exercices&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Élève&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>Aucun exercice n’a été vérifié dans cette séance.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>En tout %1 sur %2 justes à la première vérification.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV pour un carnet de notes (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Votre nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Rapport d’exercices %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Le rapport n’a pas pu être enregistré sous «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>

@@ -469,6 +469,101 @@
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>O defeito: %1 estava travada em %2 (defeito %3).</translation>
     </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>Não há defeito %1: os defeitos desta janela são numerados de 1 a %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>A tabela-verdade</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Defeito %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Questão</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Corretas na primeira verificação</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Relatório de exercícios</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Relatório de exercícios: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Aluno: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>Nenhum exercício foi verificado nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>Ao todo %1 de %2 corretas na primeira verificação.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV para um diário de notas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Salvar relatório</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Seu nome:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Relatório de exercícios %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Não foi possível salvar o relatório como “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>
