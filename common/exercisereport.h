@@ -38,6 +38,12 @@ public:
     static ExerciseReport &instance();
 
     void add(const ReportRow &row) { m_rows.push_back(row); }
+    // Answers judged for the first time in the last round.
+    void addToLast(int right, int answers)
+    {
+        m_rows.back().right += right;
+        m_rows.back().answers += answers;
+    }
     const std::vector<ReportRow> &rows() const { return m_rows; }
     void clear() { m_rows.clear(); }
 
