@@ -462,16 +462,80 @@
         <translation>Richtig: %1 hing fest auf %2 (Fehler %3).</translation>
     </message>
     <message>
-        <source>Not %1: that line is sound.</source>
-        <translation>Nicht %1: diese Leitung ist in Ordnung.</translation>
-    </message>
-    <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>Der Fehler: %1 hing fest auf %2 (Fehler %3).</translation>
     </message>
     <message>
         <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
         <translation>Es gibt keinen Fehler %1: die Fehler dieses Fensters sind von 1 bis %2 nummeriert.</translation>
+    </message>
+    <message>
+        <source>Show the answers</source>
+        <translation>Lösungen zeigen</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Ein Hinweis</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Bericht speichern …</translation>
+    </message>
+    <message>
+        <source>End the exercise</source>
+        <translation>Übung beenden</translation>
+    </message>
+    <message>
+        <source>End the exercise? The answers not yet checked will be lost.</source>
+        <translation>Die Übung beenden? Die noch nicht geprüften Antworten gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Nothing to check yet: give an answer, then Check.</source>
+        <translation>Noch nichts zu prüfen: eine Antwort geben, dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; %3 still open.</source>
+        <translation>%1 von %2 richtig; %3 noch offen.</translation>
+    </message>
+    <message>
+        <source>The answers are shown. %1</source>
+        <translation>Die Lösungen werden gezeigt. %1</translation>
+    </message>
+    <message>
+        <source>%1 stuck at %2</source>
+        <translation>%1 hängt fest auf %2</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Nicht %1.</translation>
+    </message>
+    <message>
+        <source>%1 would have looked the same.</source>
+        <translation>%1 hätte gleich ausgesehen.</translation>
+    </message>
+    <message>
+        <source>Try %1 and watch %2.</source>
+        <translation>Versuchen Sie %1 und beobachten Sie %2.</translation>
+    </message>
+    <message>
+        <source>New inputs</source>
+        <translation>Neue Eingänge</translation>
+    </message>
+    <message>
+        <source>A new round: the predictions %1 were dropped.</source>
+        <translation>Eine neue Runde: die Vorhersagen %1 wurden verworfen.</translation>
+    </message>
+    <message>
+        <source>New inputs: %1. Predict the outputs, then Check.</source>
+        <translation>Neue Eingänge: %1. Die Ausgänge vorhersagen, dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>Start with %1: it depends on %2 only.</source>
+        <translation>Beginnen Sie mit %1: es hängt nur von %2 ab.</translation>
+    </message>
+    <message>
+        <source>Start with row %1 of the table.</source>
+        <translation>Beginnen Sie mit Zeile %1 der Wertetabelle.</translation>
     </message>
 </context>
 <context>

@@ -462,16 +462,80 @@
         <translation>Juste&#xa0;: %1 était bloquée à %2 (panne %3).</translation>
     </message>
     <message>
-        <source>Not %1: that line is sound.</source>
-        <translation>Pas %1&#xa0;: cette ligne est saine.</translation>
-    </message>
-    <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>La panne&#xa0;: %1 était bloquée à %2 (panne %3).</translation>
     </message>
     <message>
         <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
         <translation>Il n’y a pas de panne %1&#xa0;: les pannes de cette fenêtre sont numérotées de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Show the answers</source>
+        <translation>Montrer les réponses</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Un indice</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Enregistrer le rapport…</translation>
+    </message>
+    <message>
+        <source>End the exercise</source>
+        <translation>Terminer l’exercice</translation>
+    </message>
+    <message>
+        <source>End the exercise? The answers not yet checked will be lost.</source>
+        <translation>Terminer l’exercice&#xa0;? Les réponses pas encore vérifiées seront perdues.</translation>
+    </message>
+    <message>
+        <source>Nothing to check yet: give an answer, then Check.</source>
+        <translation>Rien à vérifier encore&#xa0;: donnez une réponse, puis Vérifier.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; %3 still open.</source>
+        <translation>%1 sur %2 justes&#xa0;; %3 encore ouvertes.</translation>
+    </message>
+    <message>
+        <source>The answers are shown. %1</source>
+        <translation>Les réponses sont montrées. %1</translation>
+    </message>
+    <message>
+        <source>%1 stuck at %2</source>
+        <translation>%1 bloquée à %2</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Pas %1.</translation>
+    </message>
+    <message>
+        <source>%1 would have looked the same.</source>
+        <translation>%1 aurait eu le même aspect.</translation>
+    </message>
+    <message>
+        <source>Try %1 and watch %2.</source>
+        <translation>Essayez %1 et observez %2.</translation>
+    </message>
+    <message>
+        <source>New inputs</source>
+        <translation>Nouvelles entrées</translation>
+    </message>
+    <message>
+        <source>A new round: the predictions %1 were dropped.</source>
+        <translation>Un nouveau tour&#xa0;: les prédictions %1 ont été abandonnées.</translation>
+    </message>
+    <message>
+        <source>New inputs: %1. Predict the outputs, then Check.</source>
+        <translation>Nouvelles entrées&#xa0;: %1. Prédisez les sorties, puis Vérifier.</translation>
+    </message>
+    <message>
+        <source>Start with %1: it depends on %2 only.</source>
+        <translation>Commencez par %1&#xa0;: elle ne dépend que de %2.</translation>
+    </message>
+    <message>
+        <source>Start with row %1 of the table.</source>
+        <translation>Commencez par la ligne %1 de la table de vérité.</translation>
     </message>
 </context>
 <context>

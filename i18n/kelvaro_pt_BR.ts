@@ -462,16 +462,80 @@
         <translation>Certo: %1 estava travada em %2 (defeito %3).</translation>
     </message>
     <message>
-        <source>Not %1: that line is sound.</source>
-        <translation>Não é %1: essa linha está boa.</translation>
-    </message>
-    <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>O defeito: %1 estava travada em %2 (defeito %3).</translation>
     </message>
     <message>
         <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
         <translation>Não há defeito %1: os defeitos desta janela são numerados de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Show the answers</source>
+        <translation>Mostrar as respostas</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Uma dica</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Salvar relatório…</translation>
+    </message>
+    <message>
+        <source>End the exercise</source>
+        <translation>Encerrar o exercício</translation>
+    </message>
+    <message>
+        <source>End the exercise? The answers not yet checked will be lost.</source>
+        <translation>Encerrar o exercício? As respostas ainda não verificadas serão perdidas.</translation>
+    </message>
+    <message>
+        <source>Nothing to check yet: give an answer, then Check.</source>
+        <translation>Ainda não há nada a verificar: dê uma resposta e então Verificar.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; %3 still open.</source>
+        <translation>%1 de %2 certas; %3 ainda em aberto.</translation>
+    </message>
+    <message>
+        <source>The answers are shown. %1</source>
+        <translation>As respostas estão à mostra. %1</translation>
+    </message>
+    <message>
+        <source>%1 stuck at %2</source>
+        <translation>%1 travada em %2</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Não é %1.</translation>
+    </message>
+    <message>
+        <source>%1 would have looked the same.</source>
+        <translation>%1 teria parecido igual.</translation>
+    </message>
+    <message>
+        <source>Try %1 and watch %2.</source>
+        <translation>Experimente %1 e observe %2.</translation>
+    </message>
+    <message>
+        <source>New inputs</source>
+        <translation>Novas entradas</translation>
+    </message>
+    <message>
+        <source>A new round: the predictions %1 were dropped.</source>
+        <translation>Uma nova rodada: as previsões %1 foram descartadas.</translation>
+    </message>
+    <message>
+        <source>New inputs: %1. Predict the outputs, then Check.</source>
+        <translation>Novas entradas: %1. Preveja as saídas e então Verificar.</translation>
+    </message>
+    <message>
+        <source>Start with %1: it depends on %2 only.</source>
+        <translation>Comece por %1: depende apenas de %2.</translation>
+    </message>
+    <message>
+        <source>Start with row %1 of the table.</source>
+        <translation>Comece pela linha %1 da tabela-verdade.</translation>
     </message>
 </context>
 <context>
