@@ -343,7 +343,10 @@ QString FaultExercise::hint() const
         hints::whereFaultShows(n, fault(), m_parts.outputs, m_parts.sim->inputs());
     if (!shows)
         return {};
-    return tr("Try %1 and watch %2.").arg(hints::inputsText(n, shows->inputs), Readout::shown(n.ledName(shows->led)));
+    const QString led = Readout::shown(n.ledName(shows->led));
+    if (shows->inputs == m_parts.sim->inputs())
+        return tr("Watch %1 with these inputs.").arg(led);
+    return tr("Try %1 and watch %2.").arg(hints::inputsText(n, shows->inputs), led);
 }
 
 int FaultExercise::netAt(QPointF scenePos) const

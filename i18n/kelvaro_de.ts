@@ -537,6 +537,10 @@
         <source>Start with row %1 of the table.</source>
         <translation>Beginnen Sie mit Zeile %1 der Wertetabelle.</translation>
     </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Beobachten Sie %1 bei diesen Eingängen.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseReport</name>

@@ -537,6 +537,10 @@
         <source>Start with row %1 of the table.</source>
         <translation>Empiece por la fila %1 de la tabla de verdad.</translation>
     </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Observe %1 con estas entradas.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseReport</name>

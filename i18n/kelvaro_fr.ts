@@ -537,6 +537,10 @@
         <source>Start with row %1 of the table.</source>
         <translation>Commencez par la ligne %1 de la table de vérité.</translation>
     </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Observez %1 avec ces entrées.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseReport</name>

@@ -537,6 +537,10 @@
         <source>Start with row %1 of the table.</source>
         <translation>Comece pela linha %1 da tabela-verdade.</translation>
     </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Observe %1 com estas entradas.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseReport</name>

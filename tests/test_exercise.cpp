@@ -483,6 +483,13 @@ private slots:
             QVERIFY(!w->signalView()->levelOf(QStringLiteral("Y2")).has_value());
             QVERIFY(!w->signalView()->levelsAction()->isEnabled());
             QCOMPARE(labels(w.get()), table);
+            // The hint: where the fault shows, nearest the present inputs.
+            choose(w.get(), "mExerciseHint");
+            QCOMPARE(w->statusLine().text(), QStringLiteral("Watch Y₂ with these inputs."));
+            e->setFaultNumber(5); // E stuck at 0: it shows once E is closed
+            choose(w.get(), "mExerciseHint");
+            QCOMPARE(w->statusLine().text(), QStringLiteral("Try EA₁A₀ = 100 and watch Y₀."));
+            e->setFaultNumber(12);
 
             // A click within 3 px of a wire of a sound line asks its level.
             auto levelItem = [&](const QString &text) -> QAction * {
