@@ -196,7 +196,7 @@ QString saveReport(const QString &path, ReportFormat format, const QString &stud
         return file.errorString();
     const QByteArray bytes = reportCsv(student, date, rows).toUtf8();
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+        QString reason = file.errorString();
         file.cancelWriting();
         return reason;
     }
