@@ -176,6 +176,7 @@ private slots:
             checkByKeys(w.get());
             QCOMPARE(w->statusLine().text(), QStringLiteral("Nothing to check yet: give an answer, then Check."));
             QVERIFY(!offered(w.get(), "mExerciseShowAnswers"));
+            QVERIFY(offered(w.get(), "mExerciseSaveReport"));
 
             QVERIFY(offered(w.get(), "mExerciseHint"));
             choose(w.get(), "mExerciseHint");
