@@ -94,7 +94,7 @@ const CircuitTable &circuitTable()
          windowEntry<TfDec24, &fDec24>(3, "fDec24"),
          {{"decoder_2to4", {"imSwitchE", "imSwitch1"}},
           {"decoder_2to4-trace", {"mViewSignalLevels", "mViewTrace", "imSwitchE", "imSwitch1"}},
-          // Predicted and checked: Y₁ and Y₀ right, Y₃ wrong, Y₂ left at "?".
+          // Predicted and checked: Y₁ and Y₀ right, Y₃ wrong, Y₂ left at "?" and still covered.
           {"decoder_2to4-predict",
            {"imSwitchE", "imSwitch0", "mExercisePredict", "shLedY1", "shLedY0", "shLedY0", "shLedY3",
             "mExerciseCheck"}}}},

@@ -41,8 +41,11 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     initGateArtwork();
     view()->setReader(&m_readout);
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            reported([this] { btCloseClick(); }));
+    // Escape ends a running exercise first, so that its work is not lost with the window.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, reported([this] {
+                if (!m_exercise || !m_exercise->escape())
+                    btCloseClick();
+            }));
     const SimulationSource simulation = [this]() -> Simulation & { return this->simulation(); };
     m_signals = new SignalView(this, simulation);
     m_readout.setSimulation(simulation);

@@ -462,12 +462,175 @@
         <translation>Richtig: %1 lag fest auf %2 (Fehler %3).</translation>
     </message>
     <message>
-        <source>Not %1: that line is sound.</source>
-        <translation>Nicht %1: diese Leitung ist in Ordnung.</translation>
-    </message>
-    <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>Der Fehler: %1 lag fest auf %2 (Fehler %3).</translation>
+    </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>Es gibt keinen Fehler %1: die Fehler dieses Fensters sind von 1 bis %2 nummeriert.</translation>
+    </message>
+    <message>
+        <source>Show the answers</source>
+        <translation>Lösungen zeigen</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Ein Hinweis</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Bericht speichern …</translation>
+    </message>
+    <message>
+        <source>End the exercise</source>
+        <translation>Übung beenden</translation>
+    </message>
+    <message>
+        <source>End the exercise? The answers not yet checked will be lost.</source>
+        <translation>Die Übung beenden? Die noch nicht geprüften Antworten gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Nothing to check yet: give an answer, then Check.</source>
+        <translation>Noch nichts zu prüfen: eine Antwort geben, dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; %3 still open.</source>
+        <translation>%1 von %2 richtig; %3 noch offen.</translation>
+    </message>
+    <message>
+        <source>The answers are shown. %1</source>
+        <translation>Die Lösungen werden gezeigt. %1</translation>
+    </message>
+    <message>
+        <source>%1 stuck at %2</source>
+        <translation>%1 hängt fest auf %2</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Nicht %1.</translation>
+    </message>
+    <message>
+        <source>%1 would have looked the same.</source>
+        <translation>%1 hätte gleich ausgesehen.</translation>
+    </message>
+    <message>
+        <source>Try %1 and watch %2.</source>
+        <translation>Versuchen Sie %1 und beobachten Sie %2.</translation>
+    </message>
+    <message>
+        <source>New inputs</source>
+        <translation>Neue Eingänge</translation>
+    </message>
+    <message>
+        <source>A new round: the predictions %1 were dropped.</source>
+        <translation>Eine neue Runde: die Vorhersagen %1 wurden verworfen.</translation>
+    </message>
+    <message>
+        <source>New inputs: %1. Predict the outputs, then Check.</source>
+        <translation>Neue Eingänge: %1. Die Ausgänge vorhersagen, dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>Start with %1: it depends on %2 only.</source>
+        <translation>Beginnen Sie mit %1: es hängt nur von %2 ab.</translation>
+    </message>
+    <message>
+        <source>Start with row %1 of the table.</source>
+        <translation>Beginnen Sie mit Zeile %1 der Wertetabelle.</translation>
+    </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Beobachten Sie %1 bei diesen Eingängen.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>Die Wertetabelle</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Richtig beim ersten Prüfen</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Übungsbericht</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Übungsbericht: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Schüler: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>In dieser Sitzung wurde keine Übung geprüft.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>Insgesamt %1 von %2 richtig beim ersten Prüfen.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV für ein Notenbuch (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Übungsbericht %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Der Bericht konnte nicht als „%1“ gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -462,12 +462,175 @@
         <translation>Correcto: %1 estaba atascada en %2 (avería %3).</translation>
     </message>
     <message>
-        <source>Not %1: that line is sound.</source>
-        <translation>No es %1: esa línea está bien.</translation>
-    </message>
-    <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>La avería: %1 estaba atascada en %2 (avería %3).</translation>
+    </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>No hay avería %1: las averías de esta ventana van numeradas del 1 al %2.</translation>
+    </message>
+    <message>
+        <source>Show the answers</source>
+        <translation>Mostrar las respuestas</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Una pista</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Guardar el informe…</translation>
+    </message>
+    <message>
+        <source>End the exercise</source>
+        <translation>Terminar el ejercicio</translation>
+    </message>
+    <message>
+        <source>End the exercise? The answers not yet checked will be lost.</source>
+        <translation>¿Terminar el ejercicio? Las respuestas aún no comprobadas se perderán.</translation>
+    </message>
+    <message>
+        <source>Nothing to check yet: give an answer, then Check.</source>
+        <translation>Aún no hay nada que comprobar: dé una respuesta y después Comprobar.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; %3 still open.</source>
+        <translation>%1 de %2 correctas; %3 aún abiertas.</translation>
+    </message>
+    <message>
+        <source>The answers are shown. %1</source>
+        <translation>Se muestran las respuestas. %1</translation>
+    </message>
+    <message>
+        <source>%1 stuck at %2</source>
+        <translation>%1 bloqueada en %2</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>No es %1.</translation>
+    </message>
+    <message>
+        <source>%1 would have looked the same.</source>
+        <translation>%1 se habría visto igual.</translation>
+    </message>
+    <message>
+        <source>Try %1 and watch %2.</source>
+        <translation>Pruebe %1 y observe %2.</translation>
+    </message>
+    <message>
+        <source>New inputs</source>
+        <translation>Nuevas entradas</translation>
+    </message>
+    <message>
+        <source>A new round: the predictions %1 were dropped.</source>
+        <translation>Una nueva ronda: se descartaron las predicciones %1.</translation>
+    </message>
+    <message>
+        <source>New inputs: %1. Predict the outputs, then Check.</source>
+        <translation>Nuevas entradas: %1. Prediga las salidas y después Comprobar.</translation>
+    </message>
+    <message>
+        <source>Start with %1: it depends on %2 only.</source>
+        <translation>Empiece por %1: solo depende de %2.</translation>
+    </message>
+    <message>
+        <source>Start with row %1 of the table.</source>
+        <translation>Empiece por la fila %1 de la tabla de verdad.</translation>
+    </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Observe %1 con estas entradas.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>La tabla de verdad</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Fallo %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Correctas en la primera comprobación</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Informe de ejercicios</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Informe de ejercicios: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Alumno: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>En esta sesión no se ha comprobado ningún ejercicio.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>En total %1 de %2 correctas en la primera comprobación.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV para un cuaderno de notas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Guardar el informe</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Su nombre:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Informe de ejercicios %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>No se ha podido guardar el informe como «%1».</translation>
     </message>
 </context>
 <context>

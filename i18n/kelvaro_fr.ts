@@ -462,12 +462,175 @@
         <translation>Juste&#xa0;: %1 était collée à %2 (panne %3).</translation>
     </message>
     <message>
-        <source>Not %1: that line is sound.</source>
-        <translation>Pas %1&#xa0;: cette ligne est saine.</translation>
-    </message>
-    <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>La panne&#xa0;: %1 était collée à %2 (panne %3).</translation>
+    </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>Il n’y a pas de panne %1&#xa0;: les pannes de cette fenêtre sont numérotées de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Show the answers</source>
+        <translation>Montrer les réponses</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Un indice</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Enregistrer le rapport…</translation>
+    </message>
+    <message>
+        <source>End the exercise</source>
+        <translation>Terminer l’exercice</translation>
+    </message>
+    <message>
+        <source>End the exercise? The answers not yet checked will be lost.</source>
+        <translation>Terminer l’exercice&#xa0;? Les réponses pas encore vérifiées seront perdues.</translation>
+    </message>
+    <message>
+        <source>Nothing to check yet: give an answer, then Check.</source>
+        <translation>Rien à vérifier encore&#xa0;: donnez une réponse, puis Vérifier.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; %3 still open.</source>
+        <translation>%1 sur %2 justes&#xa0;; %3 encore ouvertes.</translation>
+    </message>
+    <message>
+        <source>The answers are shown. %1</source>
+        <translation>Les réponses sont montrées. %1</translation>
+    </message>
+    <message>
+        <source>%1 stuck at %2</source>
+        <translation>%1 bloquée à %2</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Pas %1.</translation>
+    </message>
+    <message>
+        <source>%1 would have looked the same.</source>
+        <translation>%1 aurait eu le même aspect.</translation>
+    </message>
+    <message>
+        <source>Try %1 and watch %2.</source>
+        <translation>Essayez %1 et observez %2.</translation>
+    </message>
+    <message>
+        <source>New inputs</source>
+        <translation>Nouvelles entrées</translation>
+    </message>
+    <message>
+        <source>A new round: the predictions %1 were dropped.</source>
+        <translation>Un nouveau tour&#xa0;: les prédictions %1 ont été abandonnées.</translation>
+    </message>
+    <message>
+        <source>New inputs: %1. Predict the outputs, then Check.</source>
+        <translation>Nouvelles entrées&#xa0;: %1. Prédisez les sorties, puis Vérifier.</translation>
+    </message>
+    <message>
+        <source>Start with %1: it depends on %2 only.</source>
+        <translation>Commencez par %1&#xa0;: elle ne dépend que de %2.</translation>
+    </message>
+    <message>
+        <source>Start with row %1 of the table.</source>
+        <translation>Commencez par la ligne %1 de la table de vérité.</translation>
+    </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Observez %1 avec ces entrées.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>La table de vérité</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Panne %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Justes à la première vérification</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Rapport d’exercices</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Rapport d’exercices&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Élève&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>Aucun exercice n’a été vérifié dans cette séance.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>En tout %1 sur %2 justes à la première vérification.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV pour un carnet de notes (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Votre nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Rapport d’exercices %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Le rapport n’a pas pu être enregistré sous «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -462,12 +462,175 @@
         <translation>Certo: %1 estava presa em %2 (defeito %3).</translation>
     </message>
     <message>
-        <source>Not %1: that line is sound.</source>
-        <translation>Não é %1: essa linha está boa.</translation>
-    </message>
-    <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>O defeito: %1 estava presa em %2 (defeito %3).</translation>
+    </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>Não há defeito %1: os defeitos desta janela são numerados de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Show the answers</source>
+        <translation>Mostrar as respostas</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Uma dica</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Salvar relatório…</translation>
+    </message>
+    <message>
+        <source>End the exercise</source>
+        <translation>Encerrar o exercício</translation>
+    </message>
+    <message>
+        <source>End the exercise? The answers not yet checked will be lost.</source>
+        <translation>Encerrar o exercício? As respostas ainda não verificadas serão perdidas.</translation>
+    </message>
+    <message>
+        <source>Nothing to check yet: give an answer, then Check.</source>
+        <translation>Ainda não há nada a verificar: dê uma resposta e então Verificar.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; %3 still open.</source>
+        <translation>%1 de %2 certas; %3 ainda em aberto.</translation>
+    </message>
+    <message>
+        <source>The answers are shown. %1</source>
+        <translation>As respostas estão à mostra. %1</translation>
+    </message>
+    <message>
+        <source>%1 stuck at %2</source>
+        <translation>%1 travada em %2</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Não é %1.</translation>
+    </message>
+    <message>
+        <source>%1 would have looked the same.</source>
+        <translation>%1 teria parecido igual.</translation>
+    </message>
+    <message>
+        <source>Try %1 and watch %2.</source>
+        <translation>Experimente %1 e observe %2.</translation>
+    </message>
+    <message>
+        <source>New inputs</source>
+        <translation>Novas entradas</translation>
+    </message>
+    <message>
+        <source>A new round: the predictions %1 were dropped.</source>
+        <translation>Uma nova rodada: as previsões %1 foram descartadas.</translation>
+    </message>
+    <message>
+        <source>New inputs: %1. Predict the outputs, then Check.</source>
+        <translation>Novas entradas: %1. Preveja as saídas e então Verificar.</translation>
+    </message>
+    <message>
+        <source>Start with %1: it depends on %2 only.</source>
+        <translation>Comece por %1: depende apenas de %2.</translation>
+    </message>
+    <message>
+        <source>Start with row %1 of the table.</source>
+        <translation>Comece pela linha %1 da tabela-verdade.</translation>
+    </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Observe %1 com estas entradas.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>A tabela-verdade</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Defeito %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Questão</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Corretas na primeira verificação</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Relatório de exercícios</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Relatório de exercícios: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Aluno: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>Nenhum exercício foi verificado nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>Ao todo %1 de %2 corretas na primeira verificação.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV para um diário de notas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Salvar relatório</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Seu nome:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Relatório de exercícios %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Não foi possível salvar o relatório como “%1”.</translation>
     </message>
 </context>
 <context>
