@@ -219,6 +219,10 @@ private slots:
                 for (Part *c : cells)
                     if (c->objectName() == walked.value(4))
                         cell = c->objectName();
+                // Escape ends the exercise first (nothing was entered, so nothing is asked), then
+                // closes the window.
+                QVERIFY(type("Escape"));
+                QTRY_COMPARE(w->exercise()->running(), Exercise::None);
                 QVERIFY(type("Escape"));
                 QTRY_VERIFY(!w->isVisible());
             }));
