@@ -38,6 +38,8 @@ public:
 
     // Says what each gate computes, for tooltips and screen readers.
     void describeGates(const GateTable &gates);
+    // What each gate computes, as given.
+    const GateTable &gates() const { return m_gates; }
 
     // The signal levels and the present row, shown on request.
     SignalView *signalView() const { return m_signals; }
