@@ -3,6 +3,7 @@
 #include "common/exercise.h"
 #include "common/export.h"
 #include "common/logic.h"
+#include "common/propagationview.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
 #include "platform/picture.h"
@@ -47,6 +48,8 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_status = new StatusLine(this);
     m_trace = new TraceView(this, m_signals, m_status, netlistSource());
     m_readout.setNote([this](const Part *part) { return m_trace->note(part); });
+    // Its items follow the trace's.
+    m_propagation = new PropagationView(this, m_signals, netlistSource(), &m_gates);
     // The exercises go with the view's items, after the trace's.
     connect(m_signals, &SignalView::menuMade, this, [this](QMenu *menu) { menu->addMenu(makeExercise()->menu()); });
     m_export = new ExportItems(
@@ -74,6 +77,9 @@ Exercise *CircuitWindow::makeExercise()
         // The trace would give the answers away.
         connect(m_exercise, &Exercise::started, m_trace, [this] { m_trace->setAllowed(false); });
         connect(m_exercise, &Exercise::ended, m_trace, [this] { m_trace->setAllowed(true); });
+        // So would the levels of a stepped propagation.
+        connect(m_exercise, &Exercise::started, m_propagation, [this] { m_propagation->setAllowed(false); });
+        connect(m_exercise, &Exercise::ended, m_propagation, [this] { m_propagation->setAllowed(true); });
     }
     return m_exercise;
 }

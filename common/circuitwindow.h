@@ -17,6 +17,7 @@
 #include <utility>
 
 class Exercise;
+class PropagationView;
 class ExportItems;
 class QAction;
 class QPushButton;
@@ -47,6 +48,8 @@ public:
     Readout &readout() { return m_readout; }
     // The trace of an output to its inputs, shown on request.
     TraceView *traceView() const { return m_trace; }
+    // The propagation stepped gate by gate, on request.
+    PropagationView *propagationView() const { return m_propagation; }
 
     // The exercises, made when the drawing's context menu is first made; nullptr before.
     Exercise *exercise() const { return m_exercise; }
@@ -99,6 +102,7 @@ private:
     SignalView *m_signals;
     StatusLine *m_status;
     TraceView *m_trace;
+    PropagationView *m_propagation;
     ExportItems *m_export;
     mutable std::unique_ptr<netlist::Netlist> m_netlist;
     GateTable m_gates;

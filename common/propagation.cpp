@@ -208,13 +208,27 @@ std::vector<int> Run::changing() const
 
 Run propagate(const Circuit &c, const netlist::InputLevels &before, int input, const Delays &delays)
 {
+    netlist::InputLevels after = before;
+    after.resize(c.inputNets.size());
+    if (input >= 0 && size_t(input) < after.size())
+        after[size_t(input)] = !after[size_t(input)];
+    return propagate(c, before, after, delays);
+}
+
+Run propagate(const Circuit &c, const netlist::InputLevels &before, const netlist::InputLevels &after,
+              const Delays &delays)
+{
     Run run;
     run.before = before;
     run.before.resize(c.inputNets.size());
-    run.input = input;
     run.start = settle(c, run.before);
-    if (c.loop || input < 0 || size_t(input) >= c.inputNets.size())
+    std::vector<size_t> toggled;
+    for (size_t i = 0; i < c.inputNets.size(); ++i)
+        if ((i < after.size() && after[i]) != run.before[i])
+            toggled.push_back(i);
+    if (c.loop || toggled.empty())
         return run;
+    run.input = int(toggled.front());
 
     // What each gate computed, by the time it reaches the gate's output: the gate, its level
     // and the change at its inputs that made it look again.
@@ -230,7 +244,9 @@ Run propagate(const Circuit &c, const netlist::InputLevels &before, int input, c
         run.events.push_back({net, time, level, cause});
         changed.push_back(int(run.events.size()) - 1);
     };
-    change(c.inputNets[size_t(input)], 0, !run.before[size_t(input)], -1);
+    for (size_t i : toggled)
+        if (levels[size_t(c.inputNets[i])] == run.before[i])
+            change(c.inputNets[i], 0, !run.before[i], -1);
     for (int t = 0;;) {
         // The gates that see a change now look again; what they compute arrives one delay later.
         std::map<int, int> look; // gate -> the first change at its inputs
@@ -492,8 +508,10 @@ QByteArray toVcd(const Circuit &c, const Run &run, const QString &module)
     }
     QByteArray out;
     out += "$version Kelvaro $end\n";
-    out += "$comment One time unit is one gate delay; t = 0 is the toggle of "
-           + vcdName(c.inputLines[size_t(run.input)]) + ". $end\n";
+    out += "$comment One time unit is one gate delay; t = 0 is the toggle";
+    if (run.input >= 0)
+        out += " of " + vcdName(c.inputLines[size_t(run.input)]);
+    out += ". $end\n";
     out += "$timescale 1 ns $end\n";
     out += "$scope module " + vcdName(module) + " $end\n";
     for (size_t k = 0; k < nets.size(); ++k)

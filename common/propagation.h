@@ -107,6 +107,10 @@ struct Run
 
 // The run of one toggle of `input` from the settled state of `before`, with its glitches.
 Run propagate(const Circuit &circuit, const netlist::InputLevels &before, int input, const Delays &delays);
+// The same where several inputs change at once (a click that sets more than one line): every
+// input that differs changes at t = 0; `input` is the first of them.
+Run propagate(const Circuit &circuit, const netlist::InputLevels &before, const netlist::InputLevels &after,
+              const Delays &delays);
 
 // The glitches of a run, found from its events.
 std::vector<Glitch> findGlitches(const Circuit &circuit, const Run &run);

@@ -74,6 +74,10 @@ public:
     void setStuck(netlist::Stuck stuck);
     void setOutputsHidden(bool hidden);
 
+    // While a propagation is stepped: the wires show these levels (one per static net) in place
+    // of the settled ones, whether or not levels are shown; empty: as before.
+    void showInstant(std::vector<signed char> levels);
+
     // Turns either on or off; the netlist is read at the first turning on. The window does this
     // itself, from the shared state, while it is shown.
     void show(bool levels, bool row);
@@ -123,6 +127,7 @@ private:
     netlist::Source m_source;
     const netlist::Netlist *m_net = nullptr; // once built
     netlist::Levels m_now;
+    std::vector<signed char> m_instant;
     netlist::InputLevels m_inputs;
     std::vector<QString> m_names;
     struct Painted
