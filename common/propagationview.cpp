@@ -63,8 +63,8 @@ propagation::Delays &PropagationView::delays()
     return shared;
 }
 
-PropagationView::PropagationView(Form *window, SignalView *signalView, netlist::Source netlist, const GateTable *gates)
-    : QObject(window), m_window(window), m_signals(signalView), m_source(std::move(netlist)), m_gates(gates)
+PropagationView::PropagationView(Form *window, SignalView *signalView, SimulationSource simulation)
+    : QObject(window), m_window(window), m_signals(signalView), m_source(std::move(simulation))
 {
     auto make = [&](std::unique_ptr<QAction> &action, const char *name, QKeySequence key,
                     void (PropagationView::*handler)()) {
@@ -90,8 +90,6 @@ PropagationView::PropagationView(Form *window, SignalView *signalView, netlist::
     connect(m_end.get(), &QAction::triggered, this, reported([this] { goTo(m_run ? m_run->settled : 0); }));
     nameActions();
     enableSteps();
-    connect(signalView, &SignalView::menuMade, this,
-            [this](QMenu *menu) { runReported([this, menu] { addToMenu(menu); }); });
     window->installEventFilter(this);
     window->view()->installEventFilter(this);
     window->view()->viewport()->installEventFilter(this);
@@ -115,10 +113,11 @@ void PropagationView::nameActions()
         m_diagram->relabel();
 }
 
-void PropagationView::addToMenu(QMenu *menu)
+std::vector<ToolItem> PropagationView::menuItems(QMenu *)
 {
-    for (QAction *a : {m_mode.get(), m_step.get(), m_back.get(), m_end.get(), m_delays.get(), m_hazards.get()})
-        menu->addAction(a);
+    // After the trace's (40, 50), before the exercises' (60), in the same section.
+    return {{52, m_mode.get()}, {53, m_step.get()},   {54, m_back.get()},
+            {55, m_end.get()},  {56, m_delays.get()}, {57, m_hazards.get()}};
 }
 
 void PropagationView::enableSteps()
@@ -135,24 +134,27 @@ void PropagationView::build()
     if (m_built)
         return;
     m_built = true;
-    const netlist::Netlist &n = m_source();
+    m_sim = &m_source();
+    const netlist::Netlist &n = m_sim->netlist();
     m_netlist = &n;
-    m_circuit = std::make_unique<propagation::Circuit>(propagation::compile(n, netlist::netNames(n, *m_gates)));
+    m_circuit = std::make_unique<propagation::Circuit>(propagation::compile(n, m_sim->netNames()));
     m_marks = new PropagationMarks;
     m_marks->setObjectName(QStringLiteral("propagationMarks"));
     m_marks->setGeometry(m_window->view()->scene()->sceneRect().toAlignedRect());
     m_marks->setZValue(kMarksZ);
     m_marks->setVisible(false);
     m_window->view()->scene()->addItem(m_marks);
-    // A toggle shows in the LED of its line, by whatever it was made.
+    // Each change of the inputs, told once the handler that made it has run.
+    connect(m_sim, &Simulation::changed, this, reported([this] { check(); }));
+    // A handler changing a line the user did not click (a screen reader's action) finds the
+    // drawing as it settled; the simulation, told first, has started the run already where
+    // no handler runs.
     for (const netlist::Input &in : n.inputs)
         if (in.led >= 0)
-            connect(n.drawing.leds[size_t(in.led)].shape, &Part::looksChanged, this, reported([this] {
-                        if (!m_on)
-                            return;
-                        unpaint();
-                        scheduleCheck();
-                    }));
+            connect(n.drawing.leds[size_t(in.led)].shape, &Part::looksChanged, this, [this] {
+                if (m_on && m_sim->inBatch())
+                    unpaint();
+            });
 }
 
 void PropagationView::setAllowed(bool allowed)
@@ -180,7 +182,7 @@ void PropagationView::setOn(bool on)
     if (on) {
         build();
         m_on = true;
-        m_settled = netlist::shownInputs(*m_netlist);
+        m_settled = m_sim->inputs();
         m_run.reset();
         if (!m_diagram) {
             m_diagram = new TimingDiagram(m_window, {m_back.get(), m_step.get(), m_end.get()}, m_save.get());
@@ -226,7 +228,7 @@ void PropagationView::check()
 {
     if (!m_on || !m_netlist)
         return;
-    const netlist::InputLevels inputs = netlist::shownInputs(*m_netlist);
+    const netlist::InputLevels inputs = m_sim->inputs();
     if (m_settled.empty() || inputs == m_settled) {
         m_settled = inputs;
         if (m_run)
@@ -393,13 +395,15 @@ void PropagationView::start(const propagation::Hazard &hazard)
     before[size_t(hazard.input)] = hazard.from;
     unpaint();
     m_run.reset();
-    const netlist::InputLevels shown = netlist::shownInputs(n);
+    // Set as without the mode: the run starts with the last toggle.
+    m_on = false;
+    const netlist::InputLevels shown = m_sim->inputs();
     for (size_t i = 0; i < n.inputs.size(); ++i)
         if (shown[i] != before[i])
             part(i)->activate();
-    m_settled = netlist::shownInputs(n);
+    m_on = true;
+    m_settled = m_sim->inputs();
     part(size_t(hazard.input))->activate();
-    check();
 }
 
 void PropagationView::showHazards()

@@ -9,6 +9,8 @@
 #include "common/layer.h"
 #include "common/netlist.h"
 #include "common/propagation.h"
+#include "common/simulation.h"
+#include "common/tool.h"
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -22,14 +24,21 @@ class TimingDiagram;
 class PropagationMarks;
 class Part;
 
-class PropagationView : public QObject
+class PropagationView : public QObject, public Tool
 {
     Q_OBJECT
 public:
-    // The items go into the drawing's context menu when it is made, after those before them;
-    // the gates' table names the lines.
-    PropagationView(Form *window, SignalView *signalView, netlist::Source netlist, const GateTable *gates);
+    // The wires are painted through the signal view; the simulation tells each change of the inputs.
+    PropagationView(Form *window, SignalView *signalView, SimulationSource simulation);
     ~PropagationView() override;
+
+    // Tool: its items after the trace's; their texts in the present language; off while an
+    // exercise runs.
+    ToolKind toolKind() const override { return ToolKind::Propagation; }
+    std::vector<ToolItem> menuItems(QMenu *menu) override;
+    void retranslate() override { nameActions(); }
+    bool runs() const override { return m_on; }
+    void setAllowed(bool allowed) override;
 
     // "Step the propagation", Ctrl+G.
     QAction *modeAction() const { return m_mode.get(); }
@@ -39,14 +48,11 @@ public:
     QAction *delaysAction() const { return m_delays.get(); }
     QAction *hazardsAction() const { return m_hazards.get(); }
     QAction *saveAction() const { return m_save.get(); }
-    void addToMenu(QMenu *menu);
 
     // The delay of each gate kind, for every window, for the run.
     static propagation::Delays &delays();
 
     bool on() const { return m_on; }
-    // While not allowed (an exercise runs), the mode is off and its items disabled.
-    void setAllowed(bool allowed);
     void setOn(bool on);
     // The present run (nullptr before the first toggle) and the step shown.
     const propagation::Run *run() const { return m_run.get(); }
@@ -86,8 +92,8 @@ private:
 
     Form *m_window;
     SignalView *m_signals;
-    netlist::Source m_source;
-    const GateTable *m_gates;
+    SimulationSource m_source;
+    Simulation *m_sim = nullptr; // once built
     std::unique_ptr<QAction> m_mode, m_step, m_back, m_end, m_delays, m_hazards, m_save;
     bool m_allowed = true, m_on = false, m_built = false, m_checkPending = false, m_painted = false;
     const netlist::Netlist *m_netlist = nullptr;

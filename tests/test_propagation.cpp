@@ -73,7 +73,7 @@ struct Fixture
     explicit Fixture(Window w) : window(makeWindow(w))
     {
         netlist = &window->netlist();
-        circuit = compile(*netlist, netlist::netNames(*netlist, window->gates()));
+        circuit = compile(*netlist, window->simulation().netNames());
     }
     int input(const char *line) const
     {
