@@ -421,7 +421,13 @@ void PropagationView::showHazards()
     heading->setWordWrap(true);
     layout->addWidget(heading);
     if (list.empty()) {
-        heading->setText(tr("%1: no toggle makes a glitch.").arg(circuitName()));
+        // Where every output is one gate of the inputs alone, no two paths can meet: say why.
+        bool oneGate = true;
+        for (const propagation::Circuit::Output &o : m_circuit->outputs)
+            for (int in : m_circuit->gates[size_t(m_circuit->driver[size_t(o.net)])].inputs)
+                oneGate = oneGate && m_circuit->driver[size_t(in)] < 0;
+        heading->setText(oneGate ? tr("%1: no toggle makes a glitch; each output is one gate of the inputs.").arg(circuitName())
+                                 : tr("%1: no toggle makes a glitch.").arg(circuitName()));
     } else {
         heading->setText(tr("With NOT %1, AND %2, OR %3: each toggle that makes a glitch. Choose one to step it.")
                              .arg(d.notGate)

@@ -7,6 +7,7 @@
 #include "common/signalview.h"
 #include "common/timingdiagram.h"
 #include "platform/colors.h"
+#include "platform/language.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "support/showing.h"
@@ -216,7 +217,7 @@ private slots:
             QVERIFY(dialog);
             QVERIFY(!dialog->findChild<QListWidget *>());
             QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("hazardsHeading"))->text(),
-                     QStringLiteral("8-to-3 Encoder: no toggle makes a glitch."));
+                     QStringLiteral("8-to-3 Encoder: no toggle makes a glitch; each output is one gate of the inputs."));
             dialog->close();
         });
     }
@@ -276,6 +277,30 @@ private slots:
             QVERIFY(image.pixelColor(image.width() - 20, 8 + 26 + 4 * 30 + 6) == toQColor(kHighColor));
             QVERIFY(
                 p->diagram()->exportItems()->saveTo(dir.filePath(QStringLiteral("timing.svg")), PictureFormat::Svg));
+        });
+    }
+
+    // The items, the diagram and the glitch's words follow a switch of language, and back.
+    void language()
+    {
+        auto w = makeWindow(Window::Mult41);
+        whileShown(w.get(), [&] {
+            setMultiplexer(w.get());
+            PropagationView *p = w->propagationView();
+            p->setOn(true);
+            play(w.get(), QStringLiteral("0"), 1);
+            QCoreApplication::processEvents();
+            setLanguage(QStringLiteral("de"));
+            QCoreApplication::processEvents();
+            QCOMPARE(p->modeAction()->text(), QStringLiteral("Ausbreitung schrittweise zeigen"));
+            QCOMPARE(p->stepAction()->text(), QStringLiteral("N\u00E4chster Schritt"));
+            QVERIFY(p->diagram()->windowTitle().startsWith(QStringLiteral("Zeitdiagramm: ")));
+            QVERIFY2(p->diagram()->notes().contains(QStringLiteral("Y: statischer 1-Hazard, 0 von t = 2 bis t = 3")),
+                     qPrintable(p->diagram()->notes()));
+            QCOMPARE(p->stepText(2), QStringLiteral("t = 2: Y\u2080 steigt auf 1, Y f\u00E4llt auf 0, statischer 1-Hazard"));
+            setLanguage(QStringLiteral("en"));
+            QCoreApplication::processEvents();
+            QCOMPARE(p->modeAction()->text(), QStringLiteral("Step the propagation"));
         });
     }
 };
