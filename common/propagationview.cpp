@@ -30,30 +30,56 @@ namespace {
 
 // Above everything the drawing has, the trace's frames included.
 constexpr qreal kMarksZ = 4;
+constexpr int kFramePen = 3;
 QRectF grown(const QRectF &r, qreal by) { return r.adjusted(-by, -by, by, by); }
 
 } // namespace
 
-// What the drawing shows of a step beyond the levels: a frame around each gate whose output
-// changes now, and the two paths of a glitch outlined, the earlier solid, the later dashed.
+// The two paths of a glitch outlined, the earlier solid, the later dashed; the part covers
+// just what it outlines, so that showing it repaints no more.
 class PropagationMarks : public Part
 {
 public:
     PropagationMarks() { setAcceptedMouseButtons(Qt::NoButton); }
-    std::vector<QRectF> changing, early, late;
+    void outline(const std::vector<QRectF> &early, const std::vector<QRectF> &late)
+    {
+        QRectF all;
+        for (const auto *rects : {&early, &late})
+            for (const QRectF &r : *rects)
+                all = all.united(grown(r, 2));
+        setGeometry(all.toAlignedRect());
+        m_early = early;
+        m_late = late;
+        update();
+    }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
+        painter->translate(-pos());
         painter->setBrush(Qt::NoBrush);
         const QColor path = toQColor(kTraceMarkColor);
         painter->setPen(QPen(path, 1.5, Qt::SolidLine));
-        for (const QRectF &r : early)
+        for (const QRectF &r : m_early)
             painter->drawRect(r);
         painter->setPen(QPen(path, 1.5, Qt::DashLine));
-        for (const QRectF &r : late)
+        for (const QRectF &r : m_late)
             painter->drawRect(r);
-        painter->setPen(QPen(toQColor(kHighColor), 3));
-        for (const QRectF &r : changing)
-            painter->drawRect(r);
+    }
+
+private:
+    std::vector<QRectF> m_early, m_late;
+};
+
+// The frame of a gate whose output changes at the present step.
+class GateFrame : public Part
+{
+public:
+    GateFrame() { setAcceptedMouseButtons(Qt::NoButton); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->setPen(QPen(toQColor(kHighColor), kFramePen));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(
+            QRectF(boundingRect()).adjusted(kFramePen / 2.0, kFramePen / 2.0, -kFramePen / 2.0, -kFramePen / 2.0));
     }
 };
 
@@ -139,11 +165,19 @@ void PropagationView::build()
     m_netlist = &n;
     m_circuit = std::make_unique<propagation::Circuit>(propagation::compile(n, m_sim->netNames()));
     m_marks = new PropagationMarks;
-    m_marks->setObjectName(QStringLiteral("propagationMarks"));
-    m_marks->setGeometry(m_window->view()->scene()->sceneRect().toAlignedRect());
+    m_marks->setObjectName(QStringLiteral("propagationPaths"));
     m_marks->setZValue(kMarksZ);
     m_marks->setVisible(false);
     m_window->view()->scene()->addItem(m_marks);
+    for (size_t g = 0; g < m_circuit->gates.size(); ++g) {
+        auto *frame = new GateFrame;
+        frame->setObjectName(QStringLiteral("propagationFrame") + m_circuit->names[size_t(m_circuit->gates[g].output)]);
+        frame->setGeometry(grown(gateRect(int(g)), kFramePen).toAlignedRect());
+        frame->setZValue(kMarksZ);
+        frame->setVisible(false);
+        m_window->view()->scene()->addItem(frame);
+        m_frames.push_back(frame);
+    }
     // Each change of the inputs, told once the handler that made it has run.
     connect(m_sim, &Simulation::changed, this, reported([this] { check(); }));
     // A handler changing a line the user did not click (a screen reader's action) finds the
@@ -243,6 +277,7 @@ void PropagationView::check()
     for (const propagation::Circuit::Output &o : m_circuit->outputs)
         m_ledEnd.push_back(m_netlist->drawing.leds[size_t(o.led)].shape->brushStyle());
     m_at = 0;
+    outlinePaths();
     if (m_diagram)
         m_diagram->setRun(m_circuit.get(), m_run.get(), circuitName());
     paint();
@@ -283,12 +318,23 @@ void PropagationView::paint()
                            : levels[size_t(net)]                   ? Qt::SolidPattern
                                                                    : Qt::DiagCrossPattern);
     }
-    // The gates whose output changes now, and the paths of each glitch.
+    // The gates whose output changes now; the paths of each glitch, outlined once a run.
+    const std::vector<int> changing = markedGates(true);
+    for (size_t g = 0; g < m_frames.size(); ++g)
+        m_frames[g]->setVisible(std::find(changing.begin(), changing.end(), int(g)) != changing.end());
+    m_marks->setVisible(!m_run->glitches.empty());
+    m_painted = true;
+}
+
+QRectF PropagationView::gateRect(int gate) const
+{
     const netlist::Drawing &d = m_netlist->drawing;
-    auto gateRect = [&](int gate) {
-        return grown(d.gates[size_t(m_netlist->gates[size_t(m_circuit->gates[size_t(gate)].netlistGate)].drawing)].rect,
-                     3);
-    };
+    return d.gates[size_t(m_netlist->gates[size_t(m_circuit->gates[size_t(gate)].netlistGate)].drawing)].rect;
+}
+
+void PropagationView::outlinePaths()
+{
+    const netlist::Drawing &d = m_netlist->drawing;
     auto pathRects = [&](const std::vector<int> &nets, qreal by) {
         std::vector<QRectF> rects;
         for (int net : nets) {
@@ -296,24 +342,18 @@ void PropagationView::paint()
                 if (m_netlist->net[w] == net)
                     rects.push_back(grown(d.wires[w].rect, by));
             if (m_circuit->driver[size_t(net)] >= 0)
-                rects.push_back(grown(gateRect(m_circuit->driver[size_t(net)]), by));
+                rects.push_back(grown(gateRect(m_circuit->driver[size_t(net)]), by + 3));
         }
         return rects;
     };
-    m_marks->changing.clear();
-    for (int g : markedGates())
-        m_marks->changing.push_back(gateRect(g));
-    m_marks->early.clear();
-    m_marks->late.clear();
+    std::vector<QRectF> early, late;
     for (const propagation::Glitch &g : m_run->glitches) {
         for (const QRectF &r : pathRects(g.early, 2))
-            m_marks->early.push_back(r);
+            early.push_back(r);
         for (const QRectF &r : pathRects(g.late, 5))
-            m_marks->late.push_back(r);
+            late.push_back(r);
     }
-    m_marks->setVisible(true);
-    m_marks->update();
-    m_painted = true;
+    m_marks->outline(early, late);
 }
 
 void PropagationView::unpaint()
@@ -325,12 +365,14 @@ void PropagationView::unpaint()
     for (size_t o = 0; o < m_circuit->outputs.size() && o < m_ledEnd.size(); ++o)
         m_netlist->drawing.leds[size_t(m_circuit->outputs[o].led)].shape->setBrushStyle(m_ledEnd[o]);
     m_marks->setVisible(false);
+    for (GateFrame *frame : m_frames)
+        frame->setVisible(false);
 }
 
-std::vector<int> PropagationView::markedGates() const
+std::vector<int> PropagationView::markedGates(bool painting) const
 {
     std::vector<int> gates;
-    if (!m_run || !m_painted)
+    if (!m_run || (!m_painted && !painting))
         return gates;
     for (const propagation::Event &e : m_run->events)
         if (e.time == m_at && m_circuit->driver[size_t(e.net)] >= 0)
@@ -426,8 +468,9 @@ void PropagationView::showHazards()
         for (const propagation::Circuit::Output &o : m_circuit->outputs)
             for (int in : m_circuit->gates[size_t(m_circuit->driver[size_t(o.net)])].inputs)
                 oneGate = oneGate && m_circuit->driver[size_t(in)] < 0;
-        heading->setText(oneGate ? tr("%1: no toggle makes a glitch; each output is one gate of the inputs.").arg(circuitName())
-                                 : tr("%1: no toggle makes a glitch.").arg(circuitName()));
+        heading->setText(
+            oneGate ? tr("%1: no toggle makes a glitch; each output is one gate of the inputs.").arg(circuitName())
+                    : tr("%1: no toggle makes a glitch.").arg(circuitName()));
     } else {
         heading->setText(tr("With NOT %1, AND %2, OR %3: each toggle that makes a glitch. Choose one to step it.")
                              .arg(d.notGate)
@@ -487,6 +530,7 @@ void PropagationView::editDelays()
                     m_run = std::make_unique<propagation::Run>(
                         propagation::propagate(*m_circuit, m_run->before, m_settled, delays()));
                     m_at = 0;
+                    outlinePaths();
                     if (m_diagram)
                         m_diagram->setRun(m_circuit.get(), m_run.get(), circuitName());
                     paint();

@@ -22,6 +22,8 @@ class QMenu;
 class SignalView;
 class TimingDiagram;
 class PropagationMarks;
+class GateFrame;
+class QRectF;
 class Part;
 
 class PropagationView : public QObject, public Tool
@@ -61,7 +63,7 @@ public:
     void goTo(int step);
     TimingDiagram *diagram() const;
     // The gates framed now, and the parts of the outlined paths, for those who check them.
-    std::vector<int> markedGates() const;
+    std::vector<int> markedGates(bool painting = false) const;
     const Part *marks() const;
 
     // The hazard list's rows; choosing one sets its inputs and starts its propagation.
@@ -88,6 +90,8 @@ private:
     void paint();
     void unpaint();
     void enableSteps();
+    void outlinePaths();
+    QRectF gateRect(int gate) const;
     QString circuitName() const;
 
     Form *m_window;
@@ -104,4 +108,5 @@ private:
     std::vector<Qt::BrushStyle> m_ledEnd; // per output: its LED's look at the end
     QPointer<TimingDiagram> m_diagram;
     QPointer<PropagationMarks> m_marks;
+    std::vector<GateFrame *> m_frames; // per gate of the circuit, the scene's
 };

@@ -3,6 +3,7 @@
 // was on; the multiplexer's glitch stepped with real keys, the LEDs, wires, gate frames and the
 // timing diagram following each step; the hazard list, the gate delays, and the diagram taken
 // out as a picture and as a Value Change Dump.
+#include "common/exercise.h"
 #include "common/propagationview.h"
 #include "common/signalview.h"
 #include "common/timingdiagram.h"
@@ -216,8 +217,9 @@ private slots:
             auto *dialog = shownDialog<QDialog>("hazardsDialog");
             QVERIFY(dialog);
             QVERIFY(!dialog->findChild<QListWidget *>());
-            QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("hazardsHeading"))->text(),
-                     QStringLiteral("8-to-3 Encoder: no toggle makes a glitch; each output is one gate of the inputs."));
+            QCOMPARE(
+                dialog->findChild<QLabel *>(QStringLiteral("hazardsHeading"))->text(),
+                QStringLiteral("8-to-3 Encoder: no toggle makes a glitch; each output is one gate of the inputs."));
             dialog->close();
         });
     }
@@ -280,6 +282,27 @@ private slots:
         });
     }
 
+    // An exercise turns the mode off and disables it: the levels would give the answers away.
+    void offDuringExercise()
+    {
+        auto w = makeWindow(Window::Dec24);
+        whileShown(w.get(), [&] {
+            PropagationView *p = w->propagationView();
+            key(w.get(), Qt::Key_G, Qt::ControlModifier);
+            QVERIFY(p->on());
+            w->makeExercise()->start(Exercise::Predict);
+            QVERIFY(!p->on());
+            QVERIFY(!p->modeAction()->isEnabled());
+            QVERIFY(!p->diagram()->isVisible());
+            key(w.get(), Qt::Key_G, Qt::ControlModifier);
+            QVERIFY(!p->on());
+            w->exercise()->end();
+            QVERIFY(p->modeAction()->isEnabled());
+            key(w.get(), Qt::Key_G, Qt::ControlModifier);
+            QVERIFY(p->on());
+        });
+    }
+
     // The items, the diagram and the glitch's words follow a switch of language, and back.
     void language()
     {
@@ -297,7 +320,8 @@ private slots:
             QVERIFY(p->diagram()->windowTitle().startsWith(QStringLiteral("Zeitdiagramm: ")));
             QVERIFY2(p->diagram()->notes().contains(QStringLiteral("Y: statischer 1-Hazard, 0 von t = 2 bis t = 3")),
                      qPrintable(p->diagram()->notes()));
-            QCOMPARE(p->stepText(2), QStringLiteral("t = 2: Y\u2080 steigt auf 1, Y f\u00E4llt auf 0, statischer 1-Hazard"));
+            QCOMPARE(p->stepText(2),
+                     QStringLiteral("t = 2: Y\u2080 steigt auf 1, Y f\u00E4llt auf 0, statischer 1-Hazard"));
             setLanguage(QStringLiteral("en"));
             QCoreApplication::processEvents();
             QCOMPARE(p->modeAction()->text(), QStringLiteral("Step the propagation"));
