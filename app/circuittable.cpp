@@ -49,7 +49,10 @@ const CircuitTable &circuitTable()
              "Block diagram of the 4x1 multiplexer: data inputs I\u2083, I\u2082, I\u2081, I\u2080; selection lines S\u2081, S\u2080; output Y"),
          windowEntry<TfMult41, &fMult41>(4, "fMult41"),
          {{"multiplexer_4x1", {"imSwitch1", "shLedI2", "shLedI0"}},
-          {"multiplexer_4x1-colored", {"mSettingsColored", "imSwitch1", "shLedI2", "shLedI0"}}}},
+          {"multiplexer_4x1-colored", {"mSettingsColored", "imSwitch1", "shLedI2", "shLedI0"}},
+          {"multiplexer_4x1-propagation",
+           {"imSwitch0", "shLedI1", "shLedI0", "mViewPropagation", "imSwitch0", "mPropagationStep",
+            "mPropagationStep"}}}},
         {"rbCircuit5",
          QT_TRANSLATE_NOOP(
              "Design",

@@ -281,7 +281,7 @@ void PropagationView::check()
     if (m_diagram)
         m_diagram->setRun(m_circuit.get(), m_run.get(), circuitName());
     paint();
-    m_window->view()->announce(stepText(0));
+    m_window->view()->announceInstead(stepText(0));
 }
 
 void PropagationView::goTo(int step)
@@ -293,7 +293,7 @@ void PropagationView::goTo(int step)
         return;
     m_at = to;
     paint();
-    m_window->view()->announce(stepText(m_at));
+    m_window->view()->announceInstead(stepText(m_at));
 }
 
 void PropagationView::paint()

@@ -132,6 +132,8 @@ TimingDiagram::TimingDiagram(QWidget *window, const std::vector<QAction *> &step
     : QWidget(window, Qt::Tool)
 {
     setObjectName(QStringLiteral("timingDiagram"));
+    // The keyboard stays in the circuit window, where the user toggles and steps.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("timingTable"));
     m_table->setModel(&m_model);
