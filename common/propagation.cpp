@@ -24,7 +24,7 @@ int gateLevel(const Circuit::Gate &g, const std::vector<signed char> &levels)
 {
     int v = g.function == GateFunction::And ? 1 : 0;
     for (int net : g.inputs) {
-        const int in = levels[size_t(net)];
+        const int in = levels[size_t(net)] != 0;
         v = g.function == GateFunction::And ? v & in : v | in;
     }
     return g.function == GateFunction::Not ? !v : v;
@@ -170,7 +170,7 @@ Circuit compile(const netlist::Netlist &n, const std::vector<QString> &names)
         }
         for (size_t a = 0; a < c.outputs.size(); ++a)
             for (size_t b = a + 1; b < c.outputs.size(); ++b)
-                if (!together.count({int(a), int(b)}))
+                if (!together.contains({int(a), int(b)}))
                     c.never.emplace_back(int(a), int(b));
     }
     return c;

@@ -92,7 +92,7 @@ propagation::Delays &PropagationView::delays()
 PropagationView::PropagationView(Form *window, SignalView *signalView, SimulationSource simulation)
     : QObject(window), m_window(window), m_signals(signalView), m_source(std::move(simulation))
 {
-    auto make = [&](std::unique_ptr<QAction> &action, const char *name, QKeySequence key,
+    auto make = [&](std::unique_ptr<QAction> &action, const char *name, const QKeySequence &key,
                     void (PropagationView::*handler)()) {
         action = std::make_unique<QAction>();
         action->setObjectName(QString::fromLatin1(name));

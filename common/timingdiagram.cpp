@@ -197,6 +197,9 @@ void TimingDiagram::relabel()
             stepping.push_back(a);
     for (size_t k = 0; k < m_buttons.size() && k < stepping.size(); ++k)
         m_buttons[k]->setText(stepping[k]->text());
+    // The window's title in the present language, once the window has set it again.
+    if (parentWidget())
+        m_circuitName = parentWidget()->windowTitle();
     setWindowTitle(m_circuitName.isEmpty() ? tr("Timing diagram") : tr("Timing diagram: %1").arg(m_circuitName));
     m_table->setAccessibleName(tr("Timing diagram"));
     m_notes->setText(notes());

@@ -327,7 +327,7 @@ private slots:
             } else if (t == QLatin1String("$end")) {
                 dumpvars = false;
             } else {
-                QVERIFY2(t.size() >= 2 && (t[0] == '0' || t[0] == '1') && names.count(t.mid(1)), qPrintable(t));
+                QVERIFY2(t.size() >= 2 && (t[0] == '0' || t[0] == '1') && names.contains(t.mid(1)), qPrintable(t));
                 if (dumpvars)
                     initial[names[t.mid(1)]] = t[0] == '1';
                 else
@@ -340,7 +340,7 @@ private slots:
             const QString name = net == f.circuit.inputNets[size_t(f.input("S0"))] ? "S0"
                                  : f.circuit.names[size_t(net)] == "\u015C0"       ? "S0_n"
                                                                                    : f.circuit.names[size_t(net)];
-            QVERIFY2(initial.count(name), qPrintable(name));
+            QVERIFY2(initial.contains(name), qPrintable(name));
             QCOMPARE(initial[name], int(atZero[size_t(net)]));
         }
         std::vector<std::tuple<int, QString, int>> expected;
