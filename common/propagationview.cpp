@@ -511,7 +511,6 @@ void PropagationView::editDelays()
         box->setObjectName(QString::fromLatin1(name));
         box->setRange(propagation::Delays::kMin, propagation::Delays::kMax);
         box->setValue(value);
-        box->setSuffix(tr(" units"));
         form->addRow(label, box);
         return box;
     };

@@ -758,10 +758,6 @@
         <translation>Gatterlaufzeiten</translation>
     </message>
     <message>
-        <source> units</source>
-        <translation> Einheiten</translation>
-    </message>
-    <message>
         <source>NOT gates:</source>
         <translation>Inverter:</translation>
     </message>

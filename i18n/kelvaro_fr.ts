@@ -758,10 +758,6 @@
         <translation>Retards des portes</translation>
     </message>
     <message>
-        <source> units</source>
-        <translation> unités</translation>
-    </message>
-    <message>
         <source>NOT gates:</source>
         <translation>Inverseurs :</translation>
     </message>

@@ -758,10 +758,6 @@
         <translation>Atrasos das portas</translation>
     </message>
     <message>
-        <source> units</source>
-        <translation> unidades</translation>
-    </message>
-    <message>
         <source>NOT gates:</source>
         <translation>Inversores:</translation>
     </message>
