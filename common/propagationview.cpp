@@ -278,8 +278,14 @@ void PropagationView::check()
         m_ledEnd.push_back(m_netlist->drawing.leds[size_t(o.led)].shape->brushStyle());
     m_at = 0;
     outlinePaths();
-    if (m_diagram)
+    if (m_diagram) {
         m_diagram->setRun(m_circuit.get(), m_run.get(), circuitName());
+        // Closed by the user, it comes back with the next run.
+        if (!m_diagram->isVisible() && m_window->isVisible()) {
+            m_diagram->show();
+            m_diagram->placeBeside(m_window);
+        }
+    }
     paint();
     m_window->view()->announceInstead(stepText(0));
 }

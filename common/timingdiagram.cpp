@@ -174,11 +174,11 @@ TimingDiagram::TimingDiagram(QWidget *window, const std::vector<QAction *> &step
     layout->addWidget(m_notes);
     layout->addLayout(buttons);
 
-    // The stepping items, then the picture's, then the dump, on the diagram's context menu too.
-    m_export = new ExportItems(this, [this] { return picture(); });
+    // The stepping items, then the picture's and the dump, on the diagram's context menu too.
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     addAction(separator);
+    m_export = new ExportItems(this, [this] { return picture(); });
     addAction(saveTiming);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     for (auto *stepButton : m_buttons)

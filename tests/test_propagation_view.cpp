@@ -269,6 +269,13 @@ private slots:
             QCOMPARE(file.readAll(), propagation::toVcd(*p->circuit(), *p->run(), w->objectName()));
             QVERIFY(!p->saveTimingTo(dir.filePath(QStringLiteral("no/such/folder/mux.vcd"))).isEmpty());
 
+            // The diagram's own menu: the steps, then what takes it out.
+            QStringList items;
+            for (const QAction *a : p->diagram()->actions())
+                items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+            QCOMPARE(items,
+                     QStringList({"mPropagationBack", "mPropagationStep", "mPropagationEnd", "-", "mExportCopyPicture",
+                                  "mExportSavePicture", "mExportPrint", "mPropagationSave"}));
             const ExportPicture picture = p->diagram()->picture();
             QCOMPARE(picture.title, QStringLiteral("Timing diagram"));
             const QString png = dir.filePath(QStringLiteral("timing.png"));
