@@ -443,6 +443,8 @@ void PropagationView::start(const propagation::Hazard &hazard)
     before[size_t(hazard.input)] = hazard.from;
     unpaint();
     m_run.reset();
+    if (m_diagram)
+        m_diagram->setRun(nullptr, nullptr, circuitName());
     // Set as without the mode: the run starts with the last toggle.
     m_on = false;
     const netlist::InputLevels shown = m_sim->inputs();
