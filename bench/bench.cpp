@@ -628,12 +628,11 @@ int runDriver(int argc, char **argv, const Options &o)
                     const double med = field(line, "propagate " + name, "median-us").value_or(NAN);
                     const double max = field(line, "propagate " + name, "max-us").value_or(NAN);
                     const int n = int(field(line, "propagate " + name, "runs").value_or(0));
-                    rows.push_back(
-                        {QStringLiteral("A propagation computed, median of %1 (the longest)").arg(n),
-                         QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
-                         QStringLiteral("%1 ms (%2 ms)").arg(med / 1000, 0, 'f', 4).arg(max / 1000, 0, 'f', 4),
-                         QString(), QString(), QStringLiteral("≤ 0.1 ms"),
-                         std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 100)});
+                    rows.push_back({QStringLiteral("A propagation computed, median of %1 (the longest)").arg(n),
+                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
+                                    QStringLiteral("%1 µs (%2 µs)").arg(med, 0, 'f', 2).arg(max, 0, 'f', 1), QString(),
+                                    QString(), QStringLiteral("≤ 100 µs"),
+                                    std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 100)});
                 }
                 if (words.value(0) == "click" || words.value(0) == "step") {
                     const QByteArray name = words.value(1);
