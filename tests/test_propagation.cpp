@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The propagation in time: every toggle of every window against a time-stepped reference over
 // the netlist, the multiplexer's static-1 hazard and the decoder's and demultiplexer's overlap by
-// their times and paths, the hazard lists, and the Value Change Dump read back.
+// their times and paths, the hazard lists, and the Value Change Dump read back, by a reader of
+// our own and through GTKWave's converters.
 #include "common/propagation.h"
 #include "support/windowdrive.h"
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <map>
@@ -106,6 +110,57 @@ struct Fixture
         return list;
     }
 };
+
+// A Value Change Dump of one-bit wires read back: each variable's name, its initial value, and
+// each change at its time, in the order written.
+struct Dump
+{
+    std::map<QString, QString> names; // id -> name
+    std::map<QString, int> initial;
+    std::vector<std::tuple<int, QString, int>> changes; // time, name, level
+    QString error;
+};
+Dump readVcd(const QString &text)
+{
+    Dump d;
+    const QStringList tokens = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    int time = -1;
+    bool dumpvars = false, definitions = true;
+    for (qsizetype k = 0; k < tokens.size() && d.error.isEmpty(); ++k) {
+        const QString &t = tokens[k];
+        if (definitions) {
+            if (t == QLatin1String("$var")) {
+                if (k + 5 >= tokens.size() || tokens[k + 1] != QLatin1String("wire")
+                    || tokens[k + 2] != QLatin1String("1") || tokens[k + 5] != QLatin1String("$end"))
+                    d.error = QStringLiteral("not a one-bit wire at token %1").arg(k);
+                else
+                    d.names[tokens[k + 3]] = tokens[k + 4];
+                k += 5;
+            } else if (t == QLatin1String("$enddefinitions")) {
+                definitions = false;
+            }
+            continue;
+        }
+        if (t.startsWith('#')) {
+            const int next = t.mid(1).toInt();
+            if (next < time)
+                d.error = QStringLiteral("time %1 after %2").arg(next).arg(time);
+            time = next;
+        } else if (t == QLatin1String("$dumpvars")) {
+            dumpvars = true;
+        } else if (t == QLatin1String("$end")) {
+            dumpvars = false;
+        } else if (t.size() >= 2 && (t[0] == '0' || t[0] == '1') && d.names.contains(t.mid(1))) {
+            if (dumpvars || time == 0)
+                d.initial[d.names[t.mid(1)]] = t[0] == '1';
+            else
+                d.changes.emplace_back(time, d.names[t.mid(1)], t[0] == '1');
+        } else {
+            d.error = QStringLiteral("unknown value change %1").arg(t);
+        }
+    }
+    return d;
+}
 
 } // namespace
 
@@ -298,42 +353,9 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("$timescale 1 ns $end")));
         QVERIFY(text.contains(QStringLiteral("$scope module multiplexer_4x1 $end")));
 
-        std::map<QString, QString> names; // id -> name
-        std::map<QString, int> initial;
-        std::vector<std::tuple<int, QString, int>> changes; // time, name, level
-        const QStringList tokens = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        int time = -1;
-        bool dumpvars = false, definitions = true;
-        for (qsizetype k = 0; k < tokens.size(); ++k) {
-            const QString &t = tokens[k];
-            if (definitions) {
-                if (t == QLatin1String("$var")) {
-                    QCOMPARE(tokens[k + 1], QStringLiteral("wire"));
-                    QCOMPARE(tokens[k + 2], QStringLiteral("1"));
-                    names[tokens[k + 3]] = tokens[k + 4];
-                    QCOMPARE(tokens[k + 5], QStringLiteral("$end"));
-                    k += 5;
-                } else if (t == QLatin1String("$enddefinitions")) {
-                    definitions = false;
-                }
-                continue;
-            }
-            if (t.startsWith('#')) {
-                const int next = t.mid(1).toInt();
-                QVERIFY(next > time);
-                time = next;
-            } else if (t == QLatin1String("$dumpvars")) {
-                dumpvars = true;
-            } else if (t == QLatin1String("$end")) {
-                dumpvars = false;
-            } else {
-                QVERIFY2(t.size() >= 2 && (t[0] == '0' || t[0] == '1') && names.contains(t.mid(1)), qPrintable(t));
-                if (dumpvars)
-                    initial[names[t.mid(1)]] = t[0] == '1';
-                else
-                    changes.emplace_back(time, names[t.mid(1)], t[0] == '1');
-            }
-        }
+        const Dump dump = readVcd(text);
+        QVERIFY2(dump.error.isEmpty(), qPrintable(dump.error));
+        const auto &[names, initial, changes, error] = dump;
         QCOMPARE(names.size(), run.changing().size());
         const auto atZero = run.at(0);
         for (int net : run.changing()) {
@@ -341,7 +363,7 @@ private slots:
                                  : f.circuit.names[size_t(net)] == "\u015C0"       ? "S0_n"
                                                                                    : f.circuit.names[size_t(net)];
             QVERIFY2(initial.contains(name), qPrintable(name));
-            QCOMPARE(initial[name], int(atZero[size_t(net)]));
+            QCOMPARE(initial.at(name), int(atZero[size_t(net)]));
         }
         std::vector<std::tuple<int, QString, int>> expected;
         for (const Event &e : run.events)
@@ -351,6 +373,27 @@ private slots:
                     e.level);
         QCOMPARE(changes, expected);
         QCOMPARE(std::get<0>(changes.back()), 3);
+
+        // GTKWave reads it: its vcd2fst converts the dump, and fst2vcd gives back the same lines,
+        // levels and changes.
+        QTemporaryDir dir;
+        const QString vcd = dir.filePath(QStringLiteral("mux.vcd")), fst = dir.filePath(QStringLiteral("mux.fst"));
+        QFile file(vcd);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toLatin1());
+        file.close();
+        QProcess convert;
+        convert.start(QStringLiteral("vcd2fst"), {vcd, fst});
+        QVERIFY2(convert.waitForFinished(20000), "vcd2fst (Debian's gtkwave) did not run");
+        QCOMPARE(convert.exitCode(), 0);
+        QProcess back;
+        back.start(QStringLiteral("fst2vcd"), {fst});
+        QVERIFY2(back.waitForFinished(20000), "fst2vcd (Debian's gtkwave) did not run");
+        QCOMPARE(back.exitCode(), 0);
+        const Dump again = readVcd(QString::fromLatin1(back.readAllStandardOutput()));
+        QVERIFY2(again.error.isEmpty(), qPrintable(again.error));
+        QCOMPARE(again.initial, initial);
+        QCOMPARE(again.changes, changes);
     }
 };
 
