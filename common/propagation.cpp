@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace propagation {
@@ -396,7 +397,39 @@ std::vector<Hazard> hazards(const Circuit &c, const Delays &delays)
             }
         }
     }
-    return list;
+    // A row whose every setting another row already names says nothing new: the one named by
+    // more inputs goes.
+    auto holds = [&](const Hazard &h, unsigned s) {
+        if (((s >> h.input) & 1u) != unsigned(h.from))
+            return false;
+        for (size_t j = 0; j < inputs; ++j)
+            if (h.named[j] && ((s >> j) & 1u) != unsigned(h.levels[j]))
+                return false;
+        return true;
+    };
+    std::vector<bool> dropped(list.size(), false);
+    std::vector<size_t> order(list.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    auto names = [&](size_t a) { return std::count(list[a].named.begin(), list[a].named.end(), true); };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return names(a) > names(b); });
+    for (size_t a : order) {
+        bool covered = true;
+        for (unsigned s = 0; s < states && covered; ++s) {
+            if (!holds(list[a], s))
+                continue;
+            bool other = false;
+            for (size_t b = 0; b < list.size() && !other; ++b)
+                other = b != a && !dropped[b] && list[b].input == list[a].input && list[b].glitch == list[a].glitch
+                        && holds(list[b], s);
+            covered = other;
+        }
+        dropped[a] = covered;
+    }
+    std::vector<Hazard> kept;
+    for (size_t a = 0; a < list.size(); ++a)
+        if (!dropped[a])
+            kept.push_back(list[a]);
+    return kept;
 }
 
 QString shownName(const QString &plain)

@@ -322,6 +322,25 @@ private slots:
                 "S\u2081 = 0, I\u2081 = I\u2080 = 1: S\u2080 0 \u2192 1 makes Y\u2081 and Y\u2080 both High for 1")),
             qPrintable(texts.join('\n')));
         QCOMPARE(texts.removeDuplicates(), 0);
+        // No row whose settings the others name already.
+        QVERIFY2(!texts.contains(QStringLiteral(
+                     "I\u2083 = I\u2082 = I\u2081 = I\u2080 = 1: S\u2081 1 \u2192 0 makes Y fall for 1")),
+                 qPrintable(texts.join('\n')));
+        QCOMPARE(texts.size(), 8);
+        // Every toggle that makes a glitch is in a row.
+        const size_t count = mux.circuit.inputLines.size();
+        const std::vector<Hazard> rows = hazards(mux.circuit, {});
+        for (unsigned s = 0; s < (1u << count); ++s)
+            for (size_t i = 0; i < count; ++i)
+                for (const Glitch &g : propagate(mux.circuit, levelsOf(s, count), int(i), {}).glitches) {
+                    const bool listed = std::any_of(rows.begin(), rows.end(), [&](const Hazard &h) {
+                        bool fits = h.input == int(i) && h.glitch == g && ((s >> i) & 1u) == unsigned(h.from);
+                        for (size_t j = 0; j < count; ++j)
+                            fits = fits && (!h.named[j] || ((s >> j) & 1u) == unsigned(h.levels[j]));
+                        return fits;
+                    });
+                    QVERIFY2(listed, qPrintable(QStringLiteral("state %1, toggle %2").arg(s).arg(i)));
+                }
         // Every row holds for every setting of the inputs it does not name.
         for (const Hazard &h : hazards(mux.circuit, {})) {
             const size_t inputs = h.named.size();
