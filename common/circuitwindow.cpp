@@ -103,8 +103,8 @@ Exercise *CircuitWindow::makeExercise()
     if (!m_exercise) {
         m_exercise =
             new Exercise({this, [this]() -> Simulation & { return simulation(); }, m_signals, &m_readout, m_status});
-        // The exercises go with the view's items, after the trace's.
-        m_tools.insert(m_tools.end() - 1, m_exercise);
+        // Its submenu stands after the trace's items, by the order it gives them.
+        addTool(m_exercise);
         connect(m_exercise, &Exercise::started, this, [this] { applyExclusions(); });
         connect(m_exercise, &Exercise::ended, this, [this] { applyExclusions(); });
     }
