@@ -3,6 +3,7 @@
 #include "common/exercise.h"
 #include "common/export.h"
 #include "common/logic.h"
+#include "common/propagationview.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
 #include "platform/picture.h"
@@ -51,9 +52,10 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_readout.setSimulation(simulation);
     m_status = new StatusLine(this);
     m_trace = new TraceView(this, m_status, simulation);
+    m_propagation = new PropagationView(this, m_signals, simulation);
     m_export = new ExportItems(
         this, [this] { return scenePicture(*this); }, view(), /*ownLanguage=*/false);
-    for (Tool *tool : std::initializer_list<Tool *>{m_signals, m_trace, m_export})
+    for (Tool *tool : std::initializer_list<Tool *>{m_signals, m_trace, m_propagation, m_export})
         addTool(tool);
     m_readout.setNote([this](const Part *part) {
         QStringList notes;

@@ -22,6 +22,7 @@
 #include <vector>
 
 class Exercise;
+class PropagationView;
 class ExportItems;
 class QAction;
 class QMenu;
@@ -51,6 +52,8 @@ public:
     Readout &readout() { return m_readout; }
     // The trace of an output to its inputs, shown on request.
     TraceView *traceView() const { return m_trace; }
+    // The propagation stepped gate by gate, on request.
+    PropagationView *propagationView() const { return m_propagation; }
 
     // The exercises, made when the drawing's context menu is first made; nullptr before.
     Exercise *exercise() const { return m_exercise; }
@@ -125,6 +128,7 @@ private:
     SignalView *m_signals;
     StatusLine *m_status;
     TraceView *m_trace;
+    PropagationView *m_propagation;
     ExportItems *m_export;
     std::vector<Simulation::InputRecord> m_records;
     mutable Simulation *m_simulation = nullptr;

@@ -55,14 +55,14 @@ public:
     QAction *action(Kind kind) const;
     QAction *checkAction() const { return m_checkAction; }
 
-    // Tool: the submenu after the trace's items. While an exercise runs the trace is off: it
-    // would give the answers away.
+    // Tool: the submenu after the trace's and the propagation's items. While an exercise runs
+    // the trace and the stepped propagation are off: they would give the answers away.
     ToolKind toolKind() const override { return ToolKind::Exercise; }
     std::vector<ToolItem> menuItems(QMenu *menu) override;
     void menuOpening(std::optional<QPoint> viewportPos) override;
     void retranslate() override { nameItems(); }
     bool runs() const override { return m_kind != None; }
-    std::vector<ToolKind> excludes() const override { return {ToolKind::Trace}; }
+    std::vector<ToolKind> excludes() const override { return {ToolKind::Trace, ToolKind::Propagation}; }
 
     Kind running() const { return m_kind; }
     void start(Kind kind);

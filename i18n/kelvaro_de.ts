@@ -796,6 +796,168 @@
     </message>
 </context>
 <context>
+    <name>Propagation</name>
+    <message>
+        <source>%1: static-0 hazard, 1 from t = %2 to t = %3</source>
+        <translation>%1: statischer 0-Hazard, 1 von t = %2 bis t = %3</translation>
+    </message>
+    <message>
+        <source>%1: static-1 hazard, 0 from t = %2 to t = %3</source>
+        <translation>%1: statischer 1-Hazard, 0 von t = %2 bis t = %3</translation>
+    </message>
+    <message>
+        <source>%1: dynamic hazard, %2 changes from t = %3 to t = %4</source>
+        <translation>%1: dynamischer Hazard, %2 Wechsel von t = %3 bis t = %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both High from t = %3 to t = %4</source>
+        <translation>%1 und %2 beide High von t = %3 bis t = %4</translation>
+    </message>
+    <message>
+        <source>settled at t = %1</source>
+        <translation>eingeschwungen bei t = %1</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 rise for %3</source>
+        <translation>%1 lässt %2 für %3 steigen</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 fall for %3</source>
+        <translation>%1 lässt %2 für %3 fallen</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 change %3 times</source>
+        <translation>%1 lässt %2 %3-mal wechseln</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 and %3 both High for %4</source>
+        <translation>%1 macht %2 und %3 für %4 beide High</translation>
+    </message>
+</context>
+<context>
+    <name>PropagationView</name>
+    <message>
+        <source>Step the propagation</source>
+        <translation>Ausbreitung schrittweise zeigen</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Voriger Schritt</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Bis zum Ende</translation>
+    </message>
+    <message>
+        <source>Gate delays…</source>
+        <translation>Gatterlaufzeiten…</translation>
+    </message>
+    <message>
+        <source>Hazards of this circuit</source>
+        <translation>Hazards dieser Schaltung</translation>
+    </message>
+    <message>
+        <source>Save timing…</source>
+        <translation>Zeitverlauf speichern…</translation>
+    </message>
+    <message>
+        <source>Propagation stepped: toggle an input, then step with %1.</source>
+        <translation>Ausbreitung schrittweise: einen Eingang umschalten, dann mit %1 weiterschalten.</translation>
+    </message>
+    <message>
+        <source>Propagation off.</source>
+        <translation>Ausbreitung aus.</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 steigt auf 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 fällt auf 0</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 both High</source>
+        <translation>%1, %2 und %3 beide High</translation>
+    </message>
+    <message>
+        <source>static-0 hazard</source>
+        <translation>statischer 0-Hazard</translation>
+    </message>
+    <message>
+        <source>static-1 hazard</source>
+        <translation>statischer 1-Hazard</translation>
+    </message>
+    <message>
+        <source>dynamic hazard</source>
+        <translation>dynamischer Hazard</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>t = %1: nothing changes</source>
+        <translation>t = %1: nichts ändert sich</translation>
+    </message>
+    <message>
+        <source>t = %1: %2</source>
+        <translation>t = %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch.</source>
+        <translation>%1: kein Umschalten erzeugt einen Glitch.</translation>
+    </message>
+    <message>
+        <source>With NOT %1, AND %2, OR %3: each toggle that makes a glitch. Choose one to step it.</source>
+        <translation>Mit Inverter %1, UND %2, ODER %3: jedes Umschalten, das einen Glitch erzeugt. Wählen Sie eines, um es schrittweise zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Gatterlaufzeiten</translation>
+    </message>
+    <message>
+        <source>NOT gates:</source>
+        <translation>Inverter:</translation>
+    </message>
+    <message>
+        <source>AND gates:</source>
+        <translation>UND-Gatter:</translation>
+    </message>
+    <message>
+        <source>OR gates:</source>
+        <translation>ODER-Gatter:</translation>
+    </message>
+    <message>
+        <source>There is no propagation to save.</source>
+        <translation>Es gibt keine Ausbreitung zu speichern.</translation>
+    </message>
+    <message>
+        <source>Save timing</source>
+        <translation>Zeitverlauf speichern</translation>
+    </message>
+    <message>
+        <source>Value Change Dump (*.vcd)</source>
+        <translation>Value Change Dump (*.vcd)</translation>
+    </message>
+    <message>
+        <source>The timing could not be saved as “%1”.</source>
+        <translation>Der Zeitverlauf konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch; each output is one gate of the inputs.</source>
+        <translation>%1: kein Umschalten erzeugt einen Glitch; jeder Ausgang ist ein Gatter der Eingänge.</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>OR gate</source>
@@ -922,6 +1084,25 @@
     <message>
         <source>About &quot;Kelvaro&quot;</source>
         <translation>Über „Kelvaro“</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Zeitdiagramm</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <translation>Zeitdiagramm: %1</translation>
+    </message>
+    <message>
+        <source>Toggle a switch or a data line: the change is shown at t = 0, and each step is one gate delay.</source>
+        <translation>Schalten Sie einen Schalter oder eine Datenleitung um: Die Änderung erscheint bei t = 0, jeder Schritt ist eine Gatterlaufzeit.</translation>
+    </message>
+    <message>
+        <source>No glitch.</source>
+        <translation>Kein Glitch.</translation>
     </message>
 </context>
 <context>

@@ -796,6 +796,168 @@
     </message>
 </context>
 <context>
+    <name>Propagation</name>
+    <message>
+        <source>%1: static-0 hazard, 1 from t = %2 to t = %3</source>
+        <translation>%1: riesgo estático 0, 1 desde t = %2 hasta t = %3</translation>
+    </message>
+    <message>
+        <source>%1: static-1 hazard, 0 from t = %2 to t = %3</source>
+        <translation>%1: riesgo estático 1, 0 desde t = %2 hasta t = %3</translation>
+    </message>
+    <message>
+        <source>%1: dynamic hazard, %2 changes from t = %3 to t = %4</source>
+        <translation>%1: riesgo dinámico, %2 cambios desde t = %3 hasta t = %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both High from t = %3 to t = %4</source>
+        <translation>%1 y %2 ambos en alto desde t = %3 hasta t = %4</translation>
+    </message>
+    <message>
+        <source>settled at t = %1</source>
+        <translation>estable en t = %1</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 rise for %3</source>
+        <translation>%1 hace subir %2 durante %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 fall for %3</source>
+        <translation>%1 hace bajar %2 durante %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 change %3 times</source>
+        <translation>%1 hace cambiar %2 %3 veces</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 and %3 both High for %4</source>
+        <translation>%1 pone %2 y %3 ambos en alto durante %4</translation>
+    </message>
+</context>
+<context>
+    <name>PropagationView</name>
+    <message>
+        <source>Step the propagation</source>
+        <translation>Seguir la propagación paso a paso</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Paso siguiente</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Paso anterior</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Hasta el final</translation>
+    </message>
+    <message>
+        <source>Gate delays…</source>
+        <translation>Retardos de las puertas…</translation>
+    </message>
+    <message>
+        <source>Hazards of this circuit</source>
+        <translation>Riesgos de este circuito</translation>
+    </message>
+    <message>
+        <source>Save timing…</source>
+        <translation>Guardar el diagrama de tiempos…</translation>
+    </message>
+    <message>
+        <source>Propagation stepped: toggle an input, then step with %1.</source>
+        <translation>Propagación paso a paso: cambie una entrada y avance con %1.</translation>
+    </message>
+    <message>
+        <source>Propagation off.</source>
+        <translation>Propagación desactivada.</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 sube a 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 baja a 0</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 both High</source>
+        <translation>%1, %2 y %3 ambos en alto</translation>
+    </message>
+    <message>
+        <source>static-0 hazard</source>
+        <translation>riesgo estático 0</translation>
+    </message>
+    <message>
+        <source>static-1 hazard</source>
+        <translation>riesgo estático 1</translation>
+    </message>
+    <message>
+        <source>dynamic hazard</source>
+        <translation>riesgo dinámico</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>t = %1: nothing changes</source>
+        <translation>t = %1: nada cambia</translation>
+    </message>
+    <message>
+        <source>t = %1: %2</source>
+        <translation>t = %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch.</source>
+        <translation>%1: ningún cambio produce un glitch.</translation>
+    </message>
+    <message>
+        <source>With NOT %1, AND %2, OR %3: each toggle that makes a glitch. Choose one to step it.</source>
+        <translation>Con inversor %1, AND %2, OR %3: cada cambio que produce un glitch. Elija uno para seguirlo paso a paso.</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Retardos de las puertas</translation>
+    </message>
+    <message>
+        <source>NOT gates:</source>
+        <translation>Inversores:</translation>
+    </message>
+    <message>
+        <source>AND gates:</source>
+        <translation>Puertas AND:</translation>
+    </message>
+    <message>
+        <source>OR gates:</source>
+        <translation>Puertas OR:</translation>
+    </message>
+    <message>
+        <source>There is no propagation to save.</source>
+        <translation>No hay ninguna propagación que guardar.</translation>
+    </message>
+    <message>
+        <source>Save timing</source>
+        <translation>Guardar el diagrama de tiempos</translation>
+    </message>
+    <message>
+        <source>Value Change Dump (*.vcd)</source>
+        <translation>Value Change Dump (*.vcd)</translation>
+    </message>
+    <message>
+        <source>The timing could not be saved as “%1”.</source>
+        <translation>El diagrama de tiempos no se pudo guardar como «%1».</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch; each output is one gate of the inputs.</source>
+        <translation>%1: ningún cambio produce un glitch; cada salida es una sola puerta de las entradas.</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>OR gate</source>
@@ -922,6 +1084,25 @@
     <message>
         <source>About &quot;Kelvaro&quot;</source>
         <translation>Acerca de «Kelvaro»</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Diagrama de tiempos</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <translation>Diagrama de tiempos: %1</translation>
+    </message>
+    <message>
+        <source>Toggle a switch or a data line: the change is shown at t = 0, and each step is one gate delay.</source>
+        <translation>Cambie un interruptor o una línea de datos: el cambio aparece en t = 0, y cada paso es un retardo de puerta.</translation>
+    </message>
+    <message>
+        <source>No glitch.</source>
+        <translation>Ningún glitch.</translation>
     </message>
 </context>
 <context>

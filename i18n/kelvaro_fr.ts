@@ -796,6 +796,168 @@
     </message>
 </context>
 <context>
+    <name>Propagation</name>
+    <message>
+        <source>%1: static-0 hazard, 1 from t = %2 to t = %3</source>
+        <translation>%1 : aléa statique à 0, 1 de t = %2 à t = %3</translation>
+    </message>
+    <message>
+        <source>%1: static-1 hazard, 0 from t = %2 to t = %3</source>
+        <translation>%1 : aléa statique à 1, 0 de t = %2 à t = %3</translation>
+    </message>
+    <message>
+        <source>%1: dynamic hazard, %2 changes from t = %3 to t = %4</source>
+        <translation>%1 : aléa dynamique, %2 changements de t = %3 à t = %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both High from t = %3 to t = %4</source>
+        <translation>%1 et %2 tous deux à l’état haut de t = %3 à t = %4</translation>
+    </message>
+    <message>
+        <source>settled at t = %1</source>
+        <translation>stable à t = %1</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 rise for %3</source>
+        <translation>%1 fait monter %2 pendant %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 fall for %3</source>
+        <translation>%1 fait descendre %2 pendant %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 change %3 times</source>
+        <translation>%1 fait changer %2 %3 fois</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 and %3 both High for %4</source>
+        <translation>%1 met %2 et %3 tous deux à l’état haut pendant %4</translation>
+    </message>
+</context>
+<context>
+    <name>PropagationView</name>
+    <message>
+        <source>Step the propagation</source>
+        <translation>Suivre la propagation pas à pas</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Pas suivant</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Pas précédent</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Jusqu’à la fin</translation>
+    </message>
+    <message>
+        <source>Gate delays…</source>
+        <translation>Retards des portes…</translation>
+    </message>
+    <message>
+        <source>Hazards of this circuit</source>
+        <translation>Aléas de ce circuit</translation>
+    </message>
+    <message>
+        <source>Save timing…</source>
+        <translation>Enregistrer le chronogramme…</translation>
+    </message>
+    <message>
+        <source>Propagation stepped: toggle an input, then step with %1.</source>
+        <translation>Propagation pas à pas : basculez une entrée, puis avancez avec %1.</translation>
+    </message>
+    <message>
+        <source>Propagation off.</source>
+        <translation>Propagation désactivée.</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 monte à 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 descend à 0</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 both High</source>
+        <translation>%1, %2 et %3 tous deux à l’état haut</translation>
+    </message>
+    <message>
+        <source>static-0 hazard</source>
+        <translation>aléa statique à 0</translation>
+    </message>
+    <message>
+        <source>static-1 hazard</source>
+        <translation>aléa statique à 1</translation>
+    </message>
+    <message>
+        <source>dynamic hazard</source>
+        <translation>aléa dynamique</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>t = %1: nothing changes</source>
+        <translation>t = %1 : rien ne change</translation>
+    </message>
+    <message>
+        <source>t = %1: %2</source>
+        <translation>t = %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch.</source>
+        <translation>%1 : aucun basculement ne produit de glitch.</translation>
+    </message>
+    <message>
+        <source>With NOT %1, AND %2, OR %3: each toggle that makes a glitch. Choose one to step it.</source>
+        <translation>Avec inverseur %1, ET %2, OU %3 : chaque basculement qui produit un glitch. Choisissez-en un pour le suivre pas à pas.</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Retards des portes</translation>
+    </message>
+    <message>
+        <source>NOT gates:</source>
+        <translation>Inverseurs :</translation>
+    </message>
+    <message>
+        <source>AND gates:</source>
+        <translation>Portes ET :</translation>
+    </message>
+    <message>
+        <source>OR gates:</source>
+        <translation>Portes OU :</translation>
+    </message>
+    <message>
+        <source>There is no propagation to save.</source>
+        <translation>Il n’y a pas de propagation à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Save timing</source>
+        <translation>Enregistrer le chronogramme</translation>
+    </message>
+    <message>
+        <source>Value Change Dump (*.vcd)</source>
+        <translation>Value Change Dump (*.vcd)</translation>
+    </message>
+    <message>
+        <source>The timing could not be saved as “%1”.</source>
+        <translation>Le chronogramme n’a pas pu être enregistré sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch; each output is one gate of the inputs.</source>
+        <translation>%1 : aucun basculement ne produit de glitch ; chaque sortie est une seule porte des entrées.</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>OR gate</source>
@@ -922,6 +1084,25 @@
     <message>
         <source>About &quot;Kelvaro&quot;</source>
         <translation>À propos de «&#xa0;Kelvaro&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Chronogramme</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <translation>Chronogramme : %1</translation>
+    </message>
+    <message>
+        <source>Toggle a switch or a data line: the change is shown at t = 0, and each step is one gate delay.</source>
+        <translation>Basculez un interrupteur ou une ligne de données : le changement apparaît à t = 0, et chaque pas dure un retard de porte.</translation>
+    </message>
+    <message>
+        <source>No glitch.</source>
+        <translation>Aucun glitch.</translation>
     </message>
 </context>
 <context>

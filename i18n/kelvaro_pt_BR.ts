@@ -796,6 +796,168 @@
     </message>
 </context>
 <context>
+    <name>Propagation</name>
+    <message>
+        <source>%1: static-0 hazard, 1 from t = %2 to t = %3</source>
+        <translation>%1: risco estático 0, 1 de t = %2 a t = %3</translation>
+    </message>
+    <message>
+        <source>%1: static-1 hazard, 0 from t = %2 to t = %3</source>
+        <translation>%1: risco estático 1, 0 de t = %2 a t = %3</translation>
+    </message>
+    <message>
+        <source>%1: dynamic hazard, %2 changes from t = %3 to t = %4</source>
+        <translation>%1: risco dinâmico, %2 mudanças de t = %3 a t = %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both High from t = %3 to t = %4</source>
+        <translation>%1 e %2 ambos em nível alto de t = %3 a t = %4</translation>
+    </message>
+    <message>
+        <source>settled at t = %1</source>
+        <translation>estável em t = %1</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 rise for %3</source>
+        <translation>%1 faz %2 subir por %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 fall for %3</source>
+        <translation>%1 faz %2 descer por %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 change %3 times</source>
+        <translation>%1 faz %2 mudar %3 vezes</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 and %3 both High for %4</source>
+        <translation>%1 põe %2 e %3 ambos em nível alto por %4</translation>
+    </message>
+</context>
+<context>
+    <name>PropagationView</name>
+    <message>
+        <source>Step the propagation</source>
+        <translation>Seguir a propagação passo a passo</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Próximo passo</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Passo anterior</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Até o fim</translation>
+    </message>
+    <message>
+        <source>Gate delays…</source>
+        <translation>Atrasos das portas…</translation>
+    </message>
+    <message>
+        <source>Hazards of this circuit</source>
+        <translation>Riscos deste circuito</translation>
+    </message>
+    <message>
+        <source>Save timing…</source>
+        <translation>Salvar o diagrama de tempos…</translation>
+    </message>
+    <message>
+        <source>Propagation stepped: toggle an input, then step with %1.</source>
+        <translation>Propagação passo a passo: alterne uma entrada e avance com %1.</translation>
+    </message>
+    <message>
+        <source>Propagation off.</source>
+        <translation>Propagação desativada.</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 sobe para 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 desce para 0</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 both High</source>
+        <translation>%1, %2 e %3 ambos em nível alto</translation>
+    </message>
+    <message>
+        <source>static-0 hazard</source>
+        <translation>risco estático 0</translation>
+    </message>
+    <message>
+        <source>static-1 hazard</source>
+        <translation>risco estático 1</translation>
+    </message>
+    <message>
+        <source>dynamic hazard</source>
+        <translation>risco dinâmico</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>t = %1: nothing changes</source>
+        <translation>t = %1: nada muda</translation>
+    </message>
+    <message>
+        <source>t = %1: %2</source>
+        <translation>t = %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch.</source>
+        <translation>%1: nenhuma alternância produz um glitch.</translation>
+    </message>
+    <message>
+        <source>With NOT %1, AND %2, OR %3: each toggle that makes a glitch. Choose one to step it.</source>
+        <translation>Com inversor %1, AND %2, OR %3: cada alternância que produz um glitch. Escolha uma para segui-la passo a passo.</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Atrasos das portas</translation>
+    </message>
+    <message>
+        <source>NOT gates:</source>
+        <translation>Inversores:</translation>
+    </message>
+    <message>
+        <source>AND gates:</source>
+        <translation>Portas AND:</translation>
+    </message>
+    <message>
+        <source>OR gates:</source>
+        <translation>Portas OR:</translation>
+    </message>
+    <message>
+        <source>There is no propagation to save.</source>
+        <translation>Não há propagação para salvar.</translation>
+    </message>
+    <message>
+        <source>Save timing</source>
+        <translation>Salvar o diagrama de tempos</translation>
+    </message>
+    <message>
+        <source>Value Change Dump (*.vcd)</source>
+        <translation>Value Change Dump (*.vcd)</translation>
+    </message>
+    <message>
+        <source>The timing could not be saved as “%1”.</source>
+        <translation>Não foi possível salvar o diagrama de tempos como “%1”.</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch; each output is one gate of the inputs.</source>
+        <translation>%1: nenhuma alternância produz um glitch; cada saída é uma só porta das entradas.</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>OR gate</source>
@@ -922,6 +1084,25 @@
     <message>
         <source>About &quot;Kelvaro&quot;</source>
         <translation>Sobre o “Kelvaro”</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Diagrama de tempos</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <translation>Diagrama de tempos: %1</translation>
+    </message>
+    <message>
+        <source>Toggle a switch or a data line: the change is shown at t = 0, and each step is one gate delay.</source>
+        <translation>Alterne uma chave ou uma linha de dados: a mudança aparece em t = 0, e cada passo é um atraso de porta.</translation>
+    </message>
+    <message>
+        <source>No glitch.</source>
+        <translation>Nenhum glitch.</translation>
     </message>
 </context>
 <context>

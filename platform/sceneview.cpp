@@ -603,6 +603,14 @@ void SceneView::partChanged(Part *part)
 
 void SceneView::announce(const QString &text) { m_announcer->say(text); }
 
+void SceneView::announceInstead(const QString &text)
+{
+    if (m_changesScheduled)
+        m_instead = text;
+    else
+        announce(text);
+}
+
 void SceneView::announceChanges()
 {
     m_changesScheduled = false;
@@ -620,6 +628,12 @@ void SceneView::announceChanges()
     for (const QPointer<Part> &p : std::exchange(m_changed, {}))
         if (p)
             said << nameOf(p).trimmed();
+    if (!m_instead.isEmpty()) {
+        if (isVisible())
+            announce(m_instead);
+        m_instead.clear();
+        return;
+    }
     if (!said.isEmpty() && isVisible())
         announce(said.join(QStringLiteral(". ")) + QLatin1Char('.'));
 }

@@ -200,9 +200,9 @@ private slots:
                 QTest::qWait(200);
             },
             [&] {
-                // From the drawing's menu: its fifth item opens "Exercise", whose second fills in.
-                for (const char *key :
-                     {"shift+F10", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"}) {
+                // From the drawing's menu: its eighth item opens "Exercise", whose second fills in.
+                for (const char *key : {"shift+F10", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                                        "Right", "Down", "Return"}) {
                     QVERIFY(type(key));
                     QTest::qWait(100);
                 }

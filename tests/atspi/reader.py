@@ -258,11 +258,12 @@ try:
         # An exercise from the drawing's menu: Space on a covered LED predicts it, Ctrl+Return
         # checks, and the reader hears the status line. The window's close ends it.
         if circuit == 2:
-            # The menu by the keyboard: its fifth item is the submenu, whose first item predicts.
+            # The menu by the keyboard: the submenu is its eighth enabled item (after the view's,
+            # the trace's and the propagation's; the steps are disabled), its first item predicts.
             subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+F10"], check=False)
             pump(0.5)
             mark = len(events)
-            for key in ["Down"] * 5:
+            for key in ["Down"] * 8:
                 subprocess.run(["xdotool", "key", key], check=False)
                 pump(0.2)
             pump(until=lambda: any(e[0] == "focus:" and e[1] == "Exercise" for e in events[mark:]))
