@@ -331,3 +331,18 @@ QString openingState(Window window)
             __FILE__, __LINE__);
     return state;
 }
+
+QString changingEvent(Window window)
+{
+    const Declared &d = declared(window);
+    const std::vector<bool> opening = modelOutputs(window, d.opening);
+    for (size_t i = 0; i < d.inputs.size(); ++i) {
+        std::vector<bool> flipped = d.opening;
+        flipped[i] = !flipped[i];
+        if (modelOutputs(window, flipped) == opening)
+            continue;
+        const Declared::Input &in = d.inputs[i];
+        return in.target.isEmpty() ? QStringLiteral("L") + in.led.mid(int(qstrlen("shLedI"))) : in.id;
+    }
+    return QString();
+}

@@ -105,3 +105,6 @@ QString stateOf(const CircuitWindow *w, Window window);
 void compareState(const CircuitWindow *w, Window window, const QString &expected);
 // The state a window opens with.
 QString openingState(Window window);
+// A user event that changes an output from the opening state (the first input in the table's
+// order that does), as `play` takes it: for a window that has no clicks of its own in a test.
+QString changingEvent(Window window);
