@@ -68,7 +68,7 @@ Simulation &CircuitWindow::simulation() const
 {
     if (!m_simulation) {
         auto *self = const_cast<CircuitWindow *>(this);
-        m_simulation = new Simulation(netlist::connect(netlist::extract(this)), m_gates, m_records, self);
+        m_simulation = new Simulation(netlist::build(netlist::extract(this)), m_gates, m_records, self);
         // A change made outside the window's handlers (a test's, a tool's) is followed at once.
         for (const Simulation::InputRecord &r : m_records)
             connect(r.led, &Part::looksChanged, m_simulation, [s = m_simulation] {

@@ -197,7 +197,7 @@ void TestSchematics::inputsInTheTablesOrder()
     QFETCH(int, window);
     QFETCH(QString, pinned);
     const std::unique_ptr<QWidget> w = windows()[size_t(window)].second();
-    const netlist::Netlist n = netlist::connect(netlist::extract(w.get()));
+    const netlist::Netlist n = netlist::build(netlist::extract(w.get()));
     const netlist::TruthTable table = netlist::readTruthTable(n.drawing);
     auto column = [&](const QString &line) {
         for (size_t c = 0; c < table.columns.size(); ++c)
@@ -330,7 +330,7 @@ void TestSchematics::everyJunctionDotIsNeeded()
         Part *dot = withRole(w.get(), "dot")[i];
         const QPointF centre = QRectF(dot->geometry()).center();
         delete dot;
-        const QStringList faults = netlist::connect(netlist::extract(w.get())).faults;
+        const QStringList faults = netlist::build(netlist::extract(w.get())).faults;
         QVERIFY2(!faults.filter(QStringLiteral("with no junction dot")).isEmpty(),
                  qPrintable(QStringLiteral("without the dot at (%1, %2): %3")
                                 .arg(centre.x())
