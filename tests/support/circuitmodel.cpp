@@ -67,6 +67,7 @@ CircuitModel modelOf(Window window)
     model.readInputs = [](const QWidget *w) { return static_cast<const CircuitWindow *>(w)->simulation().recorded(); };
     model.readOutputs = [outputs = model.outputLeds](const QWidget *w) {
         std::vector<bool> levels;
+        levels.reserve(outputs.size());
         for (const QString &led : outputs)
             levels.push_back(
                 netlist::isLit(static_cast<const Form *>(w)->component<Shape>(led.toLatin1().constData())));
@@ -75,6 +76,7 @@ CircuitModel modelOf(Window window)
     model.drawnOutputs = [outputs = d.outputs](const QWidget *w) {
         const Simulation &simulation = static_cast<const CircuitWindow *>(w)->simulation();
         std::vector<bool> levels;
+        levels.reserve(outputs.size());
         for (const Declared::Output &out : outputs)
             levels.push_back(simulation.ledHigh(out.drawingLed));
         return levels;
@@ -93,6 +95,7 @@ const std::vector<CircuitModel> &circuitModels()
 {
     static const std::vector<CircuitModel> models = [] {
         std::vector<CircuitModel> all;
+        all.reserve(kWindows.size());
         for (const Window window : kWindows)
             all.push_back(modelOf(window));
         return all;

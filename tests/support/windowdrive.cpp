@@ -127,6 +127,7 @@ std::vector<bool> modelOutputs(Window window, const std::vector<bool> &inputs)
     std::copy(inputs.begin(), inputs.end(), in.get());
     circuitTable()[size_t(window)].logic({in.get(), inputs.size()}, leds);
     std::vector<bool> out;
+    out.reserve(leds.size());
     for (const TLed &led : leds)
         out.push_back(led.Lit);
     return out;
@@ -313,7 +314,7 @@ QString openingState(Window window)
             fields << field;
     if (d.settings.contains(QLatin1String("mSettingsColored")))
         fields << QString::number(selectedBy(d, d.opening)) << QStringLiteral("plain");
-    const QString state = fields.join(u' ');
+    QString state = fields.join(u' ');
 
     static const std::map<QString, QString> kPinned = {
         {"fEnc42", "0001 00"},
