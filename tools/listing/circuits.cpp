@@ -59,6 +59,9 @@ int main(int argc, char **argv)
     } catch (const std::exception &e) {
         std::fprintf(stderr, "circuit_listing: %s\n", e.what());
         return 1;
+    } catch (...) {
+        std::fprintf(stderr, "circuit_listing: an unknown error\n");
+        return 1;
     }
     return 0;
 }
