@@ -206,7 +206,11 @@ private slots:
             QCOMPARE(propagation::describe(*p->circuit(), p->run()->glitches.front()),
                      QStringLiteral("Y: static-1 hazard, 0 from t = 2 to t = 3"));
             QCOMPARE(p->step(), 0);
-            compareState(w.get(), Window::Mult41, QStringLiteral("00 0011 0010 1 0 plain"));
+            // At t = 0 the LEDs still show the AND of I₁ High and the AND of I₀ Low, though the
+            // window's records hold the settled levels already.
+            QVERIFY(lit(w.get(), "shLedY1"));
+            QVERIFY(!lit(w.get(), "shLedY0"));
+            QVERIFY(lit(w.get(), "shLedY"));
             key(w.get(), Qt::Key_F8, Qt::ControlModifier);
             compareState(w.get(), Window::Mult41, QStringLiteral("00 0011 0001 1 0 plain"));
         });
