@@ -30,13 +30,18 @@ const CircuitTable &circuitTable()
              "Design",
              "No block diagram for the 4-to-2 priority encoder: inputs Y\u2083, Y\u2082, Y\u2081, Y\u2080; outputs A\u2081, A\u2080, V"),
          windowEntry<TfEnc42p, &fEnc42p>(2, "fEnc42p"),
-         {{"encoder_4to2pri", {"imSwitch2", "imSwitch1"}}}},
+         {{"encoder_4to2pri", {"imSwitch2", "imSwitch1"}},
+          // The student's loops on the map of A₀, checked: Y₃, and Ŷ₂·Y₁ wrapping top to bottom.
+          {"encoder_4to2pri-karnaugh",
+           {"imSwitch2", "imSwitch1", "mViewKarnaughOutputA0", "karnaughDrawLoops",
+            "karnaughLoop 8 9 10 11 12 13 14 15", "karnaughLoop 2 3 10 11", "karnaughCheck"}}}},
         {"rbCircuit3",
          QT_TRANSLATE_NOOP(
              "Design",
              "Block diagram of the 2-to-4 decoder: inputs A\u2081, A\u2080, E; outputs Y\u2083, Y\u2082, Y\u2081, Y\u2080"),
          windowEntry<TfDec24, &fDec24>(3, "fDec24"),
          {{"decoder_2to4", {"imSwitchE", "imSwitch1"}},
+          {"decoder_2to4-karnaugh", {"imSwitchE", "imSwitch1", "mViewKarnaughOutputY2"}},
           {"decoder_2to4-trace", {"mViewSignalLevels", "mViewTrace", "imSwitchE", "imSwitch1"}},
           // Predicted and checked: Y₁ and Y₀ right, Y₃ wrong, Y₂ left at "?".
           {"decoder_2to4-predict",

@@ -2,6 +2,7 @@
 #include "common/circuitwindow.h"
 #include "common/exercise.h"
 #include "common/export.h"
+#include "common/karnaughview.h"
 #include "common/logic.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
@@ -49,6 +50,8 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_readout.setNote([this](const Part *part) { return m_trace->note(part); });
     // The exercises go with the view's items, after the trace's.
     connect(m_signals, &SignalView::menuMade, this, [this](QMenu *menu) { menu->addMenu(makeExercise()->menu()); });
+    // The map after them, in a window of its own.
+    m_karnaugh = new KarnaughView(this, m_signals, netlistSource());
     m_export = new ExportItems(
         this, [this] { return scenePicture(*this); }, view());
     m_signals->addMenuSection(m_export->actions());

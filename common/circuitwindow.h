@@ -18,6 +18,7 @@
 
 class Exercise;
 class ExportItems;
+class KarnaughView;
 class QAction;
 class QPushButton;
 
@@ -45,6 +46,9 @@ public:
     Readout &readout() { return m_readout; }
     // The trace of an output to its inputs, shown on request.
     TraceView *traceView() const { return m_trace; }
+
+    // The Karnaugh map of an output, shown on request in a window of its own.
+    KarnaughView *karnaughView() const { return m_karnaugh; }
 
     // The exercises, made when the drawing's context menu is first made; nullptr before.
     Exercise *exercise() const { return m_exercise; }
@@ -98,6 +102,7 @@ private:
     StatusLine *m_status;
     TraceView *m_trace;
     ExportItems *m_export;
+    KarnaughView *m_karnaugh;
     mutable std::unique_ptr<netlist::Netlist> m_netlist;
     GateTable m_gates;
     Exercise *m_exercise = nullptr;

@@ -291,11 +291,12 @@ private slots:
 
             QMenu *menu = rightClickMenu(w.get(), partGeometry(w.get(), "shLedY0").center());
             QVERIFY(menu);
-            // Below the trace's items the exercises', then a separator and the items that give the
-            // drawing out.
-            QCOMPARE(visibleItems(menu).mid(0, 7),
+            // Below the trace's items the exercises' and the map's, then a separator and the items
+            // that give the drawing out.
+            QCOMPARE(visibleItems(menu).mid(0, 9),
                      (QStringList{"Trace Y₀", "Show signal levels on wires", "Mark the present row of the truth table",
-                                  "Trace an output to its inputs", "Output to trace", "Exercise", ""}));
+                                  "Trace an output to its inputs", "Output to trace", "Exercise", "Karnaugh map",
+                                  "Output to map", ""}));
             menu->actions().front()->trigger();
             menu->close();
             QCOMPARE(t->output(), QStringLiteral("Y0"));

@@ -14,6 +14,7 @@
 // <folder>/screenshot-<name>-<code>.png.
 #include "app/windowset.h"
 #include "common/circuitwindow.h"
+#include "common/karnaughview.h"
 #include "common/signalview.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -52,8 +54,32 @@ std::vector<WindowShot> shots()
 }
 
 // A click as the user makes it: a menu item is chosen, any other part is clicked with the mouse.
+// The map's items: "mViewKarnaughOutputY2" opens the map of Y₂, "karnaughLoop 8 9 10 11" draws a
+// loop over those minterms (with "karnaughDrawLoops" on), "karnaughCheck" checks the loops.
 void click(Form *window, const char *name)
 {
+    if (auto *circuit = qobject_cast<CircuitWindow *>(window);
+        circuit && qstrncmp(name, "mViewKarnaughOutput", 19) == 0) {
+        circuit->karnaughView()->open(QString::fromLatin1(name + 19));
+        return;
+    }
+    if (auto *circuit = qobject_cast<CircuitWindow *>(window); circuit && qstrncmp(name, "karnaugh", 8) == 0) {
+        KarnaughMap *map = circuit->karnaughView()->map();
+        if (!map)
+            throw std::runtime_error("the map is not open");
+        const QStringList words = QString::fromLatin1(name).split(QLatin1Char(' '));
+        if (words.first() == QLatin1String("karnaughDrawLoops")) {
+            map->setDrawingLoops(true);
+        } else if (words.first() == QLatin1String("karnaughLoop")) {
+            std::vector<unsigned> minterms;
+            for (const QString &m : words.mid(1))
+                minterms.push_back(m.toUInt());
+            map->addLoop(minterms);
+        } else if (words.first() == QLatin1String("karnaughCheck")) {
+            map->check();
+        }
+        return;
+    }
     // The items of the drawing's context menu are the window's own actions.
     for (QAction *item : window->actions())
         if (item->objectName() == QLatin1String(name)) {
@@ -90,7 +116,10 @@ QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failu
         } catch (const std::exception &e) {
             failure = QString::fromUtf8(e.what());
         }
-        image = window->grab().toImage();
+        // A picture of a map is the map's window.
+        auto *circuit = qobject_cast<CircuitWindow *>(window);
+        KarnaughMap *map = circuit ? circuit->karnaughView()->map() : nullptr;
+        image = (map && map->isVisible() ? static_cast<QWidget *>(map) : window)->grab().toImage();
         window->close();
     };
     if (!modal) {

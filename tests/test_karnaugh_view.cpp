@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Karnaugh map's window: opened from the drawing's context menu beside the window, which
+// is drawn as before whether the map is open or closed; the present cell after real toggles;
+// the don't-care choice; the kind of map each window gets; the student's loops drawn with real
+// mouse and key events and checked; the gate of a hovered loop marked on the drawing.
+#include "common/karnaughview.h"
+#include "platform/sceneview.h"
+#include "support/dialogs.h"
+#include "support/parts.h"
+#include "support/showing.h"
+#include "support/windowdrive.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace karnaugh;
+
+namespace {
+
+QAction *menuItem(QMenu *menu, const QString &name)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->objectName() == name)
+            return a;
+        if (a->menu())
+            if (QAction *inner = menuItem(a->menu(), name))
+                return inner;
+    }
+    return nullptr;
+}
+
+// Opens the map of an output as the user does: the drawing's context menu, then the output.
+KarnaughMap *openMap(CircuitWindow *w, const QString &output)
+{
+    QMenu *menu = rightClickMenu(w, QPoint(40, 40));
+    if (!menu)
+        return nullptr;
+    QAction *item = menuItem(menu, QStringLiteral("mViewKarnaughOutput") + output);
+    menu->close();
+    if (!item)
+        return nullptr;
+    item->trigger();
+    return w->karnaughView()->map();
+}
+
+// Ctrl+K as the user types it in a window.
+void ctrlK(QWidget *window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->windowHandle(), Qt::Key_K, Qt::ControlModifier);
+}
+
+QPoint cellCentre(KarnaughGrid *g, int row, int column)
+{
+    return g->visualRect(g->model()->index(row, column)).center();
+}
+
+// A loop dragged from one cell to another with the mouse.
+void dragLoop(KarnaughGrid *g, std::pair<int, int> from, std::pair<int, int> to)
+{
+    QWidget *v = g->viewport();
+    QTest::mousePress(v, Qt::LeftButton, {}, cellCentre(g, from.first, from.second));
+    QTest::mouseMove(v, cellCentre(g, to.first, to.second));
+    // QTest's move carries no button; the drag is a move with the button held.
+    QMouseEvent move(QEvent::MouseMove, cellCentre(g, to.first, to.second),
+                     v->mapToGlobal(cellCentre(g, to.first, to.second)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(v, &move);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, cellCentre(g, to.first, to.second));
+}
+
+// A loop marked by keyboard: the arrows to each cell, Space on it, Enter to close the loop.
+void keyLoop(KarnaughGrid *g, const std::vector<std::pair<int, int>> &cells)
+{
+    g->setFocus();
+    for (const auto &[r, c] : cells) {
+        while (g->currentRow() < r)
+            QTest::keyClick(g, Qt::Key_Down);
+        while (g->currentRow() > r)
+            QTest::keyClick(g, Qt::Key_Up);
+        while (g->currentColumn() < c)
+            QTest::keyClick(g, Qt::Key_Right);
+        while (g->currentColumn() > c)
+            QTest::keyClick(g, Qt::Key_Left);
+        QTest::keyClick(g, Qt::Key_Space);
+    }
+    QTest::keyClick(g, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestKarnaughView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensBesideTheWindow();
+    void drawnAsBefore();
+    void presentCellFollowsToggles_data();
+    void presentCellFollowsToggles();
+    void dontCaresTakenAsZero();
+    void kindOfMap_data();
+    void kindOfMap();
+    void loopsByRealEvents_data();
+    void loopsByRealEvents();
+    void hoverMarksTheGate();
+};
+
+// The menu lists the window's outputs; the map opens beside the window for the one chosen,
+// and Ctrl+K closes it and opens it again.
+void TestKarnaughView::opensBesideTheWindow()
+{
+    auto w = makeWindow(Window::Dec24);
+    whileShown(w.get(), [&] {
+        QMenu *menu = rightClickMenu(w.get(), QPoint(40, 40));
+        QVERIFY(menu);
+        QVERIFY(menuItem(menu, QStringLiteral("mViewKarnaugh")));
+        QStringList outputs;
+        for (QAction *a : menuItem(menu, QStringLiteral("mViewKarnaughOutput"))->menu()->actions())
+            outputs << a->text();
+        QCOMPARE(outputs, (QStringList{"Y₃", "Y₂", "Y₁", "Y₀"}));
+        menu->close();
+        KarnaughMap *map = openMap(w.get(), QStringLiteral("Y2"));
+        QVERIFY(map && map->isVisible());
+        QCOMPARE(map->windowTitle(), QStringLiteral("Karnaugh map of Y₂"));
+        QVERIFY(!map->frameGeometry().intersects(w->karnaughView()->schematicOnScreen()));
+        QCOMPARE(map->sumText(), QStringLiteral("Minimal sum of products: E·A₁·Â₀"));
+        QCOMPARE(map->drawingText(), QStringLiteral("The drawing uses E·A₁·Â₀, which is minimal."));
+        QCOMPARE(map->grid()->loops().size(), size_t(1));
+        QCOMPARE(map->grid()->loops().front().cells, (std::vector<std::pair<int, int>>{{1, 3}}));
+        QAction *item = w->karnaughView()->mapAction();
+        QVERIFY(item->isChecked());
+        ctrlK(map);
+        QVERIFY(!map->isVisible() && !item->isChecked());
+        ctrlK(w.get());
+        QVERIFY(map->isVisible() && item->isChecked());
+        QCOMPARE(map->output(), QStringLiteral("Y2"));
+    });
+}
+
+// Every window is drawn as before with the map open, closed again, and after a hover on a
+// term; the map itself never lies over the window.
+void TestKarnaughView::drawnAsBefore()
+{
+    for (Window window : kWindows) {
+        auto w = makeWindow(window);
+        whileShown(w.get(), [&] {
+            const QImage before = w->grab().toImage();
+            KarnaughMap *map = openMap(w.get(), outputsOf(w->netlist()).front());
+            QVERIFY2(map, windowTag(window));
+            QCOMPARE(w->grab().toImage(), before);
+            map->hoverTerm(0);
+            map->hoverTerm(-1);
+            ctrlK(map);
+            QVERIFY(!map->isVisible());
+            QCOMPARE(w->grab().toImage(), before);
+        });
+    }
+}
+
+void TestKarnaughView::presentCellFollowsToggles_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("minterm");
+    // clang-format off
+    QTest::newRow("decoder, as it opens") << Window::Dec24 << "Y2" << "" << 0;
+    QTest::newRow("decoder, E and A1") << Window::Dec24 << "Y2" << "E 1" << 6;
+    QTest::newRow("decoder, E, A1, A0") << Window::Dec24 << "Y0" << "E 1 0" << 7;
+    QTest::newRow("decoder, A1 back open") << Window::Dec24 << "Y0" << "E 1 0 1" << 5;
+    QTest::newRow("priority, Y2 and Y1") << Window::Enc42p << "A0" << "2 1" << 6;
+    QTest::newRow("multiplexer, S1 and I2") << Window::Mult41 << "Y" << "1 L2" << 0b100100;
+    // clang-format on
+}
+
+void TestKarnaughView::presentCellFollowsToggles()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, output);
+    QFETCH(QString, clicks);
+    QFETCH(int, minterm);
+    auto w = makeWindow(window);
+    whileShown(w.get(), [&] {
+        KarnaughMap *map = openMap(w.get(), output);
+        QVERIFY(map);
+        closingDialogs([&] { play(w.get(), events(clicks.toLatin1().constData())); });
+        QCOMPARE(int(map->presentMinterm()), minterm);
+        const Function &f = map->function();
+        const int rest = map->kind() == KarnaughMap::Kind::Entered ? 4 : 0;
+        const Layout l = layout(f.size() - rest);
+        QCOMPARE(map->grid()->present(), l.cell(unsigned(minterm) >> rest));
+        const auto [r, c] = map->grid()->present();
+        QVERIFY(map->grid()
+                    ->item(r, c)
+                    ->data(Qt::AccessibleTextRole)
+                    .toString()
+                    .endsWith(QStringLiteral(", the present inputs")));
+    });
+}
+
+// The encoder's rows with more or fewer than one line High are X, or 0 on request.
+void TestKarnaughView::dontCaresTakenAsZero()
+{
+    auto w = makeWindow(Window::Enc42);
+    whileShown(w.get(), [&] {
+        KarnaughMap *map = openMap(w.get(), QStringLiteral("A1"));
+        QVERIFY(map);
+        const auto count = [&](const QString &text) {
+            int n = 0;
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 4; ++c)
+                    n += map->grid()->item(r, c)->text() == text ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(count(QStringLiteral("X")), 12);
+        QCOMPARE(map->sumText(), QStringLiteral("Minimal sum of products: Ŷ₁·Ŷ₀"));
+        QCOMPARE(map->drawingText(), QStringLiteral("The drawing uses Y₃ + Y₂; a minimal sum is Ŷ₁·Ŷ₀."));
+        auto *box = map->findChild<QCheckBox *>(QStringLiteral("karnaughAsZero"));
+        QVERIFY(box && box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        QVERIFY(box->isChecked());
+        QCOMPARE(count(QStringLiteral("X")), 0);
+        QCOMPARE(count(QStringLiteral("1")), 2);
+        QCOMPARE(map->sumText(), QStringLiteral("Minimal sum of products: Y₃·Ŷ₂·Ŷ₁·Ŷ₀ + Ŷ₃·Y₂·Ŷ₁·Ŷ₀"));
+        QVERIFY(map->drawingText().startsWith(
+            QStringLiteral("The drawing uses Y₃ + Y₂, which differs from the map at minterms ")));
+    });
+}
+
+void TestKarnaughView::kindOfMap_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("axes");
+    QTest::addColumn<QStringList>("cells"); // row by row
+    // clang-format off
+    QTest::newRow("decoder") << Window::Dec24 << "Y3" << int(KarnaughMap::Kind::Map) << QStringList{"E", "A₁A₀"}
+        << QStringList{"0000", "0010"};
+    QTest::newRow("multiplexer") << Window::Mult41 << "Y" << int(KarnaughMap::Kind::Entered) << QStringList{"S₁", "S₀"}
+        << QStringList{"I₀I₁", "I₂I₃"};
+    QTest::newRow("demultiplexer") << Window::Demult14 << "Y1" << int(KarnaughMap::Kind::Map) << QStringList{"S₁", "S₀I"}
+        << QStringList{"0010", "0000"};
+    QTest::newRow("8-to-3 encoder") << Window::Enc83 << "A2" << int(KarnaughMap::Kind::PrimeTable) << QStringList{}
+        << QStringList{};
+    // clang-format on
+}
+
+// Which window gets which map, with its axes and its cells.
+void TestKarnaughView::kindOfMap()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, output);
+    QFETCH(int, kind);
+    QFETCH(QStringList, axes);
+    QFETCH(QStringList, cells);
+    auto w = makeWindow(window);
+    whileShown(w.get(), [&] {
+        KarnaughMap *map = openMap(w.get(), output);
+        QVERIFY(map);
+        QCOMPARE(int(map->kind()), kind);
+        if (map->kind() == KarnaughMap::Kind::PrimeTable) {
+            auto *table = map->findChild<QTableWidget *>(QStringLiteral("karnaughPrimeTable"));
+            QVERIFY(table->isVisible() && !map->grid()->isVisible());
+            QCOMPARE(table->rowCount(), int(map->answer().primes.size()));
+            QStringList primes;
+            for (int r = 0; r < table->rowCount(); ++r)
+                primes << table->item(r, 0)->text() + QLatin1Char(' ') + table->item(r, 1)->text() + QLatin1Char(' ')
+                              + table->item(r, 2)->text();
+            // Y₇ covers minterm 128 (Y₇ alone High), and the AND of the low lines all four 1s.
+            QCOMPARE(primes,
+                     (QStringList{"Y₇ 128 no", "Y₆ 64 no", "Y₅ 32 no", "Y₄ 16 no", "Ŷ₃·Ŷ₂·Ŷ₁·Ŷ₀ 16, 32, 64, 128 no"}));
+            return;
+        }
+        QCOMPARE(map->findChild<QLabel *>(QStringLiteral("karnaughRows"))->text(), axes.at(0));
+        QCOMPARE(map->findChild<QLabel *>(QStringLiteral("karnaughColumns"))->text(), axes.at(1));
+        QStringList rows;
+        for (int r = 0; r < map->grid()->rowCount(); ++r) {
+            QString row;
+            for (int c = 0; c < map->grid()->columnCount(); ++c)
+                row += map->grid()->item(r, c)->text();
+            rows << row;
+        }
+        QCOMPARE(rows, cells);
+    });
+}
+
+void TestKarnaughView::loopsByRealEvents_data()
+{
+    // The priority encoder's A₀: rows Y₃Y₂ and columns Y₁Y₀, each 00, 01, 11, 10.
+    using Cells = std::vector<std::pair<int, int>>;
+    QTest::addColumn<Cells>("dragged"); // pairs of corners
+    QTest::addColumn<Cells>("keyed");   // one loop, cell by cell
+    QTest::addColumn<QString>("verdict");
+    // clang-format off
+    QTest::newRow("minimal, one loop wrapping") << Cells{{2, 0}, {3, 3}} << Cells{{0, 2}, {0, 3}, {3, 3}, {3, 2}}
+        << "Loop 1, Y₃, is an essential prime implicant.\n"
+           "Loop 2, Ŷ₂·Y₁, is an essential prime implicant.\n"
+           "The loops cover every 1 and are minimal.";
+    QTest::newRow("not prime, a 1 left") << Cells{{0, 2}, {0, 3}} << Cells{}
+        << "Loop 1, Ŷ₃·Ŷ₂·Y₁, is not prime: it can grow to Ŷ₂·Y₁.\n"
+           "Not covered yet: the 1s of minterms 8, 9, 10, 11, 12, 13, 14, 15.";
+    QTest::newRow("a 0 inside") << Cells{{1, 0}, {2, 0}} << Cells{}
+        << "Loop 1 holds a 0 (minterm 4).\n"
+           "Not covered yet: the 1s of minterms 2, 3, 8, 9, 10, 11, 12, 13, 14, 15.";
+    QTest::newRow("not a rectangle") << Cells{} << Cells{{0, 2}, {2, 0}}
+        << "Loop 1 is not a rectangle of 1, 2, 4 or 8 cells.\n"
+           "Not covered yet: the 1s of minterms 2, 3, 8, 9, 10, 11, 12, 13, 14, 15.";
+    QTest::newRow("not prime, all covered") << Cells{{2, 0}, {3, 3}, {2, 2}, {3, 3}} << Cells{{0, 2}, {0, 3}, {3, 3}, {3, 2}}
+        << "Loop 1, Y₃, is an essential prime implicant.\n"
+           "Loop 2, Y₃·Y₁, is not prime: it can grow to Y₃.\n"
+           "Loop 3, Ŷ₂·Y₁, is an essential prime implicant.\n"
+           "The loops cover every 1 but are not minimal; a minimal sum is Y₃ + Ŷ₂·Y₁.";
+    QTest::newRow("redundant") << Cells{{2, 0}, {3, 3}, {3, 0}, {2, 3}} << Cells{{0, 2}, {0, 3}, {3, 3}, {3, 2}}
+        << "Loop 1, Y₃, is an essential prime implicant.\n"
+           "Loop 2, Y₃, is redundant: its cells are covered by the others.\n"
+           "Loop 3, Ŷ₂·Y₁, is an essential prime implicant.\n"
+           "The loops cover every 1 but are not minimal; a minimal sum is Y₃ + Ŷ₂·Y₁.";
+    // clang-format on
+}
+
+void TestKarnaughView::loopsByRealEvents()
+{
+    using Cells = std::vector<std::pair<int, int>>;
+    QFETCH(Cells, dragged);
+    QFETCH(Cells, keyed);
+    QFETCH(QString, verdict);
+    auto w = makeWindow(Window::Enc42p);
+    whileShown(w.get(), [&] {
+        KarnaughMap *map = openMap(w.get(), QStringLiteral("A0"));
+        QVERIFY(map);
+        auto *draw = map->findChild<QCheckBox *>(QStringLiteral("karnaughDrawLoops"));
+        QTest::mouseClick(draw, Qt::LeftButton, {}, QPoint(8, draw->height() / 2));
+        QVERIFY(draw->isChecked());
+        // The answer is out of sight while the student draws.
+        QVERIFY(map->grid()->loops().empty() && !map->findChild<QLabel *>(QStringLiteral("karnaughSum"))->isVisible());
+        for (size_t i = 0; i + 1 < dragged.size(); i += 2)
+            dragLoop(map->grid(), dragged[i], dragged[i + 1]);
+        if (!keyed.empty())
+            keyLoop(map->grid(), keyed);
+        QCOMPARE(map->studentLoops().size(), dragged.size() / 2 + (keyed.empty() ? 0 : 1));
+        auto *check = map->findChild<QPushButton *>(QStringLiteral("karnaughCheck"));
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(map->verdictText(), verdict);
+        QCOMPARE(map->findChild<QLabel *>(QStringLiteral("karnaughVerdict"))->text(), verdict);
+        // Delete takes back the last loop.
+        const size_t loops = map->studentLoops().size();
+        QTest::keyClick(map->grid(), Qt::Key_Delete);
+        QCOMPARE(map->studentLoops().size(), loops - 1);
+    });
+}
+
+// A pointer over the decoder's loop marks the AND gate that computes it, with its wires.
+void TestKarnaughView::hoverMarksTheGate()
+{
+    auto w = makeWindow(Window::Dec24);
+    whileShown(w.get(), [&] {
+        KarnaughMap *map = openMap(w.get(), QStringLiteral("Y2"));
+        QVERIFY(map && map->markedGate().isNull());
+        KarnaughGrid *g = map->grid();
+        QTest::mouseMove(g->viewport(), cellCentre(g, 1, 3));
+        QVERIFY(!map->markedGate().isNull());
+        const netlist::Netlist &n = w->netlist();
+        int led = -1;
+        for (size_t l = 0; l < n.drawing.leds.size(); ++l)
+            if (n.ledName(int(l)) == QLatin1String("Y2"))
+                led = int(l);
+        const QRectF marked = map->markedGate();
+        bool gateFound = false;
+        for (const netlist::Gate &gate : n.gates)
+            if (n.net[size_t(gate.output)] == n.net[size_t(n.ledNodes[size_t(led)])])
+                gateFound = marked == n.drawing.gates[size_t(gate.drawing)].rect;
+        QVERIFY(gateFound);
+        QTest::mouseMove(g->viewport(), cellCentre(g, 0, 0));
+        QVERIFY(map->markedGate().isNull());
+    });
+}
+
+QTEST_MAIN(TestKarnaughView)
+#include "test_karnaugh_view.moc"
