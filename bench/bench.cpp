@@ -269,9 +269,9 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, boo
         return 1;
     }
     // Both items on from the start, as a user who wants them has them in every window.
-    SignalSettings::instance().setLevelsShown(signalsOn || traceOn);
-    SignalSettings::instance().setRowMarked(signalsOn);
-    SignalSettings::instance().setTraced(traceOn);
+    ViewSettings::instance().setLevelsShown(signalsOn || traceOn);
+    ViewSettings::instance().setRowMarked(signalsOn);
+    ViewSettings::instance().setTraced(traceOn);
     fKelvo->show();
     if (!settle([&] { return log.last.contains(fKelvo); })) {
         std::printf("error the selector was never painted\n");

@@ -281,6 +281,8 @@ void Exercise::buildMenu()
     nameItems();
 }
 
+std::vector<ToolItem> Exercise::menuItems(QMenu *) { return {{60, m_menu->menuAction()}}; }
+
 void Exercise::nameItems()
 {
     m_menu->setTitle(tr("Exercise"));
@@ -299,27 +301,13 @@ void Exercise::buildNetlist()
     if (m_built)
         return;
     m_built = true;
-    m_net = &m_parts.netlist();
-    m_names = netlist::netNames(*m_net, m_parts.gates);
+    m_sim = &m_parts.simulation();
+    m_net = &m_sim->netlist();
     const netlist::Netlist &n = *m_net;
-    for (size_t l = 0; l < n.drawing.leds.size(); ++l) {
-        if (n.ledIsSource[l])
-            continue;
-        const int net = n.net[size_t(n.ledNodes[l])];
-        if (std::any_of(n.gates.begin(), n.gates.end(),
-                        [&](const netlist::Gate &g) { return g.output >= 0 && n.net[size_t(g.output)] == net; }))
-            m_outputs.push_back(int(l));
-    }
+    m_outputs = m_sim->outputLeds();
     std::vector<QString> inputs;
     for (const netlist::Input &in : n.inputs)
         inputs.push_back(in.line);
-    for (const netlist::TruthTable::Column &c : netlist::readTruthTable(n.drawing).columns)
-        if (std::find(inputs.begin(), inputs.end(), c.name) == inputs.end())
-            for (int net = 0; net < n.netCount; ++net)
-                if (m_names[size_t(net)] == c.name) {
-                    m_outputNets.push_back(net);
-                    break;
-                }
 
     // The table's output cells, as the builder recorded the table.
     if (const TableParts *table = m_window->view()->table())
@@ -339,10 +327,7 @@ void Exercise::buildNetlist()
     }
 
     // A changed input starts a new round; in a fault hunt it changes what the covers show.
-    // The inputs are read from their LEDs, which follow the switches.
-    for (const netlist::Input &in : n.inputs)
-        if (in.led >= 0)
-            connect(n.drawing.leds[size_t(in.led)].shape, &Part::looksChanged, this, &Exercise::inputsChanged);
+    connect(m_sim, &Simulation::changed, this, reported([this] { inputsChanged(); }));
     for (size_t i = 0; i < m_outputs.size(); ++i)
         connect(n.drawing.leds[size_t(m_outputs[i])].shape, &Shape::mouseDown, this, reported([this, l = m_outputs[i]] {
                     if (m_kind == Predict)
@@ -356,7 +341,7 @@ const std::vector<netlist::Stuck> &Exercise::candidates()
     buildNetlist();
     if (!m_candidatesFound) {
         m_candidatesFound = true;
-        m_candidates = faultCandidates(*m_net, m_names, m_outputNets);
+        m_candidates = faultCandidates(*m_net, m_sim->netNames(), m_sim->outputNets());
     }
     return m_candidates;
 }
@@ -458,7 +443,7 @@ void Exercise::end()
         a->setEnabled(false);
     SignalView *sv = m_parts.signalView;
     sv->setPaused(false);
-    sv->setStuck({});
+    m_sim->setStuck({});
     sv->setOutputsHidden(false);
     m_parts.readout->setCovering(nullptr);
     m_pending.clear();
@@ -762,7 +747,7 @@ netlist::Stuck Exercise::fault() const
 
 QString Exercise::netName(int net) const
 {
-    return net >= 0 && net < int(m_names.size()) ? Readout::shown(m_names[size_t(net)]) : QString();
+    return net >= 0 && net < int(m_sim->netNames().size()) ? Readout::shown(m_sim->netName(net)) : QString();
 }
 
 void Exercise::setFaultNumber(int number)
@@ -773,13 +758,13 @@ void Exercise::setFaultNumber(int number)
     m_number = number;
     m_solved = false;
     delete m_outline;
-    m_parts.signalView->setStuck(fault());
     if (m_covers.empty())
         for (int l : m_outputs) {
             auto *c = new Cover(m_net->drawing.leds[size_t(l)].shape);
             m_window->view()->scene()->addItem(c);
             m_covers.push_back(c);
         }
+    m_sim->setStuck(fault());
     refreshCovers();
     setStatus(tr("Fault %1: a line is stuck. Click it, or name it from the menu.").arg(number));
 }
@@ -788,9 +773,8 @@ void Exercise::refreshCovers()
 {
     if (m_kind != Fault)
         return;
-    const netlist::Levels lv = netlist::evaluate(*m_net, netlist::shownInputs(*m_net), fault());
     for (size_t i = 0; i < m_outputs.size(); ++i) {
-        const bool high = lv.of(*m_net, m_net->ledNodes[size_t(m_outputs[i])]) == 1;
+        const bool high = m_sim->ledHigh(m_outputs[i]);
         const bool changed = !m_covers[i]->showsLevel() || m_covers[i]->high() != high;
         m_covers[i]->setLevel(high);
         m_covers[i]->show();
@@ -818,8 +802,7 @@ void Exercise::fillNameMenu()
     for (int net = 0; net < m_net->netCount; ++net)
         if (net != railNet)
             nets.push_back(net);
-    std::stable_sort(nets.begin(), nets.end(),
-                     [this](int a, int b) { return m_names[size_t(a)] < m_names[size_t(b)]; });
+    std::stable_sort(nets.begin(), nets.end(), [this](int a, int b) { return m_sim->netName(a) < m_sim->netName(b); });
     for (int net : nets)
         connect(m_nameMenu->addAction(netName(net)), &QAction::triggered, this, reported([this, net] { name(net); }));
 }
@@ -891,8 +874,6 @@ bool Exercise::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         if (event->type() == QEvent::Hide)
             runReported([this] { end(); });
-        if (event->type() == QEvent::LanguageChange && m_menu)
-            nameItems();
         return false;
     }
     if (m_kind == Table && watched == m_window->view() && event->type() == QEvent::KeyPress) {

@@ -5,8 +5,9 @@
 // drawing, hides what would give the answer away (in the drawing, the table and what a screen
 // reader hears) and writes the window's status line; it gives everything back when it ends.
 #include "common/layer.h"
-#include "common/netlist.h"
 #include "common/readout.h"
+#include "common/simulation.h"
+#include "common/tool.h"
 #include "platform/colors.h"
 #include <QColor>
 #include <QFont>
@@ -42,16 +43,15 @@ int faultIndex(int number, int count);
 
 inline constexpr int kFirstFault = 1, kLastFault = 999;
 
-// What an exercise works with in its window: the drawing's netlist, its signal view, its
-// readout, its status line, and what its gates' outputs are called.
+// What an exercise works with in its window: its simulation, its signal view, its readout and
+// its status line.
 struct ExerciseWindow
 {
     Form *form = nullptr;
-    netlist::Source netlist;
+    SimulationSource simulation;
     SignalView *signalView = nullptr;
     Readout *readout = nullptr;
     StatusLine *status = nullptr;
-    GateTable gates;
 };
 
 // The cover's neutral look: neither lit nor dark.
@@ -60,7 +60,7 @@ inline constexpr TColor kCoverColor = 0xD3D3D3;
 inline constexpr TColor kOutlineColor = 0x1F3FD0;
 
 // The exercises of one circuit window, one running at a time, with their counts for the run.
-class Exercise : public QObject, public Covering
+class Exercise : public QObject, public Covering, public Tool
 {
     Q_OBJECT
 public:
@@ -71,6 +71,14 @@ public:
 
     // The submenu "Exercise" of the drawing's context menu.
     QMenu *menu() const { return m_menu; }
+
+    // Tool: the submenu after the trace's items. While an exercise runs the trace and the
+    // Karnaugh map are off: they would give the answers away.
+    ToolKind toolKind() const override { return ToolKind::Exercise; }
+    std::vector<ToolItem> menuItems(QMenu *menu) override;
+    void retranslate() override { nameItems(); }
+    bool runs() const override { return m_kind != None; }
+    std::vector<ToolKind> excludes() const override { return {ToolKind::Trace, ToolKind::Karnaugh}; }
     QAction *action(Kind kind) const;
     QAction *checkAction() const { return m_checkAction; }
     QPushButton *checkButton() const { return m_checkButton; }
@@ -154,12 +162,11 @@ private:
     Kind m_kind = None;
 
     bool m_built = false;
-    const netlist::Netlist *m_net = nullptr; // the window's, once built
-    std::vector<QString> m_names;
-    std::vector<int> m_outputs;     // drawing LEDs a gate drives
-    std::vector<int> m_outputNets;  // the nets of the truth table's output columns
-    std::vector<Cover *> m_covers;  // per output LED, while covered
-    std::vector<int> m_predictions; // per output LED
+    Simulation *m_sim = nullptr;             // the window's, once built
+    const netlist::Netlist *m_net = nullptr; // its netlist
+    std::vector<int> m_outputs;              // drawing LEDs a gate drives
+    std::vector<Cover *> m_covers;           // per output LED, while covered
+    std::vector<int> m_predictions;          // per output LED
     std::vector<Mark *> m_marks;
     bool m_checked = false; // this round has been checked
 

@@ -267,7 +267,8 @@ QString pictureFolder()
     return QDir::homePath();
 }
 
-ExportItems::ExportItems(QWidget *window, std::function<ExportPicture()> picture, const SceneView *truthTable)
+ExportItems::ExportItems(QWidget *window, std::function<ExportPicture()> picture, const SceneView *truthTable,
+                         bool ownLanguage)
     : QObject(window), m_window(window), m_picture(std::move(picture)), m_table(truthTable)
 {
     struct Item
@@ -297,7 +298,8 @@ ExportItems::ExportItems(QWidget *window, std::function<ExportPicture()> picture
         m_texts.push_back(item.text);
     }
     nameItems();
-    window->installEventFilter(this);
+    if (ownLanguage)
+        window->installEventFilter(this);
 }
 
 void ExportItems::nameItems()
@@ -314,6 +316,14 @@ bool ExportItems::eventFilter(QObject *watched, QEvent *event)
 }
 
 ExportItems::~ExportItems() = default;
+
+std::vector<ToolItem> ExportItems::menuItems(QMenu *)
+{
+    std::vector<ToolItem> items;
+    for (QAction *a : actions())
+        items.push_back({110 + 10 * int(items.size()), a});
+    return items;
+}
 
 std::vector<QAction *> ExportItems::actions() const
 {

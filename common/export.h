@@ -4,6 +4,7 @@
 // truth table as a table), saved as PNG, SVG or PDF, and printed. Every format is painted by the
 // same function of the picture, so each shows what the window shows.
 #include "common/layer.h"
+#include "common/tool.h"
 #include <QDate>
 #include <QObject>
 #include <QRectF>
@@ -67,15 +68,22 @@ QString pictureFolder();
 // The items that give a picture out, with their shortcuts: Copy picture, Copy truth table (where
 // a truth table is given), Save picture… and Print…. They are added to the window, so that their
 // shortcuts work anywhere in it, but are not its children (they belong to no menu of its own).
-class ExportItems : public QObject
+// In a circuit window they are a tool, below the view's items; elsewhere they follow the
+// window's language themselves (`ownLanguage`).
+class ExportItems : public QObject, public Tool
 {
     Q_OBJECT
 public:
-    ExportItems(QWidget *window, std::function<ExportPicture()> picture, const SceneView *truthTable = nullptr);
+    ExportItems(QWidget *window, std::function<ExportPicture()> picture, const SceneView *truthTable = nullptr,
+                bool ownLanguage = true);
     ~ExportItems() override;
 
     // In the order a menu offers them.
     std::vector<QAction *> actions() const;
+
+    ToolKind toolKind() const override { return ToolKind::Export; }
+    std::vector<ToolItem> menuItems(QMenu *menu) override;
+    void retranslate() override { nameItems(); }
 
     void copyPicture();
     void copyTruthTable();

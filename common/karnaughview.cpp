@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/karnaughview.h"
 #include "common/export.h"
-#include "common/signalview.h"
 #include "platform/announcer.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
@@ -341,8 +340,8 @@ void KarnaughGrid::leaveEvent(QEvent *event)
     }
 }
 
-KarnaughMap::KarnaughMap(Form *window, const netlist::Netlist &netlist, QWidget *parent)
-    : QWidget(parent, Qt::Tool), m_window(window), m_netlist(netlist)
+KarnaughMap::KarnaughMap(Form *window, const Simulation &simulation, QWidget *parent)
+    : QWidget(parent, Qt::Tool), m_window(window), m_simulation(simulation), m_netlist(simulation.netlist())
 {
     setObjectName(QStringLiteral("karnaughMap"));
     auto *layout = new QVBoxLayout(this);
@@ -478,11 +477,8 @@ KarnaughMap::KarnaughMap(Form *window, const netlist::Netlist &netlist, QWidget 
 
     if (const auto *boolean = window->component<StaticText>("stBoolean"))
         m_written = parseFunctions(boolean->caption());
-    // The present cell follows the inputs as the window shows them: their LEDs.
-    for (const netlist::Input &in : m_netlist.inputs)
-        if (in.led >= 0)
-            connect(m_netlist.drawing.leds[size_t(in.led)].shape, &Part::looksChanged, this,
-                    reported([this] { followInputs(); }));
+    // The present cell follows the window's inputs.
+    connect(&simulation, &Simulation::changed, this, reported([this] { followInputs(); }));
 
     m_export = new ExportItems(this, [this] {
         return ExportPicture{windowTitle(), size(), [this](QPainter &painter) { render(&painter); }};
@@ -678,7 +674,7 @@ void KarnaughMap::showLoops()
 
 void KarnaughMap::followInputs()
 {
-    const netlist::InputLevels levels = netlist::shownInputs(m_netlist);
+    const netlist::InputLevels &levels = m_simulation.inputs();
     unsigned m = 0;
     for (bool level : levels)
         m = (m << 1) | (level ? 1U : 0U);
@@ -977,8 +973,8 @@ void KarnaughMap::contextMenuEvent(QContextMenuEvent *event)
     menu.exec(event->globalPos());
 }
 
-KarnaughView::KarnaughView(Form *window, SignalView *signalView, netlist::Source netlist)
-    : QObject(window), m_window(window), m_source(std::move(netlist))
+KarnaughView::KarnaughView(Form *window, SimulationSource simulation)
+    : QObject(window), m_window(window), m_source(std::move(simulation))
 {
     m_mapAction = std::make_unique<QAction>();
     m_mapAction->setObjectName(QStringLiteral("mViewKarnaugh"));
@@ -992,8 +988,6 @@ KarnaughView::KarnaughView(Form *window, SignalView *signalView, netlist::Source
                 else
                     close();
             }));
-    connect(signalView, &SignalView::menuMade, this,
-            [this](QMenu *menu) { runReported([this, menu] { addToMenu(menu); }); });
     window->installEventFilter(this);
 }
 
@@ -1006,14 +1000,14 @@ void KarnaughView::nameItems()
         m_outputMenu->setTitle(tr("Output to map"));
 }
 
-void KarnaughView::addToMenu(QMenu *menu)
+std::vector<ToolItem> KarnaughView::menuItems(QMenu *menu)
 {
-    menu->addAction(mapAction());
-    m_outputMenu = menu->addMenu(tr("Output to map"));
+    m_outputMenu = new QMenu(tr("Output to map"), menu);
     m_outputMenu->setObjectName(QStringLiteral("mViewKarnaughOutput"));
     m_outputMenu->menuAction()->setObjectName(QStringLiteral("mViewKarnaughOutput"));
+    m_outputMenu->setEnabled(m_allowed);
     m_outputGroup = new QActionGroup(m_outputMenu);
-    for (const QString &name : outputsOf(m_source())) {
+    for (const QString &name : outputsOf(m_source().netlist())) {
         QAction *a = m_outputMenu->addAction(lineName(name));
         a->setCheckable(true);
         a->setObjectName(QStringLiteral("mViewKarnaughOutput") + name);
@@ -1025,11 +1019,25 @@ void KarnaughView::addToMenu(QMenu *menu)
         for (QAction *a : m_outputGroup->actions())
             a->setChecked(!shown.isEmpty() && a->objectName() == QStringLiteral("mViewKarnaughOutput") + shown);
     });
+    return {{70, mapAction()}, {80, m_outputMenu->menuAction()}};
+}
+
+void KarnaughView::setAllowed(bool allowed)
+{
+    m_allowed = allowed;
+    mapAction()->setEnabled(allowed);
+    if (m_outputMenu)
+        m_outputMenu->setEnabled(allowed);
+    if (!allowed)
+        close();
 }
 
 void KarnaughView::open(const QString &output)
 {
-    const netlist::Netlist &n = m_source();
+    if (!m_allowed)
+        return;
+    const Simulation &simulation = m_source();
+    const netlist::Netlist &n = simulation.netlist();
     QString name = output;
     const QStringList outputs = outputsOf(n);
     if (!outputs.contains(name))
@@ -1038,7 +1046,7 @@ void KarnaughView::open(const QString &output)
         return;
     m_output = name;
     if (!m_map) {
-        m_map = new KarnaughMap(m_window, n, m_window);
+        m_map = new KarnaughMap(m_window, simulation, m_window);
         m_map->installEventFilter(this);
         // Ctrl+K closes it from the map as well.
         m_map->addAction(mapAction());
@@ -1066,7 +1074,7 @@ void KarnaughView::close()
 QRect KarnaughView::schematic() const
 {
     // The panel that holds the supply rail holds the schematic.
-    const netlist::Netlist &n = m_source();
+    const netlist::Netlist &n = m_source().netlist();
     for (const netlist::Drawing::Panel &p : n.drawing.panels)
         if (n.rail >= 0 && p.rect.contains(n.drawing.wires[size_t(n.rail)].rect.center()))
             return QRect(m_window->view()->viewport()->mapToGlobal(p.rect.topLeft().toPoint()), p.rect.size().toSize());
@@ -1099,7 +1107,5 @@ bool KarnaughView::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_window && event->type() == QEvent::Hide)
         close();
-    if (watched == m_window && event->type() == QEvent::LanguageChange)
-        nameItems();
     return QObject::eventFilter(watched, event);
 }

@@ -9,6 +9,8 @@
 #include "common/karnaugh.h"
 #include "common/layer.h"
 #include "common/netlist.h"
+#include "common/simulation.h"
+#include "common/tool.h"
 #include <QObject>
 #include <QPointer>
 #include <QTableWidget>
@@ -28,7 +30,6 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class SignalView;
 
 // The grid of a map: a table to the screen reader (each cell its inputs, value and loops), the
 // loops drawn over it, the present cell marked; the student's loops by drag or keyboard.
@@ -86,7 +87,7 @@ class KarnaughMap : public QWidget
 {
     Q_OBJECT
 public:
-    KarnaughMap(Form *window, const netlist::Netlist &netlist, QWidget *parent = nullptr);
+    KarnaughMap(Form *window, const Simulation &simulation, QWidget *parent = nullptr);
     ~KarnaughMap() override;
 
     void setOutput(const QString &output);
@@ -140,6 +141,7 @@ private:
     void findGates();
 
     Form *m_window;
+    const Simulation &m_simulation;
     const netlist::Netlist &m_netlist;
     karnaugh::Function m_given, m_f;
     karnaugh::Answer m_answer, m_zeroAnswer;
@@ -169,13 +171,20 @@ private:
 };
 
 // The tool of a circuit window: "Karnaugh map" (Ctrl+K) and "Output to map" in the drawing's
-// context menu, and the map window they open beside it.
-class KarnaughView : public QObject
+// context menu, after the exercises', and the map window they open beside it.
+class KarnaughView : public QObject, public Tool
 {
     Q_OBJECT
 public:
-    KarnaughView(Form *window, SignalView *signalView, netlist::Source netlist);
+    KarnaughView(Form *window, SimulationSource simulation);
     ~KarnaughView() override;
+
+    // Tool: while not allowed (an exercise runs, which the map would answer), the map is
+    // closed and its items are disabled.
+    ToolKind toolKind() const override { return ToolKind::Karnaugh; }
+    std::vector<ToolItem> menuItems(QMenu *menu) override;
+    void retranslate() override { nameItems(); }
+    void setAllowed(bool allowed) override;
 
     QAction *mapAction() const { return m_mapAction.get(); }
     QMenu *outputMenu() const { return m_outputMenu; }
@@ -191,13 +200,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void addToMenu(QMenu *menu);
     void nameItems();
     void place();
     QRect schematic() const; // on the screen
 
     Form *m_window;
-    netlist::Source m_source;
+    SimulationSource m_source;
+    bool m_allowed = true;
     std::unique_ptr<QAction> m_mapAction;
     QMenu *m_outputMenu = nullptr;
     QActionGroup *m_outputGroup = nullptr;

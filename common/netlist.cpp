@@ -496,14 +496,6 @@ bool isClosed(const Netlist &n, const Switch &s)
            && r.intersects(n.drawing.contacts[size_t(n.nodes[size_t(s.right)].index)].rect);
 }
 
-InputLevels shownInputs(const Netlist &n)
-{
-    InputLevels levels;
-    for (const Input &in : n.inputs)
-        levels.push_back(in.led >= 0 && isLit(n.drawing.leds[size_t(in.led)].shape));
-    return levels;
-}
-
 Levels evaluate(const Netlist &n, const InputLevels &inputs, Stuck stuck, QStringList *faults)
 {
     Levels lv;
@@ -571,6 +563,7 @@ Levels evaluate(const Netlist &n, const InputLevels &inputs, Stuck stuck, QStrin
         }
         visiting[size_t(net)] = false;
         lv.level[size_t(net)] = static_cast<signed char>(v);
+        lv.settled.push_back(net);
         return v;
     };
     for (int i = 0; i < n.netCount; ++i)

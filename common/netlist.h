@@ -2,9 +2,9 @@
 #pragma once
 // The circuit a window draws, read back from its live scene: wires, dots, contacts, LEDs and gate
 // pins joined into nets by the drawing conventions (bends and dotted branches connect, bare
-// crossings do not), and evaluated for given input levels: the one evaluation of the gates. The
-// truth table is read back from the cells the design builder recorded for it. Faults in the
-// drawing are readable strings.
+// crossings do not), and evaluated for given input levels; a window's Simulation holds the
+// evaluation its views read. The truth table is read back from the cells the design builder
+// recorded for it. Faults in the drawing are readable strings.
 #include "common/layer.h"
 #include <QPointF>
 #include <QRectF>
@@ -164,14 +164,12 @@ struct Netlist
     QString ledName(int led) const; // the line the LED shows: "A1" for shLedA1
 };
 
-// Where a part of the window finds its netlist, which is read at the first asking.
-using Source = std::function<const Netlist &()>;
-
 // The levels of one evaluation.
 struct Levels
 {
     std::vector<int> netOf;         // static net -> live net (closed switches joined)
     std::vector<signed char> level; // live net -> 0, 1 (-1 while unknown)
+    std::vector<int> settled;       // live nets in the order their levels settled, inputs of a gate first
     int of(const Netlist &n, int node) const { return level[size_t(netOf[size_t(n.net[size_t(node)])])]; }
     int ofNet(int net) const { return level[size_t(netOf[size_t(net)])]; }
 };
@@ -184,8 +182,6 @@ bool isClosed(const Netlist &netlist, const Switch &s);
 bool isLit(const Shape *shape);
 
 using InputLevels = std::vector<bool>; // one per Netlist::inputs, true = High
-// The levels the window shows now: each input's LED lit.
-InputLevels shownInputs(const Netlist &netlist);
 
 // One net forced to a level whatever drives it; net < 0: none.
 struct Stuck

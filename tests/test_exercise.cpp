@@ -27,11 +27,21 @@
 
 namespace {
 
+// The input levels as the drawing shows them, each input's LED lit: what the test holds the
+// window's own records against.
+netlist::InputLevels drawnInputs(const netlist::Netlist &n)
+{
+    netlist::InputLevels levels;
+    for (const netlist::Input &in : n.inputs)
+        levels.push_back(in.led >= 0 && netlist::isLit(n.drawing.leds[size_t(in.led)].shape));
+    return levels;
+}
+
 // Chooses an item of the drawing's context menu as a user does: the menu is opened first.
 void choose(CircuitWindow *w, const char *item)
 {
-    w->signalView()->openMenu(w->mapToGlobal(QPoint(100, 100)));
-    QMenu *menu = w->signalView()->menu();
+    w->openContextMenu(w->mapToGlobal(QPoint(100, 100)));
+    QMenu *menu = w->contextMenu();
     QVERIFY(menu);
     menu->close();
     QAction *a = w->findChild<QAction *>(QString::fromLatin1(item));
@@ -119,9 +129,9 @@ class TestExercise : public QObject
 private slots:
     void init()
     {
-        SignalSettings::instance().setLevelsShown(false);
-        SignalSettings::instance().setRowMarked(false);
-        SignalSettings::instance().setTraced(false);
+        ViewSettings::instance().setLevelsShown(false);
+        ViewSettings::instance().setRowMarked(false);
+        ViewSettings::instance().setTraced(false);
     }
 
     // The trace would give the answers away: off in the window while an exercise runs, its item
@@ -130,12 +140,12 @@ private slots:
     {
         auto w = makeWindow(Window::Dec24);
         whileShown(w.get(), [&] {
-            SignalSettings::instance().setTraced(true);
+            ViewSettings::instance().setTraced(true);
             QVERIFY(w->traceView()->shown());
             for (const char *item : {"mExercisePredict", "mExerciseTable", "mExerciseFault"}) {
                 choose(w.get(), item);
                 QVERIFY2(!w->traceView()->shown() && !w->traceView()->traceAction()->isEnabled(), item);
-                QVERIFY(SignalSettings::instance().traced());
+                QVERIFY(ViewSettings::instance().traced());
                 choose(w.get(), item);
                 QVERIFY2(w->traceView()->shown() && w->traceView()->traceAction()->isEnabled(), item);
             }
@@ -190,10 +200,10 @@ private slots:
                 const size_t k = n.inputs.size();
                 for (size_t step = 1; step <= (size_t(1) << k) && !differs; ++step) {
                     const netlist::Netlist now = circuitOf(w.get());
-                    const std::map<QString, bool> in = netlist::inputLevels(now, netlist::shownInputs(now));
+                    const std::map<QString, bool> in = netlist::inputLevels(now, drawnInputs(now));
                     const int row = netlist::presentRow(table, in);
                     // The covers follow every click, as the faulty circuit would light the LEDs.
-                    const netlist::Levels faulty = netlist::evaluate(now, netlist::shownInputs(now), e->fault());
+                    const netlist::Levels faulty = netlist::evaluate(now, drawnInputs(now), e->fault());
                     for (int l : e->coveredLeds())
                         QCOMPARE(e->ledOn(now.drawing.leds[size_t(l)].shape),
                                  std::optional<bool>(faulty.of(now, now.ledNodes[size_t(l)]) == 1));
@@ -328,8 +338,8 @@ private slots:
         QFETCH(Window, window);
         QFETCH(QString, before);
         QFETCH(QString, toggle);
-        SignalSettings::instance().setLevelsShown(true);
-        SignalSettings::instance().setRowMarked(true);
+        ViewSettings::instance().setLevelsShown(true);
+        ViewSettings::instance().setRowMarked(true);
         auto w = makeWindow(window);
         auto twin = makeWindow(window);
         whileShown(twin.get(), [&] {
@@ -339,7 +349,7 @@ private slots:
             play(w.get(), events(before.toLatin1().constData()));
             choose(w.get(), "mExercisePredict");
             QVERIFY(!w->signalView()->levelsAction()->isEnabled());
-            QVERIFY(SignalSettings::instance().levelsShown());
+            QVERIFY(ViewSettings::instance().levelsShown());
             const View outputsBefore = view(w.get(), window);
             const QStringList shown = shownAnswers(w.get(), w->exercise());
             play(w.get(), events(toggle.toLatin1().constData()));
@@ -425,7 +435,7 @@ private slots:
         auto w = makeWindow(Window::Dec24);
         whileShown(w.get(), [&] {
             const QStringList table = labels(w.get());
-            SignalSettings::instance().setLevelsShown(true);
+            ViewSettings::instance().setLevelsShown(true);
             choose(w.get(), "mExerciseFault");
             Exercise *e = w->exercise();
             // The number as a class shares it, typed into the dialog.

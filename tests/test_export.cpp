@@ -485,14 +485,14 @@ private slots:
         QCOMPARE(texts, (QStringList{"Copy picture", "Copy truth table", "Save picture…", "Print…"}));
         QCOMPARE(keys, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+P"}));
         whileShown(w.get(), [&] {
-            w->signalView()->openMenu(w->mapToGlobal(QPoint(300, 60)));
-            const QList<QAction *> menu = w->signalView()->menu()->actions();
+            w->openContextMenu(w->mapToGlobal(QPoint(300, 60)));
+            const QList<QAction *> menu = w->contextMenu()->actions();
             const qsizetype first = menu.size() - qsizetype(items.size());
             QVERIFY(first >= 3);
             QVERIFY(menu[first - 1]->isSeparator());
             for (size_t i = 0; i < items.size(); ++i)
                 QCOMPARE(menu[first + qsizetype(i)], items[i]);
-            w->signalView()->menu()->close();
+            w->contextMenu()->close();
         });
 
         TfKelvo selector;

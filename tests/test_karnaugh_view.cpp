@@ -108,6 +108,7 @@ private slots:
     void loopsByRealEvents_data();
     void loopsByRealEvents();
     void hoverMarksTheGate();
+    void offWhileAnExerciseRuns();
 };
 
 // The menu lists the window's outputs; the map opens beside the window for the one chosen,
@@ -378,6 +379,27 @@ void TestKarnaughView::hoverMarksTheGate()
         QVERIFY(gateFound);
         QTest::mouseMove(g->viewport(), cellCentre(g, 0, 0));
         QVERIFY(map->markedGate().isNull());
+    });
+}
+
+// The map would answer an exercise: while one runs it is closed and its items are disabled.
+void TestKarnaughView::offWhileAnExerciseRuns()
+{
+    auto w = makeWindow(Window::Dec24);
+    whileShown(w.get(), [&] {
+        KarnaughMap *map = openMap(w.get(), QStringLiteral("Y1"));
+        QVERIFY(map && map->isVisible());
+        auto *predict = w->findChild<QAction *>(QStringLiteral("mExercisePredict"));
+        QVERIFY(predict);
+        predict->trigger();
+        QVERIFY(!map->isVisible());
+        QAction *item = w->karnaughView()->mapAction();
+        QVERIFY(!item->isEnabled() && !w->karnaughView()->outputMenu()->isEnabled());
+        predict->trigger();
+        QVERIFY(item->isEnabled() && !item->isChecked());
+        ctrlK(w.get());
+        QVERIFY(map->isVisible());
+        QCOMPARE(map->output(), QStringLiteral("Y1"));
     });
 }
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-void setTraced(bool on) { SignalSettings::instance().setTraced(on); }
+void setTraced(bool on) { ViewSettings::instance().setTraced(on); }
 
 // Every circuit window, one per row of the circuit table, with its name.
 std::unique_ptr<CircuitWindow> makeRow(int row)
@@ -134,7 +134,7 @@ private slots:
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
         setTraced(false);
-        SignalSettings::instance().setLevelsShown(false);
+        ViewSettings::instance().setLevelsShown(false);
     }
 
     // Each output's cone reaches exactly the inputs its Boolean function names.
@@ -275,7 +275,7 @@ private slots:
         TraceView *t = w->traceView();
         whileShown(w.get(), [&] {
             ctrlClick(w.get(), "shLedY2");
-            QVERIFY(SignalSettings::instance().traced() && t->shown());
+            QVERIFY(ViewSettings::instance().traced() && t->shown());
             QCOMPARE(t->output(), QStringLiteral("Y2"));
 
             // Not an output: an input LED does what a click does, and nothing more.
@@ -323,13 +323,13 @@ private slots:
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w.get()));
             QTest::keyClick(w->windowHandle(), Qt::Key_T, Qt::ControlModifier);
-            QVERIFY(!SignalSettings::instance().traced() && !t->shown());
+            QVERIFY(!ViewSettings::instance().traced() && !t->shown());
             QTest::keyClick(w->windowHandle(), Qt::Key_T, Qt::ControlModifier);
             QVERIFY(t->shown());
 
             // Turned off for this window alone: items disabled, the shared state kept.
             t->setAllowed(false);
-            QVERIFY(!t->shown() && SignalSettings::instance().traced());
+            QVERIFY(!t->shown() && ViewSettings::instance().traced());
             QVERIFY(!t->traceAction()->isEnabled() && !outputs->isEnabled());
             ctrlClick(w.get(), "shLedY2");
             QCOMPARE(t->output(), QStringLiteral("Y"));
@@ -352,7 +352,7 @@ private slots:
                 const QRect right(panel.right() + 1, panel.top(), w->client()->width() - panel.right() - 1,
                                   panel.height());
                 for (bool levels : {false, true}) {
-                    SignalSettings::instance().setLevelsShown(levels);
+                    ViewSettings::instance().setLevelsShown(levels);
                     const QImage plain = w->grab().toImage();
                     setTraced(true);
                     const QImage traced = w->grab().toImage();
@@ -361,7 +361,7 @@ private slots:
                     setTraced(false);
                     QCOMPARE(w->grab().toImage(), plain);
                 }
-                SignalSettings::instance().setLevelsShown(false);
+                ViewSettings::instance().setLevelsShown(false);
                 QCOMPARE(w->grab().toImage(), before);
             });
         }

@@ -106,7 +106,7 @@ QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failu
     QImage image;
     auto take = [&] {
         // Each picture starts from the items off, which every window shares.
-        SignalSettings &items = SignalSettings::instance();
+        ViewSettings &items = ViewSettings::instance();
         items.setLevelsShown(false);
         items.setRowMarked(false);
         items.setTraced(false);
