@@ -4,6 +4,7 @@
 // the don't-care choice; the kind of map each window gets; the student's loops drawn with real
 // mouse and key events and checked; the gate of a hovered loop marked on the drawing.
 #include "common/karnaughview.h"
+#include "platform/language.h"
 #include "platform/sceneview.h"
 #include "support/dialogs.h"
 #include "support/parts.h"
@@ -109,6 +110,7 @@ private slots:
     void loopsByRealEvents();
     void hoverMarksTheGate();
     void offWhileAnExerciseRuns();
+    void followsTheLanguage();
 };
 
 // The menu lists the window's outputs; the map opens beside the window for the one chosen,
@@ -400,6 +402,25 @@ void TestKarnaughView::offWhileAnExerciseRuns()
         ctrlK(w.get());
         QVERIFY(map->isVisible());
         QCOMPARE(map->output(), QStringLiteral("Y1"));
+    });
+}
+
+// The map's texts and items follow a switch of language while it is open.
+void TestKarnaughView::followsTheLanguage()
+{
+    auto w = makeWindow(Window::Enc42p);
+    whileShown(w.get(), [&] {
+        KarnaughMap *map = openMap(w.get(), QStringLiteral("A0"));
+        QVERIFY(map);
+        setLanguage(QStringLiteral("de"));
+        QCoreApplication::processEvents();
+        QCOMPARE(map->windowTitle(), QStringLiteral("KV-Diagramm von A₀"));
+        QCOMPARE(map->sumText(), QStringLiteral("Minimale Summe von Produkten: Y₃ + Ŷ₂·Y₁"));
+        QCOMPARE(w->karnaughView()->mapAction()->text(), QStringLiteral("KV-Diagramm"));
+        QCOMPARE(w->karnaughView()->outputMenu()->title(), QStringLiteral("Darzustellender Ausgang"));
+        setLanguage(QStringLiteral("en"));
+        QCoreApplication::processEvents();
+        QCOMPARE(map->windowTitle(), QStringLiteral("Karnaugh map of A₀"));
     });
 }
 
