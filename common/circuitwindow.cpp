@@ -101,8 +101,8 @@ void CircuitWindow::bindInputs(std::span<const TLed> leds, std::span<const bool>
 Exercise *CircuitWindow::makeExercise()
 {
     if (!m_exercise) {
-        m_exercise =
-            new Exercise({this, [this]() -> Simulation & { return simulation(); }, m_signals, &m_readout, m_status});
+        m_exercise = new Exercise(
+            {this, [this]() -> Simulation & { return simulation(); }, m_signals, &m_readout, m_status, m_karnaugh});
         // The exercises go with the view's items, after the trace's.
         m_tools.insert(m_tools.end() - 1, m_exercise);
         connect(m_exercise, &Exercise::started, this, [this] { applyExclusions(); });

@@ -442,7 +442,8 @@ KarnaughMap::KarnaughMap(Form *window, const Simulation &simulation, QWidget *pa
     connect(m_previous, &QPushButton::clicked, this, reported([this] { showCover(m_cover - 1); }));
     connect(m_next, &QPushButton::clicked, this, reported([this] { showCover(m_cover + 1); }));
     connect(m_drawBox, &QCheckBox::toggled, this, reported([this] { setDrawingLoops(m_drawBox->isChecked()); }));
-    connect(m_check, &QPushButton::clicked, this, reported([this] { check(); }));
+    connect(m_check, &QPushButton::clicked, this,
+            reported([this] { m_checkHandler ? m_checkHandler() : (void)check(); }));
     connect(m_clear, &QPushButton::clicked, this, reported([this] { clearLoops(); }));
     connect(m_grid, &KarnaughGrid::loopDrawn, this, [this](const std::vector<std::pair<int, int>> &cells) {
         runReported([&] {
@@ -898,6 +899,7 @@ QString KarnaughMap::check()
                              return t;
                          }(),
                          m_f.inputs));
+    m_lastMinimal = v.minimal;
     m_verdict = lines.join(QLatin1Char('\n'));
     m_verdictLabel->setText(m_verdict);
     adjustSize();
@@ -1030,6 +1032,17 @@ void KarnaughView::setAllowed(bool allowed)
         m_outputMenu->setEnabled(allowed);
     if (!allowed)
         close();
+}
+
+QString KarnaughView::drawableOutput() const
+{
+    if (m_map && m_map->isVisible() && m_map->kind() == KarnaughMap::Kind::Map)
+        return m_map->output();
+    const netlist::Netlist &n = m_source().netlist();
+    for (const QString &name : outputsOf(n))
+        if (functionOf(n, name).size() <= kMaxMapInputs)
+            return name;
+    return {};
 }
 
 void KarnaughView::open(const QString &output)

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -109,6 +110,10 @@ public:
     void clearLoops();
     // Check: each loop's verdict and the whole's, in words, also spoken.
     QString check();
+    // Whether the last Check found the loops a minimal sum.
+    bool lastCheckMinimal() const { return m_lastMinimal; }
+    // What the Check button runs instead of check() while set (an exercise that counts).
+    void setCheckHandler(std::function<void()> handler) { m_checkHandler = std::move(handler); }
 
     KarnaughGrid *grid() const { return m_grid; }
     // The texts below the map, as shown.
@@ -154,6 +159,8 @@ private:
     unsigned m_present = 0;
     std::vector<std::vector<unsigned>> m_student;
     QString m_verdict;
+    bool m_lastMinimal = false;
+    std::function<void()> m_checkHandler;
     std::map<QString, std::vector<karnaugh::Product>> m_written;
     // The gates whose output is one product of the inputs, with that product.
     std::vector<std::pair<int, karnaugh::Implicant>> m_gateTerms;
@@ -190,6 +197,9 @@ public:
     QMenu *outputMenu() const { return m_outputMenu; }
     // The map window, made at its first opening; nullptr before.
     KarnaughMap *map() const { return m_map; }
+    // The output a student draws loops for: the map's when it is open on a map of at most four
+    // inputs, else the first output with one; empty where none has.
+    QString drawableOutput() const;
     // Opens the map of that output (plain name) beside the window.
     void open(const QString &output);
     void close();

@@ -469,6 +469,14 @@
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>Der Fehler: %1 hing fest auf %2 (Fehler %3).</translation>
     </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map</source>
+        <translation>Blöcke im KV-Diagramm zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw the loops: loop the 1s of %1 on its Karnaugh map, then Check.</source>
+        <translation>Blöcke zeichnen: die 1en von %1 in seinem KV-Diagramm zu Blöcken zusammenfassen, dann Prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>

@@ -469,6 +469,14 @@
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>La avería: %1 estaba bloqueada en %2 (avería %3).</translation>
     </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map</source>
+        <translation>Dibujar los grupos en el mapa de Karnaugh</translation>
+    </message>
+    <message>
+        <source>Draw the loops: loop the 1s of %1 on its Karnaugh map, then Check.</source>
+        <translation>Dibujar los grupos: agrupe los 1 de %1 en su mapa de Karnaugh y luego Comprobar.</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>

@@ -469,6 +469,14 @@
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>La panne&#xa0;: %1 était bloquée à %2 (panne %3).</translation>
     </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map</source>
+        <translation>Tracer les regroupements du tableau de Karnaugh</translation>
+    </message>
+    <message>
+        <source>Draw the loops: loop the 1s of %1 on its Karnaugh map, then Check.</source>
+        <translation>Tracer les regroupements : regrouper les 1 de %1 sur son tableau de Karnaugh, puis Vérifier.</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>

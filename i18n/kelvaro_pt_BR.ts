@@ -469,6 +469,14 @@
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
         <translation>O defeito: %1 estava travada em %2 (defeito %3).</translation>
     </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map</source>
+        <translation>Desenhar os agrupamentos no mapa de Karnaugh</translation>
+    </message>
+    <message>
+        <source>Draw the loops: loop the 1s of %1 on its Karnaugh map, then Check.</source>
+        <translation>Desenhar os agrupamentos: agrupe os 1 de %1 no seu mapa de Karnaugh e depois Verificar.</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>

@@ -6,6 +6,7 @@
 #include "common/exercise.h"
 #include "common/logic.h"
 #include "common/netlist.h"
+#include "common/overlays.h"
 #include "common/signalview.h"
 #include "platform/picture.h"
 #include "platform/sceneview.h"

@@ -111,6 +111,7 @@ private slots:
     void hoverMarksTheGate();
     void offWhileAnExerciseRuns();
     void followsTheLanguage();
+    void loopsExerciseCounts();
 };
 
 // The menu lists the window's outputs; the map opens beside the window for the one chosen,
@@ -403,6 +404,51 @@ void TestKarnaughView::offWhileAnExerciseRuns()
         QVERIFY(map->isVisible());
         QCOMPARE(map->output(), QStringLiteral("Y1"));
     });
+}
+
+// "Draw the loops" is an exercise of the window: it opens the map with the answer out of sight,
+// and the map's Check counts in the run's tally. Windows without a map of four inputs or fewer
+// do not offer it.
+void TestKarnaughView::loopsExerciseCounts()
+{
+    auto w = makeWindow(Window::Enc42p);
+    whileShown(w.get(), [&] {
+        QMenu *menu = rightClickMenu(w.get(), QPoint(40, 40));
+        QVERIFY(menu);
+        QAction *loops = menuItem(menu, QStringLiteral("mExerciseLoops"));
+        menu->close();
+        QVERIFY(loops && loops->isEnabled());
+        QCOMPARE(loops->text(), QStringLiteral("Draw the loops on the Karnaugh map"));
+        loops->trigger();
+        KarnaughMap *map = w->karnaughView()->map();
+        QVERIFY(map && map->isVisible());
+        QCOMPARE(map->output(), QStringLiteral("A1"));
+        QVERIFY(map->grid()->loops().empty());
+        QCOMPARE(w->statusLine().text(),
+                 QStringLiteral("Draw the loops: loop the 1s of A₁ on its Karnaugh map, then Check."));
+        auto *check = map->findChild<QPushButton *>(QStringLiteral("karnaughCheck"));
+        // Y₃ alone first: a 1 is left.
+        dragLoop(map->grid(), {2, 0}, {3, 3});
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(w->statusLine().text(), QStringLiteral("0 of 1 right. 0 of 1 right this run."));
+        // Then Y₂: the two rows of Y₂ = 1, minimal.
+        dragLoop(map->grid(), {1, 0}, {2, 3});
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(w->statusLine().text(), QStringLiteral("1 of 1 right. 1 of 2 right this run."));
+        QVERIFY(map->verdictText().endsWith(QStringLiteral("The loops cover every 1 and are minimal.")));
+        loops->trigger();
+        QVERIFY(map->isVisible() && map->grid()->loops().size() == 2);
+    });
+    for (Window window : {Window::Enc83, Window::Mult41}) {
+        auto other = makeWindow(window);
+        whileShown(other.get(), [&] {
+            QMenu *menu = rightClickMenu(other.get(), QPoint(40, 40));
+            QVERIFY(menu);
+            QAction *loops = menuItem(menu, QStringLiteral("mExerciseLoops"));
+            menu->close();
+            QVERIFY2(loops && !loops->isEnabled(), windowTag(window));
+        });
+    }
 }
 
 // The map's texts and items follow a switch of language while it is open.
