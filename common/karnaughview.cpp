@@ -601,8 +601,23 @@ void KarnaughMap::fillGrid()
         rows << codeText(code, m_layout.rowInputs);
     for (unsigned code : m_layout.columnCodes)
         columns << codeText(code, m_layout.columnInputs);
-    m_grid->setVerticalHeaderLabels(rows);
-    m_grid->setHorizontalHeaderLabels(columns);
+    // A screen reader hears each heading with the inputs it stands for: "A₁A₀ = 01".
+    QStringList mapped;
+    for (int i = 0; i < m_mapped; ++i)
+        mapped << lineName(m_f.inputs[i]);
+    const QString rowNames = mapped.mid(0, m_layout.rowInputs).join(QString());
+    const QString columnNames = mapped.mid(m_layout.rowInputs).join(QString());
+    for (int r = 0; r < rows.size(); ++r) {
+        auto *item = new QTableWidgetItem(rows[r]);
+        item->setData(Qt::AccessibleTextRole,
+                      rowNames.isEmpty() ? rows[r] : rowNames + QStringLiteral(" = ") + rows[r]);
+        m_grid->setVerticalHeaderItem(r, item);
+    }
+    for (int c = 0; c < columns.size(); ++c) {
+        auto *item = new QTableWidgetItem(columns[c]);
+        item->setData(Qt::AccessibleTextRole, columnNames + QStringLiteral(" = ") + columns[c]);
+        m_grid->setHorizontalHeaderItem(c, item);
+    }
     for (int r = 0; r < m_layout.rows(); ++r)
         for (int c = 0; c < m_layout.columns(); ++c) {
             const unsigned m = m_layout.minterm(r, c);
@@ -727,6 +742,8 @@ void KarnaughMap::nameTexts()
     const QString output = lineName(m_f.output);
     setWindowTitle(tr("Karnaugh map of %1").arg(output));
     m_title->setText(windowTitle());
+    m_grid->setAccessibleName(windowTitle());
+    m_primeTable->setAccessibleName(windowTitle());
     QStringList mapped;
     for (int i = 0; i < m_mapped; ++i)
         mapped << lineName(m_f.inputs[i]);
