@@ -489,6 +489,7 @@ DrawingCheck checkDrawing(const Function &f, const Answer &answer,
     }
     check.found = true;
     check.drawn = sumText(terms, f.inputs);
+    check.terms = terms;
     for (unsigned m = 0; m < f.values.size(); ++m) {
         const bool drawn = std::any_of(terms.begin(), terms.end(), [m](const Implicant &t) { return t.covers(m); });
         if ((f.values[m] == Value::One && !drawn) || (f.values[m] == Value::Zero && drawn))
@@ -504,6 +505,40 @@ DrawingCheck checkDrawing(const Function &f, const Answer &answer,
         check.minimal = terms.size() == answer.covers.front().size() && literals == best;
     }
     return check;
+}
+
+std::vector<Hazard> staticHazards(const Function &f, const std::vector<Implicant> &terms)
+{
+    std::vector<Hazard> out;
+    const int n = f.size();
+    const auto known = [&](const Implicant &a, const Implicant &b) {
+        return std::any_of(out.begin(), out.end(), [&](const Hazard &h) { return h.first == a && h.second == b; });
+    };
+    for (unsigned m = 0; m < f.values.size(); ++m) {
+        if (f.values[m] != Value::One)
+            continue;
+        for (int i = 0; i < n; ++i) {
+            const unsigned bit = 1U << (n - 1 - i);
+            if (m & bit || f.values[m | bit] != Value::One)
+                continue;
+            const unsigned other = m | bit;
+            if (std::any_of(terms.begin(), terms.end(),
+                            [&](const Implicant &t) { return t.covers(m) && t.covers(other); }))
+                continue;
+            // A term with the line negated holds the one, a term with it plain the other.
+            for (const Implicant &a : terms) {
+                if (!a.covers(m) || !(a.care & bit))
+                    continue;
+                for (const Implicant &b : terms) {
+                    if (!b.covers(other) || !(b.care & bit) || known(a, b))
+                        continue;
+                    const unsigned care = (a.care | b.care) & ~bit;
+                    out.push_back({i, m, other, a, b, Implicant{(a.value | b.value) & care, care}});
+                }
+            }
+        }
+    }
+    return out;
 }
 
 std::optional<Implicant> cubeOf(const std::vector<unsigned> &minterms, int inputs)

@@ -141,9 +141,23 @@ struct DrawingCheck
     bool agrees = false;           // the same on every 1 and 0
     bool minimal = false;          // as few terms and literals as a minimal sum
     std::vector<unsigned> differs; // minterms where it disagrees
+    std::vector<Implicant> terms;  // its products over the map's inputs
 };
 DrawingCheck checkDrawing(const Function &f, const Answer &answer,
                           const std::map<QString, std::vector<Product>> &functions);
+
+// A static-1 hazard of a sum of products: two adjacent 1s (their inputs differ in one line)
+// that two terms cover, one with the line and one with its negation, and no one term covers
+// both: while that line changes the output may drop for a moment. The consensus of the two
+// terms joins them and removes it (the multiplexer's Ŝ₁·I₁·I₀).
+struct Hazard
+{
+    int input = -1;            // the line that changes
+    unsigned from = 0, to = 0; // one such pair of minterms, the line Low in `from`
+    Implicant first, second;   // the terms, `first` the one with the line negated
+    Implicant consensus;
+};
+std::vector<Hazard> staticHazards(const Function &f, const std::vector<Implicant> &terms);
 
 // The verdict on one loop a student drew.
 struct LoopVerdict

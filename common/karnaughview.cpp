@@ -406,6 +406,13 @@ KarnaughMap::KarnaughMap(Form *window, const Simulation &simulation, QWidget *pa
     m_drawing->setObjectName(QStringLiteral("karnaughDrawing"));
     m_drawing->setWordWrap(true);
     layout->addWidget(m_drawing);
+    m_hazardBox = new QCheckBox(this);
+    m_hazardBox->setObjectName(QStringLiteral("karnaughHazards"));
+    layout->addWidget(m_hazardBox);
+    m_hazards = new QLabel(this);
+    m_hazards->setObjectName(QStringLiteral("karnaughHazardText"));
+    m_hazards->setWordWrap(true);
+    layout->addWidget(m_hazards);
 
     m_primesHeading = new QLabel(this);
     m_primesHeading->setObjectName(QStringLiteral("karnaughPrimesHeading"));
@@ -439,6 +446,7 @@ KarnaughMap::KarnaughMap(Form *window, const Simulation &simulation, QWidget *pa
 
     connect(m_asZeroBox, &QCheckBox::toggled, this, reported([this] { setDontCaresAsZero(m_asZeroBox->isChecked()); }));
     connect(m_posBox, &QCheckBox::toggled, this, reported([this] { setProductOfSums(m_posBox->isChecked()); }));
+    connect(m_hazardBox, &QCheckBox::toggled, this, reported([this] { setHazardsShown(m_hazardBox->isChecked()); }));
     connect(m_previous, &QPushButton::clicked, this, reported([this] { showCover(m_cover - 1); }));
     connect(m_next, &QPushButton::clicked, this, reported([this] { showCover(m_cover + 1); }));
     connect(m_drawBox, &QCheckBox::toggled, this, reported([this] { setDrawingLoops(m_drawBox->isChecked()); }));
@@ -545,6 +553,19 @@ void KarnaughMap::setProductOfSums(bool on)
     nameTexts();
     showLoops();
 }
+
+void KarnaughMap::setHazardsShown(bool on)
+{
+    m_hazardsShown = on;
+    {
+        const QSignalBlocker block(m_hazardBox);
+        m_hazardBox->setChecked(on);
+    }
+    nameTexts();
+    showLoops();
+}
+
+QString KarnaughMap::hazardText() const { return m_hazards->isVisible() ? m_hazards->text() : QString(); }
 
 void KarnaughMap::showCover(int cover)
 {
@@ -683,6 +704,14 @@ void KarnaughMap::showLoops()
             }
             loops.push_back({cellsOf(minterms), kLoopColors[loops.size() % kLoopColors.size()], false});
         }
+        if (m_hazardsShown && !m_pos)
+            for (const Hazard &h : m_hazardList) {
+                std::vector<unsigned> minterms;
+                for (unsigned c = 0; c < (1U << m_mapped); ++c)
+                    if (Implicant{h.consensus.value >> rest, h.consensus.care >> rest}.covers(c))
+                        minterms.push_back(c);
+                loops.push_back({cellsOf(minterms), kMarkColor, true});
+            }
     }
     m_grid->setLoops(std::move(loops));
     refreshCells();
@@ -816,6 +845,18 @@ void KarnaughMap::nameTexts()
     else
         m_drawing->setText(tr("The drawing uses %1; a minimal sum is %2.")
                                .arg(drawn.drawn, karnaugh::sumText(shownTerms(), m_f.inputs)));
+    // The drawing's static hazards: neighbouring 1s that no one of its terms covers.
+    m_hazardList = drawn.found && drawn.agrees ? staticHazards(m_f, drawn.terms) : std::vector<Hazard>{};
+    QStringList hazards;
+    for (const Hazard &h : m_hazardList)
+        hazards << tr("Static-1 hazard while %1 changes: %2 and %3 are neighbours that no loop joins; %4 would remove "
+                      "it.")
+                       .arg(lineName(m_f.inputs[h.input]), productText(h.first, m_f.inputs),
+                            productText(h.second, m_f.inputs), productText(h.consensus, m_f.inputs));
+    m_hazardBox->setText(tr("Show the static hazards of the drawing"));
+    m_hazards->setText(hazards.join(QLatin1Char('\n')));
+    m_hazardBox->setVisible(!m_hazardList.empty() && !m_drawingLoops && !m_pos);
+    m_hazards->setVisible(!m_hazardList.empty() && !m_drawingLoops && !m_pos && m_hazardsShown);
     // While the student draws, the answer stays out of sight.
     for (QWidget *w : std::initializer_list<QWidget *>{m_sum, m_drawing, m_terms, m_primesHeading, m_posBox})
         w->setVisible(!m_drawingLoops);

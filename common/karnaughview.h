@@ -101,6 +101,9 @@ public:
 
     void setDontCaresAsZero(bool on);
     void setProductOfSums(bool on);
+    // The static hazards of the drawing's function: the consensus loops drawn, and in words.
+    void setHazardsShown(bool on);
+    QString hazardText() const;
     void showCover(int cover); // into answer().covers
     int cover() const { return m_cover; }
     // The student's loops: while drawing, the answer's loops are hidden.
@@ -170,7 +173,10 @@ private:
     KarnaughGrid *m_grid;
     QTableWidget *m_primeTable;
     QListWidget *m_terms;
-    QCheckBox *m_asZeroBox, *m_posBox, *m_drawBox;
+    QCheckBox *m_asZeroBox, *m_posBox, *m_drawBox, *m_hazardBox;
+    QLabel *m_hazards;
+    std::vector<karnaugh::Hazard> m_hazardList;
+    bool m_hazardsShown = false;
     QPushButton *m_previous, *m_next, *m_check, *m_clear;
     Announcer *m_announcer;
     ExportItems *m_export;

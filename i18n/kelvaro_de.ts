@@ -691,6 +691,14 @@
         <source>The loops cover every 1 but are not minimal; a minimal sum is %1.</source>
         <translation>Die Blöcke überdecken jede 1, sind aber nicht minimal; eine minimale Summe ist %1.</translation>
     </message>
+    <message>
+        <source>Static-1 hazard while %1 changes: %2 and %3 are neighbours that no loop joins; %4 would remove it.</source>
+        <translation>Statischer 1-Hazard, während sich %1 ändert: %2 und %3 sind Nachbarn, die kein Block verbindet; %4 würde ihn beheben.</translation>
+    </message>
+    <message>
+        <source>Show the static hazards of the drawing</source>
+        <translation>Statische Hazards der Zeichnung zeigen</translation>
+    </message>
 </context>
 <context>
     <name>KarnaughView</name>

@@ -691,6 +691,14 @@
         <source>The loops cover every 1 but are not minimal; a minimal sum is %1.</source>
         <translation>Los grupos cubren cada 1 pero no son mínimos; una suma mínima es %1.</translation>
     </message>
+    <message>
+        <source>Static-1 hazard while %1 changes: %2 and %3 are neighbours that no loop joins; %4 would remove it.</source>
+        <translation>Riesgo estático 1 mientras cambia %1: %2 y %3 son vecinos que ningún grupo une; %4 lo eliminaría.</translation>
+    </message>
+    <message>
+        <source>Show the static hazards of the drawing</source>
+        <translation>Mostrar los riesgos estáticos del esquema</translation>
+    </message>
 </context>
 <context>
     <name>KarnaughView</name>

@@ -691,6 +691,14 @@
         <source>The loops cover every 1 but are not minimal; a minimal sum is %1.</source>
         <translation>Les regroupements couvrent chaque 1 mais ne sont pas minimaux ; une somme minimale est %1.</translation>
     </message>
+    <message>
+        <source>Static-1 hazard while %1 changes: %2 and %3 are neighbours that no loop joins; %4 would remove it.</source>
+        <translation>Aléa statique à 1 quand %1 change : %2 et %3 sont voisins sans regroupement commun ; %4 le supprimerait.</translation>
+    </message>
+    <message>
+        <source>Show the static hazards of the drawing</source>
+        <translation>Montrer les aléas statiques du schéma</translation>
+    </message>
 </context>
 <context>
     <name>KarnaughView</name>

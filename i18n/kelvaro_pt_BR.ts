@@ -691,6 +691,14 @@
         <source>The loops cover every 1 but are not minimal; a minimal sum is %1.</source>
         <translation>Os agrupamentos cobrem cada 1, mas não são mínimos; uma soma mínima é %1.</translation>
     </message>
+    <message>
+        <source>Static-1 hazard while %1 changes: %2 and %3 are neighbours that no loop joins; %4 would remove it.</source>
+        <translation>Risco estático 1 enquanto %1 muda: %2 e %3 são vizinhos que nenhum agrupamento une; %4 o eliminaria.</translation>
+    </message>
+    <message>
+        <source>Show the static hazards of the drawing</source>
+        <translation>Mostrar os riscos estáticos do esquema</translation>
+    </message>
 </context>
 <context>
     <name>KarnaughView</name>

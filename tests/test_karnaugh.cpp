@@ -163,6 +163,8 @@ private slots:
     void loops();
     void wholeCover_data();
     void wholeCover();
+    void hazardsOfASum();
+    void hazardsOfEveryWindow();
 };
 
 // Every output of every window, with its don't-cares and with them taken as 0.
@@ -433,6 +435,50 @@ void TestKarnaugh::wholeCover()
     QCOMPARE(v.uncovered, uncovered);
     QCOMPARE(v.minimal, minimal);
     QCOMPARE(v.minimalTerms, 3);
+}
+
+// A·B + Â·C: the 1s at 011 and 111 lie in different terms; B·C joins them.
+void TestKarnaugh::hazardsOfASum()
+{
+    Function f{{"A", "B", "C"}, "Q", std::vector<Value>(8, Value::Zero)};
+    const std::vector<Implicant> terms{{0b110, 0b110}, {0b001, 0b101}};
+    for (unsigned m = 0; m < 8; ++m)
+        f.values[m] = std::any_of(terms.begin(), terms.end(), [m](const Implicant &t) { return t.covers(m); })
+                          ? Value::One
+                          : Value::Zero;
+    const std::vector<Hazard> hazards = staticHazards(f, terms);
+    QCOMPARE(hazards.size(), size_t(1));
+    QCOMPARE(hazards[0].input, 0);
+    QCOMPARE(hazards[0].from, 3U);
+    QCOMPARE(hazards[0].to, 7U);
+    QCOMPARE(productText(hazards[0].first, f.inputs), QStringLiteral("Â·C"));
+    QCOMPARE(productText(hazards[0].second, f.inputs), QStringLiteral("A·B"));
+    QCOMPARE(productText(hazards[0].consensus, f.inputs), QStringLiteral("B·C"));
+    std::vector<Implicant> mended = terms;
+    mended.push_back(hazards[0].consensus);
+    QVERIFY(staticHazards(f, mended).empty());
+}
+
+// Of the drawn functions only the multiplexer's has static hazards: between each two selected
+// lines whose select codes are neighbours.
+void TestKarnaugh::hazardsOfEveryWindow()
+{
+    for (const CircuitEntry &row : circuitTable()) {
+        auto w = std::unique_ptr<CircuitWindow>(static_cast<CircuitWindow *>(row.window.make()));
+        const auto written = parseFunctions(w->caption("stBoolean"));
+        for (const QString &output : outputsOf(w->netlist())) {
+            const Function f = functionOf(w->netlist(), output);
+            const DrawingCheck drawn = checkDrawing(f, solve(f), written);
+            QStringList consensus;
+            for (const Hazard &h : staticHazards(f, drawn.terms))
+                consensus << productText(h.consensus, f.inputs);
+            consensus.sort();
+            const bool mux = qstrcmp(row.window.name, "fMult41") == 0 && output == QLatin1String("Y");
+            const QStringList expected =
+                mux ? QStringList{"S₀·I₃·I₁", "S₁·I₃·I₂", "Ŝ₀·I₂·I₀", "Ŝ₁·I₁·I₀"} : QStringList{};
+            QVERIFY2(consensus == expected, qPrintable(output + QLatin1String(": ") + consensus.join(u' ')));
+        }
+    }
 }
 
 QTEST_MAIN(TestKarnaugh)

@@ -112,6 +112,7 @@ private slots:
     void offWhileAnExerciseRuns();
     void followsTheLanguage();
     void loopsExerciseCounts();
+    void hazardsOnTheMap();
 };
 
 // The menu lists the window's outputs; the map opens beside the window for the one chosen,
@@ -449,6 +450,38 @@ void TestKarnaughView::loopsExerciseCounts()
             QVERIFY2(loops && !loops->isEnabled(), windowTag(window));
         });
     }
+}
+
+// The multiplexer's drawn function has a static hazard between each two neighbouring selected
+// lines: on request the map loops the consensus that would remove it and says so; a decoder's
+// output, one gate of its inputs, has none to show.
+void TestKarnaughView::hazardsOnTheMap()
+{
+    auto w = makeWindow(Window::Mult41);
+    whileShown(w.get(), [&] {
+        KarnaughMap *map = openMap(w.get(), QStringLiteral("Y"));
+        QVERIFY(map);
+        auto *box = map->findChild<QCheckBox *>(QStringLiteral("karnaughHazards"));
+        QVERIFY(box && box->isVisible() && map->hazardText().isEmpty());
+        QCOMPARE(map->grid()->loops().size(), size_t(4));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        const QStringList lines = map->hazardText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines.contains(QStringLiteral("Static-1 hazard while S₀ changes: Ŝ₁·Ŝ₀·I₀ and Ŝ₁·S₀·I₁ are neighbours "
+                                               "that no loop joins; Ŝ₁·I₁·I₀ would remove it.")),
+                 qPrintable(lines.join(u'|')));
+        QCOMPARE(map->grid()->loops().size(), size_t(8));
+        // The consensus Ŝ₁·I₁·I₀ is drawn over the two cells of S₁ = 0.
+        const auto &loops = map->grid()->loops();
+        QVERIFY(std::any_of(loops.begin(), loops.end(), [](const KarnaughGrid::Loop &l) {
+            return l.dashed && l.cells == std::vector<std::pair<int, int>>{{0, 0}, {0, 1}};
+        }));
+    });
+    auto decoder = makeWindow(Window::Dec24);
+    whileShown(decoder.get(), [&] {
+        KarnaughMap *map = openMap(decoder.get(), QStringLiteral("Y2"));
+        QVERIFY(map && !map->findChild<QCheckBox *>(QStringLiteral("karnaughHazards"))->isVisible());
+    });
 }
 
 // The map's texts and items follow a switch of language while it is open.

@@ -75,6 +75,8 @@ void click(Form *window, const char *name)
             for (const QString &m : words.mid(1))
                 minterms.push_back(m.toUInt());
             map->addLoop(minterms);
+        } else if (words.first() == QLatin1String("karnaughHazards")) {
+            map->setHazardsShown(true);
         } else if (words.first() == QLatin1String("karnaughCheck")) {
             map->check();
         }
