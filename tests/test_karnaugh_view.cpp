@@ -3,6 +3,7 @@
 // is drawn as before whether the map is open or closed; the present cell after real toggles;
 // the don't-care choice; the kind of map each window gets; the student's loops drawn with real
 // mouse and key events and checked; the gate of a hovered loop marked on the drawing.
+#include "common/export.h"
 #include "common/karnaughview.h"
 #include "platform/language.h"
 #include "platform/sceneview.h"
@@ -12,11 +13,14 @@
 #include "support/windowdrive.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace karnaugh;
@@ -113,6 +117,7 @@ private slots:
     void followsTheLanguage();
     void loopsExerciseCounts();
     void hazardsOnTheMap();
+    void throughTheWorksheetPath();
 };
 
 // The menu lists the window's outputs; the map opens beside the window for the one chosen,
@@ -481,6 +486,37 @@ void TestKarnaughView::hazardsOnTheMap()
     whileShown(decoder.get(), [&] {
         KarnaughMap *map = openMap(decoder.get(), QStringLiteral("Y2"));
         QVERIFY(map && !map->findChild<QCheckBox *>(QStringLiteral("karnaughHazards"))->isVisible());
+    });
+}
+
+// The map goes to a worksheet as the circuit's drawing does: its own context menu copies it,
+// saves it and prints it, as the map shows it now.
+void TestKarnaughView::throughTheWorksheetPath()
+{
+    auto w = makeWindow(Window::Dec24);
+    whileShown(w.get(), [&] {
+        KarnaughMap *map = openMap(w.get(), QStringLiteral("Y2"));
+        QVERIFY(map);
+        QStringList items;
+        for (QAction *a : map->exportItems()->actions())
+            items << a->text();
+        QCOMPARE(items, (QStringList{"Copy picture", "Save picture…", "Print…"}));
+        for (QAction *a : map->exportItems()->actions())
+            QVERIFY(map->actions().contains(a));
+        map->exportItems()->copyPicture();
+        const QImage copied = qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData());
+        QCOMPARE(copied.size(), map->size() * 2);
+        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
+        const QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("map.png")), svg = dir.filePath(QStringLiteral("map.svg"));
+        QVERIFY(map->exportItems()->saveTo(png, PictureFormat::Png1x));
+        QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32),
+                 map->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        QVERIFY(map->exportItems()->saveTo(svg, PictureFormat::Svg));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Its texts are text, as a worksheet editor can change them.
+        QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("Minimal sum of products")));
     });
 }
 
