@@ -470,11 +470,13 @@ KarnaughMap::KarnaughMap(Form *window, const Simulation &simulation, QWidget *pa
             }));
     connect(m_grid, &KarnaughGrid::loopHovered, this, [this](int loop) {
         runReported([&] {
-            if (m_drawingLoops || m_pos || loop < 0) {
+            const std::vector<Implicant> terms = shownTerms();
+            // The student's loops and the hazards' consensus loops are computed by no gate.
+            if (m_drawingLoops || m_pos || loop < 0 || size_t(loop) >= terms.size()) {
                 hoverTerm(-1);
                 return;
             }
-            const Implicant term = shownTerms().at(size_t(loop));
+            const Implicant term = terms[size_t(loop)];
             const auto p = std::find(m_answer.primes.begin(), m_answer.primes.end(), term);
             hoverTerm(p == m_answer.primes.end() ? -1 : int(p - m_answer.primes.begin()));
         });
@@ -682,6 +684,7 @@ std::vector<Implicant> KarnaughMap::shownTerms() const
 void KarnaughMap::showLoops()
 {
     std::vector<KarnaughGrid::Loop> loops;
+    m_loopNames.clear();
     const auto cellsOf = [this](const std::vector<unsigned> &minterms) {
         std::vector<std::pair<int, int>> cells;
         cells.reserve(minterms.size());
@@ -690,8 +693,10 @@ void KarnaughMap::showLoops()
         return cells;
     };
     if (m_drawingLoops) {
-        for (size_t i = 0; i < m_student.size(); ++i)
+        for (size_t i = 0; i < m_student.size(); ++i) {
             loops.push_back({cellsOf(m_student[i]), kLoopColors[i % kLoopColors.size()], true});
+            m_loopNames << tr("loop %1").arg(i + 1);
+        }
     } else if (m_kind != Kind::PrimeTable) {
         const int rest = m_f.size() - m_mapped;
         for (const Implicant &t : shownTerms()) {
@@ -703,6 +708,7 @@ void KarnaughMap::showLoops()
                     minterms.push_back(c);
             }
             loops.push_back({cellsOf(minterms), kLoopColors[loops.size() % kLoopColors.size()], false});
+            m_loopNames << (m_pos ? productOfSumsText({t}, m_f.inputs) : productText(t, m_f.inputs));
         }
         if (m_hazardsShown && !m_pos)
             for (const Hazard &h : m_hazardList) {
@@ -711,6 +717,7 @@ void KarnaughMap::showLoops()
                     if (Implicant{h.consensus.value >> rest, h.consensus.care >> rest}.covers(c))
                         minterms.push_back(c);
                 loops.push_back({cellsOf(minterms), kMarkColor, true});
+                m_loopNames << productText(h.consensus, m_f.inputs);
             }
     }
     m_grid->setLoops(std::move(loops));
@@ -740,12 +747,9 @@ QString KarnaughMap::describeCell(unsigned cell) const
     QStringList in;
     const std::vector<KarnaughGrid::Loop> &loops = m_grid->loops();
     const std::pair<int, int> at = m_layout.cell(cell);
-    const std::vector<Implicant> terms = shownTerms();
-    for (size_t i = 0; i < loops.size(); ++i)
+    for (size_t i = 0; i < loops.size() && i < size_t(m_loopNames.size()); ++i)
         if (std::find(loops[i].cells.begin(), loops[i].cells.end(), at) != loops[i].cells.end())
-            in << (m_drawingLoops
-                       ? tr("loop %1").arg(i + 1)
-                       : (m_pos ? productOfSumsText({terms[i]}, m_f.inputs) : productText(terms[i], m_f.inputs)));
+            in << m_loopNames[qsizetype(i)];
     if (!in.isEmpty())
         text += tr(", in %1").arg(in.join(QStringLiteral(", ")));
     if (m_grid->present() == at)
@@ -1014,6 +1018,13 @@ void KarnaughMap::hoverTerm(int prime)
     }
 }
 
+void KarnaughMap::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    hoverTerm(-1);
+    emit hidden();
+}
+
 void KarnaughMap::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -1118,7 +1129,11 @@ void KarnaughView::open(const QString &output)
     m_output = name;
     if (!m_map) {
         m_map = new KarnaughMap(m_window, simulation, m_window);
-        m_map->installEventFilter(this);
+        // Closed by its title bar as by the item: the item follows, the drawing's mark goes.
+        connect(m_map, &KarnaughMap::hidden, this, [this] {
+            const QSignalBlocker block(mapAction());
+            mapAction()->setChecked(false);
+        });
         // Ctrl+K closes it from the map as well.
         m_map->addAction(mapAction());
     }
@@ -1171,11 +1186,6 @@ void KarnaughView::place()
 
 bool KarnaughView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_map && event->type() == QEvent::Hide) {
-        const QSignalBlocker block(mapAction());
-        mapAction()->setChecked(false);
-        m_map->hoverTerm(-1);
-    }
     if (watched == m_window && event->type() == QEvent::Hide)
         close();
     return QObject::eventFilter(watched, event);

@@ -131,9 +131,13 @@ public:
     void hoverTerm(int prime); // into answer().primes; -1: none
     ExportItems *exportItems() const { return m_export; }
 
+signals:
+    void hidden();
+
 protected:
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void nameTexts();
@@ -161,6 +165,7 @@ private:
     int m_cover = 0;
     unsigned m_present = 0;
     std::vector<std::vector<unsigned>> m_student;
+    QStringList m_loopNames; // each loop as the screen reader names it
     QString m_verdict;
     bool m_lastMinimal = false;
     std::function<void()> m_checkHandler;

@@ -481,6 +481,9 @@ void TestKarnaughView::hazardsOnTheMap()
         QVERIFY(std::any_of(loops.begin(), loops.end(), [](const KarnaughGrid::Loop &l) {
             return l.dashed && l.cells == std::vector<std::pair<int, int>>{{0, 0}, {0, 1}};
         }));
+        // A screen reader hears the cell in its term's loop and in the consensus'.
+        QCOMPARE(map->grid()->item(0, 0)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("S₁ = 0, S₀ = 0: I₀, minterm 0, in Ŝ₁·Ŝ₀·I₀, Ŝ₁·I₁·I₀, Ŝ₀·I₂·I₀, the present inputs"));
     });
     auto decoder = makeWindow(Window::Dec24);
     whileShown(decoder.get(), [&] {
