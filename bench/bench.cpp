@@ -47,6 +47,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <string_view>
 
 #include <algorithm>
 #include <cmath>
@@ -513,7 +514,9 @@ int runDriver(int argc, char **argv, const Options &o)
         const double showBound = xvfb ? 30 : 20, atOnceBound = xvfb ? 45 : 30;
 
         // The rows of one --windows run; `with` names what was on, for the runs with the signal items.
-        auto addRows = [&](const QByteArray &out, const QString &with) {
+        // A traced click evaluates the circuit once and flips only the inputs of the cone: its
+        // bounds are tighter than a plain click's.
+        auto addRows = [&](const QByteArray &out, const QString &with, double medianBound = 1, double p99Bound = 3) {
             for (const QByteArray &line : out.split('\n')) {
                 const QList<QByteArray> words = line.simplified().split(' ');
                 if (words.value(0) == "error") {
@@ -548,11 +551,11 @@ int runDriver(int argc, char **argv, const Options &o)
                     const QString w = QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where);
                     rows.push_back(
                         {QStringLiteral("Click to repainted, median of %1 on %2 targets").arg(n).arg(targets) + with, w,
-                         ms(med), QString(), QString(), QStringLiteral("≤ 1 ms"),
-                         std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 1)});
+                         ms(med), QString(), QString(), QStringLiteral("≤ %1 ms").arg(medianBound),
+                         std::isnan(med) ? std::nullopt : std::optional<bool>(med <= medianBound)});
                     rows.push_back({QStringLiteral("Click to repainted, 99th percentile of %1").arg(n) + with, w,
-                                    ms(p99), QString(), QString(), QStringLiteral("≤ 3 ms"),
-                                    std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= 3)});
+                                    ms(p99), QString(), QString(), QStringLiteral("≤ %1 ms").arg(p99Bound),
+                                    std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= p99Bound)});
                 }
             }
         };
@@ -595,7 +598,8 @@ int runDriver(int argc, char **argv, const Options &o)
                                  {QStringLiteral("--windows"), QString::fromLatin1(option), QStringLiteral("--clicks"),
                                   QString::number(o.clicks), QStringLiteral("--showings"), QString::number(o.showings)},
                                  platform, nullptr, 300000))
-                    addRows(*on, QString::fromUtf8(with));
+                    addRows(*on, QString::fromUtf8(with), option == std::string_view("--trace") ? 0.5 : 1,
+                            option == std::string_view("--trace") ? 2 : 3);
                 else
                     ++failures;
             }

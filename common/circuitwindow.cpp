@@ -70,7 +70,7 @@ Simulation &CircuitWindow::simulation() const
 {
     if (!m_simulation) {
         auto *self = const_cast<CircuitWindow *>(this);
-        m_simulation = new Simulation(netlist::connect(netlist::extract(this)), m_gates, m_records, self);
+        m_simulation = new Simulation(netlist::build(netlist::extract(this)), m_gates, m_records, self);
         // A change made outside the window's handlers (a test's, a tool's) is followed at once.
         for (const Simulation::InputRecord &r : m_records)
             connect(r.led, &Part::looksChanged, m_simulation, [s = m_simulation] {
@@ -103,8 +103,8 @@ Exercise *CircuitWindow::makeExercise()
     if (!m_exercise) {
         m_exercise = new Exercise(
             {this, [this]() -> Simulation & { return simulation(); }, m_signals, &m_readout, m_status, m_karnaugh});
-        // The exercises go with the view's items, after the trace's.
-        m_tools.insert(m_tools.end() - 1, m_exercise);
+        // Its submenu stands after the trace's items, by the order it gives them.
+        addTool(m_exercise);
         connect(m_exercise, &Exercise::started, this, [this] { applyExclusions(); });
         connect(m_exercise, &Exercise::ended, this, [this] { applyExclusions(); });
     }

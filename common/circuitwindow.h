@@ -61,8 +61,10 @@ public:
     Exercise *makeExercise();
     bool exerciseRuns() const;
 
-    // The window's tools, in the order they were added.
+    // The window's tools, in the order they were added. A tool added before the context menu
+    // first opens puts its items in it; the window keeps it alive no longer than itself.
     const std::vector<Tool *> &tools() const { return m_tools; }
+    void addTool(Tool *tool) { m_tools.push_back(tool); }
     // The drawing's context menu, made at its first opening from the tools' items; nullptr
     // before. It opens at a right click on the drawing (except on an LED the user presses, which
     // takes any button), and with the context-menu key or Shift+F10 beside what has the focus.
@@ -119,7 +121,6 @@ protected:
     void warnInStatus(std::span<const bool> Inputs, bool NoWarnings) const;
 
 private:
-    void addTool(Tool *tool) { m_tools.push_back(tool); }
     // Each tool is allowed unless a running one excludes its kind.
     void applyExclusions();
     void openContextMenuAtFocus();

@@ -15,7 +15,6 @@
 #include <vector>
 
 class QWidget;
-class Form;
 class Part;
 class Shape;
 class Picture;
@@ -106,8 +105,6 @@ struct Drawing
         Part *part = nullptr;
     };
     std::vector<Panel> panels;
-    const Form *form = nullptr;
-    QWidget *client = nullptr;
 };
 
 // What a node of the netlist is: a wire bar, a contact dot, an LED (which passes its line
@@ -174,8 +171,10 @@ struct Levels
     int ofNet(int net) const { return level[size_t(netOf[size_t(net)])]; }
 };
 
+// The drawing read from a window's scene, and its parts joined into nets by the drawing
+// conventions (what does not join as drawn is a fault of the drawing, in `faults`).
 Drawing extract(const QWidget *window);
-Netlist connect(const Drawing &drawing);
+Netlist build(const Drawing &drawing);
 
 // Whether a switch is closed, as its blade is drawn now.
 bool isClosed(const Netlist &netlist, const Switch &s);
@@ -198,9 +197,6 @@ Levels evaluate(const Netlist &netlist, const InputLevels &inputs, Stuck stuck =
 inline constexpr double kReach = 3.0;
 // The net of a wire, junction dot or contact within `reach` px of a point; -1 where none is.
 int netAt(const Netlist &netlist, QPointF point, double reach);
-
-// Where the drawing's level of an LED comes from, for a mismatch report.
-QString traceLed(const Netlist &netlist, const Levels &levels, int led);
 
 // The name of every static net, as plain as the design data writes it: the line of its LED or
 // switch ("Y3"), the output a gate table gives its gate ("Ŷ2"), "+Vs" for the rail; a net that

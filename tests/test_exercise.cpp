@@ -55,7 +55,7 @@ void choose(CircuitWindow *w, const char *item)
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
-netlist::Netlist circuitOf(const CircuitWindow *w) { return netlist::connect(netlist::extract(w)); }
+netlist::Netlist circuitOf(const CircuitWindow *w) { return netlist::build(netlist::extract(w)); }
 
 // Sets an input the way a user does: a click on its switch, a press on its data LED.
 void toggle(CircuitWindow *w, const netlist::Netlist &n, size_t input)

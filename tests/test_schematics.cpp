@@ -196,7 +196,7 @@ void TestSchematics::inputsInTheTablesOrder()
             qPrintable(QStringLiteral("%1 has no input lines in inputsInTheTablesOrder_data, tests/test_schematics.cpp")
                            .arg(QLatin1String(windows()[size_t(window)].first))));
     const std::unique_ptr<QWidget> w = windows()[size_t(window)].second();
-    const netlist::Netlist n = netlist::connect(netlist::extract(w.get()));
+    const netlist::Netlist n = netlist::build(netlist::extract(w.get()));
     QStringList read;
     for (const netlist::Input &in : n.inputs) {
         read << in.line;
@@ -275,7 +275,7 @@ void TestSchematics::everyJunctionDotIsNeeded()
         Part *dot = withRole(w.get(), "dot")[i];
         const QPointF centre = QRectF(dot->geometry()).center();
         delete dot;
-        const QStringList faults = netlist::connect(netlist::extract(w.get())).faults;
+        const QStringList faults = netlist::build(netlist::extract(w.get())).faults;
         QVERIFY2(!faults.filter(QStringLiteral("with no junction dot")).isEmpty(),
                  qPrintable(QStringLiteral("without the dot at (%1, %2): %3")
                                 .arg(centre.x())
