@@ -657,6 +657,7 @@ void KarnaughMap::fillGrid()
 void KarnaughMap::fillPrimeTable()
 {
     const std::vector<bool> &essential = m_answer.essential;
+    m_primeTable->setHorizontalHeaderLabels({tr("Prime implicant"), tr("Covers minterms"), tr("Essential")});
     m_primeTable->setRowCount(int(m_answer.primes.size()));
     const std::vector<unsigned> ones = m_f.ones();
     for (size_t p = 0; p < m_answer.primes.size(); ++p) {
@@ -669,6 +670,7 @@ void KarnaughMap::fillPrimeTable()
         m_primeTable->setItem(int(p), 2, new QTableWidgetItem(essential[p] ? tr("yes") : tr("no")));
     }
     m_primeTable->resizeColumnsToContents();
+    m_primeTable->resizeRowsToContents();
 }
 
 std::vector<Implicant> KarnaughMap::shownTerms() const
@@ -801,7 +803,6 @@ void KarnaughMap::nameTexts()
     case Kind::PrimeTable:
         m_order->setText(
             tr("%1 inputs are too many for a map: the prime implicants, found by Quine–McCluskey.").arg(m_f.size()));
-        m_primeTable->setHorizontalHeaderLabels({tr("Prime implicant"), tr("Covers minterms"), tr("Essential")});
         break;
     }
     m_rowAxis->setText(mapped.mid(0, m_layout.rowInputs).join(QString()));
