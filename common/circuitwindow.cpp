@@ -4,6 +4,7 @@
 #include "common/export.h"
 #include "common/karnaughview.h"
 #include "common/logic.h"
+#include "common/propagationview.h"
 #include "common/relabel.h"
 #include "platform/errorreport.h"
 #include "platform/picture.h"
@@ -12,6 +13,7 @@
 #include "platform/statictext.h"
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QPushButton>
@@ -41,17 +43,21 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     initGateArtwork();
     view()->setReader(&m_readout);
     connect(component<QPushButton>("btClose"), &QPushButton::clicked, this, reported([this] { btCloseClick(); }));
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            reported([this] { btCloseClick(); }));
+    // Escape ends a running exercise first, so that its work is not lost with the window.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, reported([this] {
+                if (!m_exercise || !m_exercise->escape())
+                    btCloseClick();
+            }));
     const SimulationSource simulation = [this]() -> Simulation & { return this->simulation(); };
     m_signals = new SignalView(this, simulation);
     m_readout.setSimulation(simulation);
     m_status = new StatusLine(this);
     m_trace = new TraceView(this, m_status, simulation);
+    m_propagation = new PropagationView(this, m_signals, simulation);
     m_karnaugh = new KarnaughView(this, simulation);
     m_export = new ExportItems(
         this, [this] { return scenePicture(*this); }, view(), /*ownLanguage=*/false);
-    for (Tool *tool : std::initializer_list<Tool *>{m_signals, m_trace, m_karnaugh, m_export})
+    for (Tool *tool : std::initializer_list<Tool *>{m_signals, m_trace, m_propagation, m_karnaugh, m_export})
         addTool(tool);
     m_readout.setNote([this](const Part *part) {
         QStringList notes;
@@ -200,7 +206,7 @@ void CircuitWindow::warnInStatus(std::span<const bool> Inputs, bool NoWarnings) 
     if (const char *warning = EncoderWarning(Inputs)) {
         // After what the exercise says of the new inputs.
         simulation().settle();
-        statusLine().setText(QString::fromUtf8(warning));
+        statusLine().setText(QCoreApplication::translate("Warnings", warning));
     }
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 class Exercise;
+class PropagationView;
 class ExportItems;
 class KarnaughView;
 class QAction;
@@ -52,6 +53,8 @@ public:
     Readout &readout() { return m_readout; }
     // The trace of an output to its inputs, shown on request.
     TraceView *traceView() const { return m_trace; }
+    // The propagation stepped gate by gate, on request.
+    PropagationView *propagationView() const { return m_propagation; }
 
     // The Karnaugh map of an output, shown on request in a window of its own.
     KarnaughView *karnaughView() const { return m_karnaugh; }
@@ -129,6 +132,7 @@ private:
     SignalView *m_signals;
     StatusLine *m_status;
     TraceView *m_trace;
+    PropagationView *m_propagation;
     ExportItems *m_export;
     KarnaughView *m_karnaugh;
     std::vector<Simulation::InputRecord> m_records;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/exercise.h"
+#include "common/exercisehints.h"
+#include "common/exercisereport.h"
 #include "common/faultexercise.h"
+#include "common/karnaugh.h"
 #include "common/loopsexercise.h"
 #include "common/overlays.h"
 #include "common/predictexercise.h"
@@ -15,6 +18,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 
@@ -29,6 +33,7 @@ Exercise::Exercise(const ExerciseWindow &window)
         auto &[total, all] = m_counts[m_kind];
         total += right;
         all += asked;
+        record(right, asked);
         return tally(m_kind);
     };
     m_predict = std::make_unique<PredictExercise>(m_parts);
@@ -52,6 +57,12 @@ std::vector<ToolItem> Exercise::menuItems(QMenu *)
     // The loops are drawn on a map of at most four inputs, which not every window has.
     action(Loops)->setEnabled(m_loops->available());
     return {{60, m_menu->menuAction()}};
+}
+
+void Exercise::menuOpening(std::optional<QPoint>)
+{
+    m_answersAction->setEnabled(m_unit && m_unit->answersShowable());
+    m_hintAction->setEnabled(m_unit && m_unit->round() != m_hintRound && !m_unit->hint().isEmpty());
 }
 
 void Exercise::buildMenu()
@@ -81,8 +92,20 @@ void Exercise::buildMenu()
     m_checkAction->setShortcutContext(Qt::WindowShortcut);
     m_window->addAction(m_checkAction);
     connect(m_checkAction, &QAction::triggered, this, reported([this] { check(); }));
+    m_answersAction = m_menu->addAction(QString());
+    m_answersAction->setObjectName(QStringLiteral("mExerciseShowAnswers"));
+    connect(m_answersAction, &QAction::triggered, this, reported([this] { showAnswers(); }));
+    m_hintAction = m_menu->addAction(QString());
+    m_hintAction->setObjectName(QStringLiteral("mExerciseHint"));
+    connect(m_hintAction, &QAction::triggered, this, reported([this] { hint(); }));
+    m_predict->addItems(m_menu);
     m_fault->addItems(m_menu);
-    m_checkAction->setEnabled(false);
+    m_menu->addSeparator();
+    m_reportAction = m_menu->addAction(QString());
+    m_reportAction->setObjectName(QStringLiteral("mExerciseSaveReport"));
+    connect(m_reportAction, &QAction::triggered, this, reported([this] { saveReportAs(m_window); }));
+    for (QAction *a : {m_checkAction, m_answersAction, m_hintAction})
+        a->setEnabled(false);
     nameItems();
 }
 
@@ -94,6 +117,10 @@ void Exercise::nameItems()
     action(Fault)->setText(tr("Find the fault"));
     action(Loops)->setText(tr("Draw the loops on the Karnaugh map"));
     m_checkAction->setText(tr("Check"));
+    m_answersAction->setText(tr("Show the answers"));
+    m_hintAction->setText(tr("A hint"));
+    m_reportAction->setText(tr("Save report\u2026"));
+    m_predict->retranslate();
     m_fault->retranslate();
 }
 
@@ -138,6 +165,29 @@ void Exercise::build()
 
 void Exercise::setStatus(const QString &text) { m_status->setText(text); }
 
+void Exercise::record(int right, int asked)
+{
+    if (!m_unit || asked == 0)
+        return;
+    ExerciseReport &report = ExerciseReport::instance();
+    if (m_reportKind != m_kind || m_reportRound != m_unit->round() || report.rows().empty()) {
+        m_reportKind = m_kind;
+        m_reportRound = m_unit->round();
+        ReportRow row;
+        row.window = m_window;
+        row.title = m_window->windowTitle();
+        row.kind = ReportRow::Kind(m_kind);
+        if (m_kind == Predict)
+            row.inputs = hints::inputsText(m_parts.sim->netlist(), m_parts.sim->inputs());
+        if (m_kind == Fault)
+            row.fault = m_fault->faultNumber();
+        if (m_kind == Loops)
+            row.output = karnaugh::lineName(m_loops->output());
+        report.add(row);
+    }
+    report.addToLast(right, asked);
+}
+
 QString Exercise::tally(Kind kind) const
 {
     const auto it = m_counts.find(kind);
@@ -163,6 +213,7 @@ void Exercise::start(Kind kind)
     emit started(kind);
     m_parts.readout->setCovering(this);
     m_parts.signalView->setOutputsHidden(m_unit->outputsHidden());
+    m_predict->enableItems(kind == Predict);
     if (m_unit->hasCheck()) {
         if (!m_checkButton) {
             m_checkButton = m_window->addButton("btCheck", QT_TRANSLATE_NOOP("Design", "Check"), "btClose");
@@ -200,7 +251,9 @@ void Exercise::end()
     m_window->view()->keepCurrentReachable();
     if (m_checkButton)
         m_checkButton->hide();
-    m_checkAction->setEnabled(false);
+    for (QAction *a : {m_checkAction, m_answersAction, m_hintAction})
+        a->setEnabled(false);
+    m_predict->enableItems(false);
     m_fault->enableItems(false);
     m_parts.signalView->setPaused(false);
     m_parts.sim->setStuck({});
@@ -212,18 +265,59 @@ void Exercise::end()
         m_parts.tellLed(l);
 }
 
+bool Exercise::escape()
+{
+    if (!m_unit)
+        return false;
+    if (m_unit->answersGiven()) {
+        QMessageBox box(QMessageBox::Question, tr("End the exercise"),
+                        tr("End the exercise? The answers not yet checked will be lost."),
+                        QMessageBox::Yes | QMessageBox::No, m_window);
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return true;
+    }
+    end();
+    return true;
+}
+
 void Exercise::check()
 {
     if (!m_unit || !m_unit->hasCheck())
         return;
-    m_parts.clearMarks();
-    const std::optional<std::pair<int, int>> counted = m_unit->check();
-    if (!counted)
+    const std::optional<CheckResult> r = m_unit->check();
+    if (!r)
         return;
-    const auto [right, asked] = *counted;
-    // Two sentences: this check's count, then the run's.
-    const QString run = m_parts.score(right, asked);
-    setStatus(tr("%1 of %2 right.").arg(right).arg(asked) + QLatin1Char(' ') + run);
+    if (r->judged == 0) {
+        // An answer left at "?" is not a wrong one: nothing is counted.
+        setStatus(tr("Nothing to check yet: give an answer, then Check."));
+        return;
+    }
+    // Two sentences: this check's count (and what is still open), then the run's.
+    const QString run = m_parts.score(r->firstRight, r->firstJudged);
+    const QString now = r->open > 0 ? tr("%1 of %2 right; %3 still open.").arg(r->right).arg(r->judged).arg(r->open)
+                                    : tr("%1 of %2 right.").arg(r->right).arg(r->judged);
+    setStatus(now + QLatin1Char(' ') + run);
+}
+
+void Exercise::showAnswers()
+{
+    if (!m_unit || !m_unit->answersShowable())
+        return;
+    m_unit->showAnswers();
+    if (m_kind != Fault)
+        setStatus(tr("The answers are shown. %1").arg(tally(m_kind)));
+}
+
+void Exercise::hint()
+{
+    if (!m_unit || m_unit->round() == m_hintRound)
+        return;
+    const QString text = m_unit->hint();
+    if (text.isEmpty())
+        return;
+    m_hintRound = m_unit->round();
+    setStatus(text);
 }
 
 std::vector<std::pair<const Part *, bool>> Exercise::marks() const
@@ -242,11 +336,33 @@ void Exercise::press(int led)
         m_predict->press(led);
 }
 
+void Exercise::newInputs()
+{
+    if (m_kind == Predict)
+        m_predict->newInputs();
+}
+
 QString Exercise::entry(const Part *cell) const { return m_table->entry(cell); }
 
 bool Exercise::enter(Part *cell, const QString &value) { return m_table->enter(cell, value); }
 
-void Exercise::setFaultNumber(int number) { m_fault->setFaultNumber(number); }
+bool Exercise::setFaultNumber(int number) { return m_fault->setFaultNumber(number); }
+
+int Exercise::faultCount()
+{
+    build();
+    return m_fault->faultCount();
+}
+
+const faults::FaultClass &Exercise::faultClass() const { return m_fault->faultClass(); }
+
+const std::vector<faults::FaultClass> &Exercise::faultClasses()
+{
+    build();
+    return m_fault->classes();
+}
+
+QMenu *Exercise::levelMenu() const { return m_fault->levelMenu(); }
 
 int Exercise::faultNumber() const { return m_fault->faultNumber(); }
 
@@ -258,7 +374,7 @@ const std::vector<netlist::Stuck> &Exercise::candidates()
     return m_fault->candidates();
 }
 
-void Exercise::name(int net) { m_fault->name(net); }
+void Exercise::answer(netlist::Stuck named) { m_fault->answer(named); }
 
 void Exercise::showFault() { m_fault->showFault(); }
 
@@ -270,12 +386,18 @@ const Part *Exercise::outline() const { return m_fault->outline(); }
 
 std::optional<QString> Exercise::ledState(const Part *led) const
 {
+    if (m_kind == Fault)
+        if (const Cover *cover = m_fault->inputCover(led))
+            return cover->high() ? Readout::tr("LED %1, lit") : Readout::tr("LED %1, dark");
     const int l = m_parts.ledOfPart(led);
     return m_unit && l >= 0 ? m_unit->ledState(l) : std::nullopt;
 }
 
 std::optional<bool> Exercise::ledOn(const Part *led) const
 {
+    if (m_kind == Fault)
+        if (const Cover *cover = m_fault->inputCover(led))
+            return cover->high();
     const int l = m_parts.ledOfPart(led);
     return m_unit && l >= 0 ? m_unit->ledOn(l) : std::nullopt;
 }

@@ -7,6 +7,7 @@
 // tableexercise, faultexercise) that hides what would give its answer away and gives
 // everything back when it ends.
 #include "common/exerciseunit.h"
+#include "common/faultclasses.h"
 #include "common/faultsearch.h"
 #include "common/layer.h"
 #include "common/readout.h"
@@ -57,27 +58,41 @@ public:
     QAction *action(Kind kind) const;
     QAction *checkAction() const { return m_checkAction; }
 
-    // Tool: the submenu after the trace's items. While an exercise runs the trace and the
-    // Karnaugh map are off: they would give the answers away (the loops are drawn on the map).
+    // Tool: the submenu after the trace's and the propagation's items. While an exercise runs
+    // the trace, the stepped propagation and the Karnaugh map are off: they would give the
+    // answers away (the loops exercise draws on the map).
     ToolKind toolKind() const override { return ToolKind::Exercise; }
     std::vector<ToolItem> menuItems(QMenu *menu) override;
+    void menuOpening(std::optional<QPoint> viewportPos) override;
     void retranslate() override { nameItems(); }
     bool runs() const override { return m_kind != None; }
     std::vector<ToolKind> excludes() const override
     {
-        return m_kind == Loops ? std::vector{ToolKind::Trace} : std::vector{ToolKind::Trace, ToolKind::Karnaugh};
+        if (m_kind == Loops)
+            return {ToolKind::Trace, ToolKind::Propagation};
+        return {ToolKind::Trace, ToolKind::Propagation, ToolKind::Karnaugh};
     }
 
     Kind running() const { return m_kind; }
     void start(Kind kind);
     void end();
+    // Escape while an exercise runs ends it, after asking where answers were given that it
+    // would lose; false where none runs.
+    bool escape();
 
-    // Predict and Table: marks every answer right or wrong.
+    // Predict and Table: marks every answer given right or wrong; with nothing given, says so.
     void check();
+    // After a Check: the true outputs, the true table; in a fault hunt the fault.
+    void showAnswers();
+    // One hint a round: where to look first.
+    void hint();
+    // "Save report…": the rounds of this run, for the teacher.
+    QAction *reportAction() const { return m_reportAction; }
 
     // Predict: the prediction of output LED `led` (into the drawing's LEDs): -1 for none, 0 or 1.
     int prediction(int led) const;
     void press(int led);
+    void newInputs();
     std::vector<int> coveredLeds() const { return m_parts.outputs; }
 
     // Table: the entry of a cell as typed, plain ("1", "I2"), or empty for "?". Refused entries
@@ -86,14 +101,19 @@ public:
     bool enter(Part *cell, const QString &value);
     std::vector<Part *> outputCells() const { return m_parts.cells; }
 
-    // Fault: the fault shown, the candidates, naming a net and showing the fault.
-    void setFaultNumber(int number);
+    // Fault: the fault shown (a class of faults that look alike, numbered 1 to faultCount()),
+    // the candidates, naming a line and its level, and showing the fault.
+    bool setFaultNumber(int number);
     int faultNumber() const;
+    int faultCount();
     netlist::Stuck fault() const;
+    const faults::FaultClass &faultClass() const;
     const std::vector<netlist::Stuck> &candidates();
-    void name(int net);
+    const std::vector<faults::FaultClass> &faultClasses();
+    void answer(netlist::Stuck named);
+    QMenu *levelMenu() const; // what a click on a line opens: its two levels
     void showFault();
-    int netAt(QPointF scenePos) const; // a wire, dot, contact, gate output or output LED; -1 else
+    int netAt(QPointF scenePos) const; // a wire, dot or contact, or an output LED's line; -1 else
     QString netName(int net) const;
 
     // Marks drawn by the last Check: each with its part and whether it is right.
@@ -120,6 +140,7 @@ private:
     void build();
     void setStatus(const QString &text);
     QString tally(Kind kind) const;
+    void record(int right, int asked); // the round's line of the report
 
     Form *m_window;
     SimulationSource m_source;
@@ -133,9 +154,12 @@ private:
     QMenu *m_menu = nullptr;
     QActionGroup *m_group = nullptr;
     std::map<Kind, QAction *> m_actions;
-    QAction *m_checkAction = nullptr;
+    QAction *m_checkAction = nullptr, *m_answersAction = nullptr, *m_hintAction = nullptr, *m_reportAction = nullptr;
     QPushButton *m_checkButton = nullptr;
     Kind m_kind = None;
     bool m_built = false;
     std::map<Kind, std::pair<int, int>> m_counts; // right, asked: for the run
+    int m_hintRound = -1;                         // the round that had its hint
+    Kind m_reportKind = None;                     // the round the report's last line counts
+    int m_reportRound = -1;
 };

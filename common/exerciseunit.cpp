@@ -47,6 +47,22 @@ void ExerciseParts::mark(const Part *part, bool right, bool badgeLeft)
     marks.push_back(m);
 }
 
+void ExerciseParts::unmark(const Part *part)
+{
+    for (auto it = marks.begin(); it != marks.end();)
+        if ((*it)->of() == part) {
+            delete *it;
+            it = marks.erase(it);
+        } else {
+            ++it;
+        }
+}
+
+bool ExerciseParts::marked(const Part *part) const
+{
+    return std::any_of(marks.begin(), marks.end(), [part](const Mark *m) { return m->of() == part; });
+}
+
 void ExerciseParts::tellLed(int led) const
 {
     if (!QAccessible::isActive())

@@ -44,6 +44,9 @@ struct ExerciseParts
     void uncover();
     void clearMarks();
     void mark(const Part *part, bool right, bool badgeLeft);
+    // The mark of one answer goes when the answer changes.
+    void unmark(const Part *part);
+    bool marked(const Part *part) const;
     // A screen reader is told the LED's name changed.
     void tellLed(int led) const;
     int ledOfPart(const Part *part) const; // the output LED that is the part; -1 else
@@ -61,6 +64,15 @@ struct ExerciseParts
     void restoreCells();
 };
 
+// What a Check judged: the answers given and right among them, those still open, and of the
+// answers judged for the first time, how many and how many right (the run counts each answer
+// once, at its first Check).
+struct CheckResult
+{
+    int right = 0, judged = 0, open = 0;
+    int firstRight = 0, firstJudged = 0;
+};
+
 class ExerciseUnit
 {
 public:
@@ -73,8 +85,18 @@ public:
     virtual void end() {}
     // The inputs (or the fault) changed.
     virtual void inputsChanged() {}
-    // Check: marks every answer; the count right and asked, or nothing where it has no Check.
-    virtual std::optional<std::pair<int, int>> check() { return std::nullopt; }
+    // Check: marks every answer given; nothing where it has no Check now.
+    virtual std::optional<CheckResult> check() { return std::nullopt; }
+    // A round is what one line of the report counts: one set of inputs predicted, one table,
+    // one fault. Its number changes when a new one starts.
+    virtual int round() const { return 0; }
+    // Whether answers were given that ending now would lose.
+    virtual bool answersGiven() const { return false; }
+    // Whether "Show the answers" applies now, and showing them; the round is over then.
+    virtual bool answersShowable() const { return false; }
+    virtual void showAnswers() {}
+    // Where to look first, in words; empty for no hint.
+    virtual QString hint() const { return {}; }
     // Its items in the exercises' submenu, after the host's; made with the menu.
     virtual void addItems(QMenu *menu) { (void)menu; }
     virtual void enableItems(bool enabled) { (void)enabled; }

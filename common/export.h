@@ -44,6 +44,8 @@ QByteArray pictureSvg(const ExportPicture &picture);
 // A printed page, `page` in the painter's coordinates: the picture fitted to it and centred,
 // with the program's name and `date` small in its foot.
 void paintPage(QPainter &painter, const QRectF &page, const ExportPicture &picture, const QDate &date);
+// The foot's text: the program's name and `date` in the chosen language.
+QString pageFoot(const QDate &date);
 
 // The formats a picture is saved in, in the order of pictureFilters().
 enum class PictureFormat { Png1x, Png2x, Png4x, Svg, Pdf };

@@ -45,8 +45,3 @@ std::vector<netlist::Stuck> faultCandidates(const netlist::Netlist &n, const std
     });
     return found;
 }
-
-int faultIndex(int number, int count)
-{
-    return count > 0 ? int(std::mt19937(std::mt19937::result_type(number))() % unsigned(count)) : -1;
-}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The faults the fault hunt can put into a window's circuit, and which one a fault number picks.
+// The faults the fault hunt can put into a window's circuit; faultclasses.h groups them into
+// the answers a student can tell apart, which the fault numbers count.
 #include "common/layer.h"
 #include "common/netlist.h"
 #include <QString>
@@ -11,7 +12,3 @@
 // name, then level. `names` are the nets' names, `outputs` the nets the truth table shows.
 std::vector<netlist::Stuck> faultCandidates(const netlist::Netlist &netlist, const std::vector<QString> &names,
                                             const std::vector<int> &outputs);
-// Which candidate fault number `number` picks among `count`: the same on every machine.
-int faultIndex(int number, int count);
-
-inline constexpr int kFirstFault = 1, kLastFault = 999;

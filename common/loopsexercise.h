@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class KarnaughView;
 
@@ -30,7 +31,10 @@ public:
 
     void start() override;
     void end() override;
-    std::optional<std::pair<int, int>> check() override;
+    // A round is one output's loops: its first Check counts in the run, later ones judge again.
+    std::optional<CheckResult> check() override;
+    int round() const override { return m_round; }
+    bool answersGiven() const override;
     bool hasCheck() const override { return true; }
     bool outputsHidden() const override { return false; }
 
@@ -38,4 +42,8 @@ private:
     ExerciseParts &m_parts;
     KarnaughView *m_view;
     std::function<void()> m_hostCheck;
+    int m_round = 0;
+    QString m_roundOutput;
+    bool m_counted = false;                       // the round's first Check is made
+    std::vector<std::vector<unsigned>> m_checked; // the loops as last checked
 };

@@ -197,10 +197,21 @@ void SignalView::refresh()
     moveBand();
 }
 
+void SignalView::showInstant(std::vector<signed char> levels)
+{
+    if (levels.empty() && m_instant.empty())
+        return;
+    build();
+    m_instant = std::move(levels);
+    recolour();
+}
+
 void SignalView::recolour()
 {
-    for (const Painted &p : m_painted)
-        p.shape->setBrushColor(m_levels && m_sim->netHigh(p.net) ? kHighColor : p.color);
+    for (const Painted &p : m_painted) {
+        const bool high = m_instant.empty() ? m_levels && m_sim->netHigh(p.net) : m_instant[size_t(p.net)] == 1;
+        p.shape->setBrushColor(high ? kHighColor : p.color);
+    }
 }
 
 void SignalView::moveBand()

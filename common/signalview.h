@@ -52,6 +52,10 @@ public:
     void setPaused(bool paused);
     void setOutputsHidden(bool hidden);
 
+    // While a propagation is stepped: the wires show these levels (one per static net) in place
+    // of the settled ones, whether or not levels are shown; empty: as before.
+    void showInstant(std::vector<signed char> levels);
+
     // Turns either on or off; the netlist is read at the first turning on. The window does this
     // itself, from the shared state, while it is shown.
     void show(bool levels, bool row);
@@ -90,6 +94,7 @@ private:
     bool m_paused = false, m_outputsHidden = false;
     SimulationSource m_source;
     const Simulation *m_sim = nullptr; // once built
+    std::vector<signed char> m_instant;
     struct Painted
     {
         Shape *shape;

@@ -5,12 +5,16 @@
 #include "platform/sceneview.h"
 #include "platform/statictext.h"
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 void TableExercise::start()
 {
     m_running = true;
+    m_revealed = false;
+    ++m_round;
     m_entries.clear();
+    m_counted.clear();
     for (Part *cell : m_parts.cells)
         showEntry(cell);
     for (Part *cell : m_parts.cells)
@@ -19,22 +23,95 @@ void TableExercise::start()
                          "(Space steps through them), then Check."));
 }
 
-std::optional<std::pair<int, int>> TableExercise::check()
+bool TableExercise::rightAnswer(const Part *cell) const
 {
-    int right = 0;
+    return entry(cell) == netlist::plainName(m_parts.designed.at(cell).caption);
+}
+
+std::optional<CheckResult> TableExercise::check()
+{
+    if (m_revealed)
+        return std::nullopt;
+    CheckResult r;
     for (Part *cell : m_parts.cells) {
-        const bool ok = m_entries[cell] == netlist::plainName(m_parts.designed[cell].caption);
-        m_parts.mark(cell, ok, true);
-        right += ok;
+        if (entry(cell).isEmpty()) {
+            ++r.open;
+            continue;
+        }
+        const bool ok = rightAnswer(cell);
+        if (!m_parts.marked(cell))
+            m_parts.mark(cell, ok, true);
+        r.right += ok;
+        ++r.judged;
+        if (m_counted.insert(cell).second) {
+            r.firstRight += ok;
+            ++r.firstJudged;
+        }
     }
-    return std::pair{right, int(m_parts.cells.size())};
+    return r;
+}
+
+bool TableExercise::answersGiven() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [this](const auto &e) { return !e.second.isEmpty() && !m_parts.marked(e.first); });
+}
+
+void TableExercise::showAnswers()
+{
+    m_revealed = true;
+    m_pending.clear();
+    for (Part *cell : m_parts.cells) {
+        auto *text = static_cast<StaticText *>(cell);
+        const ExerciseParts::Designed &d = m_parts.designed.at(cell);
+        text->setCaption(d.caption);
+        text->setFont(d.font);
+        text->setColor(d.color);
+    }
+}
+
+QString TableExercise::hint() const
+{
+    // The first row with a cell still open or wrong, counted from the top as the table reads.
+    const TableParts *table = m_parts.window->view()->table();
+    if (!table)
+        return {};
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const Part *cell = table->cellAt(r, c);
+            if (cell && m_parts.designed.contains(cell) && !rightAnswer(cell))
+                return tr("Start with row %1 of the table.").arg(r + 1);
+        }
+    return {};
 }
 
 bool TableExercise::filter(QObject *watched, QEvent *event)
 {
-    if (watched != m_parts.window->view() || event->type() != QEvent::KeyPress)
+    SceneView *view = m_parts.window->view();
+    if (watched == view && event->type() == QEvent::KeyPress)
+        return tableKey(static_cast<QKeyEvent *>(event));
+    if (watched != view->viewport() || event->type() != QEvent::MouseButtonPress)
         return false;
-    return tableKey(static_cast<QKeyEvent *>(event));
+    // A click on a cell takes it and steps its entry, as Space does.
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const QPointF at = view->mapToScene(mouse->position().toPoint());
+    for (Part *cell : m_parts.cells)
+        if (QRectF(cell->geometry()).contains(at)) {
+            view->setFocus(Qt::MouseFocusReason);
+            view->setCurrentPart(cell);
+            step(cell);
+            return true;
+        }
+    return false;
+}
+
+void TableExercise::step(Part *cell)
+{
+    const QStringList choices = choicesOf(cell);
+    enter(cell, choices.value((choices.indexOf(entry(cell)) + 1) % int(choices.size())));
+    m_pending.clear();
 }
 
 QString TableExercise::entry(const Part *cell) const
@@ -66,16 +143,18 @@ void TableExercise::showEntry(Part *cell)
 
 bool TableExercise::enter(Part *cell, const QString &value)
 {
-    if (!m_running || !m_parts.designed.contains(cell))
+    if (!m_running || m_revealed || !m_parts.designed.contains(cell))
         return false;
     if (value == QLatin1String("X")) {
-        m_parts.setStatus(tr("X is not an output: for given inputs each output has one level."));
+        m_parts.setStatus(tr("X is not a level an output can have: for given inputs each output has one level."));
         return false;
     }
     if (!choicesOf(cell).contains(value)) {
         m_parts.setStatus(tr("%1 is not one of this column's entries.").arg(Readout::shown(value)));
         return false;
     }
+    if (m_entries[cell] != value)
+        m_parts.unmark(cell);
     m_entries[cell] = value;
     showEntry(cell);
     return true;
@@ -117,14 +196,19 @@ bool TableExercise::tableKey(QKeyEvent *event)
     case Qt::Key_Right: moveInTable(0, 1); return true;
     case Qt::Key_Up: moveInTable(-1, 0); return true;
     case Qt::Key_Down: moveInTable(1, 0); return true;
-    case Qt::Key_Space: {
-        if (event->isAutoRepeat())
-            return true;
-        const QStringList choices = choicesOf(cell);
-        enter(cell, choices.value((choices.indexOf(m_entries[cell]) + 1) % int(choices.size())));
-        m_pending.clear();
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            step(cell);
         return true;
-    }
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        m_pending.clear();
+        if (m_running && !m_revealed && !entry(cell).isEmpty()) {
+            m_parts.unmark(cell);
+            m_entries[cell].clear();
+            showEntry(cell);
+        }
+        return true;
     default: break;
     }
     const QString typed = event->text().toUpper();

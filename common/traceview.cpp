@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/traceview.h"
+#include "common/conewires.h"
 #include "common/readout.h"
 #include "common/signalview.h"
 #include "common/statusline.h"
@@ -21,8 +22,10 @@
 
 namespace {
 
-// Above the veil: the cone, the rail and the texts; above them, the frames.
-constexpr qreal kVeilZ = 1, kRaisedZ = 2, kMarkZ = 3;
+// Above the veil: the cone, the rail and the texts; above them, the frames. A bar that runs on
+// past the cone's last branch lies a little lower, so that the veil's patch over its run
+// covers it but not the dot of that branch.
+constexpr qreal kVeilZ = 1, kPartWireZ = 1.5, kPatchZ = 1.75, kRaisedZ = 2, kMarkZ = 3;
 // A frame's line starts this far outside what it frames.
 constexpr int kMarkGap = 4, kMarkPen = 2;
 
@@ -256,6 +259,7 @@ void TraceView::trace(int led)
     const netlist::Netlist &n = *m_netlist;
     const netlist::Drawing &d = n.drawing;
     m_cone = netlist::cone(n, n.net[size_t(n.ledNodes[size_t(led)])]);
+    m_coneWires = netlist::coneWires(n, m_cone, led);
     for (const QPointer<TraceMark> &mark : m_marks)
         delete mark.data();
     m_marks.assign(n.inputs.size(), nullptr);
@@ -306,28 +310,53 @@ void TraceView::raise(bool on)
     for (Part *p : m_raised)
         p->setZValue(0);
     m_raised.clear();
+    for (const QPointer<TraceVeil> &patch : m_patches)
+        delete patch.data();
+    m_patches.clear();
     if (!on)
         return;
     const netlist::Netlist &n = *m_netlist;
     const netlist::Drawing &d = n.drawing;
-    // The cone's nets, and the rail with its feeds, which every switch hangs from.
+    // The cone's nets, and the rail with its feeds, which every switch hangs from; of their
+    // wires only the stretches on a path to the output.
     std::vector<bool> kept(size_t(n.netCount), false);
     for (int net : m_cone.nets)
         kept[size_t(net)] = true;
     if (n.rail >= 0)
         kept[size_t(n.net[size_t(n.rail)])] = true;
-    std::vector<bool> keptWire(d.wires.size(), false);
-    for (size_t w = 0; w < d.wires.size(); ++w)
-        if (kept[size_t(n.net[w])]) {
-            keptWire[w] = true;
+    std::vector<Part *> partWires;
+    for (size_t w = 0; w < d.wires.size(); ++w) {
+        const QRectF &part = m_coneWires[w], &bar = d.wires[w].rect;
+        if (part.isEmpty())
+            continue;
+        if (part == bar) {
             m_raised.push_back(d.wires[w].shape);
+            continue;
         }
-    for (const netlist::Disc &dot : d.dots)
-        for (size_t w = 0; w < d.wires.size(); ++w)
-            if (keptWire[w] && grown(d.wires[w].rect, 1.5).contains(dot.centre())) {
-                m_raised.push_back(dot.shape);
-                break;
+        partWires.push_back(d.wires[w].shape);
+        // The run beyond the kept stretch, at either end, under a patch of the veil.
+        const QRectF runs[] = {d.wires[w].horizontal ? QRectF(bar.topLeft(), QPointF(part.left(), bar.bottom()))
+                                                     : QRectF(bar.topLeft(), QPointF(bar.right(), part.top())),
+                               d.wires[w].horizontal ? QRectF(QPointF(part.right(), bar.top()), bar.bottomRight())
+                                                     : QRectF(QPointF(bar.left(), part.bottom()), bar.bottomRight())};
+        for (const QRectF &run : runs)
+            if (run.width() > 0 && run.height() > 0) {
+                auto *patch = new TraceVeil;
+                patch->setObjectName(QStringLiteral("traceVeilPatch"));
+                patch->setGeometry(run.toAlignedRect());
+                patch->setZValue(kPatchZ);
+                m_window->view()->scene()->addItem(patch);
+                m_patches.emplace_back(patch);
             }
+    }
+    // A dot joins two kept stretches or more; where the only other wire it joins was cut, it
+    // no longer marks a branch of the cone.
+    for (const netlist::Disc &dot : d.dots)
+        if (std::count_if(
+                m_coneWires.begin(), m_coneWires.end(),
+                [&](const QRectF &part) { return !part.isEmpty() && grown(part, 1.5).contains(dot.centre()); })
+            >= 2)
+            m_raised.push_back(dot.shape);
     for (size_t i = 0; i < n.nodes.size(); ++i) {
         const netlist::Node &node = n.nodes[i];
         if (node.kind == netlist::Node::Contact && kept[size_t(n.net[i])])
@@ -360,6 +389,9 @@ void TraceView::raise(bool on)
             m_raised.push_back(t.part);
     for (Part *p : m_raised)
         p->setZValue(kRaisedZ);
+    for (Part *p : partWires)
+        p->setZValue(kPartWireZ);
+    m_raised.insert(m_raised.end(), partWires.begin(), partWires.end());
 }
 
 void TraceView::refresh()
@@ -476,7 +508,11 @@ bool TraceView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
         if (event->type() == QEvent::Show)
-            runReported([this] { follow(); });
+            runReported([this] {
+                follow();
+                // Written again in the language of the day, which may have changed while hidden.
+                refresh();
+            });
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {

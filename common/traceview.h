@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tracing an output to the inputs that decide it, on request: the output's cone (the gates,
-// wires and inputs it is computed from, read from the drawing's netlist) stays at full strength
+// the wires on a path to it and the inputs it is computed from, read from the drawing's
+// netlist) stays at full strength
 // while the rest of the schematic lies under one white veil, each input whose flip alone would
 // change the output now is framed, and the status line says it in words. Nothing of it exists
 // until the trace is first turned on in a window; turned off, every part is back where it was.
@@ -11,6 +12,7 @@
 #include "platform/colors.h"
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -110,7 +112,9 @@ private:
     int m_led = -1;             // the traced LED; -1 until one is picked
     int m_rightClicked = -1;    // the output a right click opens the menu on
     netlist::Cone m_cone;
-    std::vector<Part *> m_raised; // above the veil while shown
+    std::vector<QRectF> m_coneWires;            // per wire, its stretch on a path to the output
+    std::vector<Part *> m_raised;               // above the veil while shown
+    std::vector<QPointer<TraceVeil>> m_patches; // over the runs of wire past the cone
     std::vector<int> m_sensitive;
     QPointer<TraceVeil> m_veil;
     std::vector<QPointer<TraceMark>> m_marks; // per cone input

@@ -431,7 +431,7 @@ void TestKarnaughView::loopsExerciseCounts()
         QCOMPARE(map->output(), QStringLiteral("A1"));
         QVERIFY(map->grid()->loops().empty());
         QCOMPARE(w->statusLine().text(),
-                 QStringLiteral("Draw the loops: loop the 1s of A₁ on its Karnaugh map, then Check."));
+                 QStringLiteral("Draw the loops on the Karnaugh map: loop the 1s of A₁, then Check."));
         auto *check = map->findChild<QPushButton *>(QStringLiteral("karnaughCheck"));
         // Y₃ alone first: a 1 is left.
         dragLoop(map->grid(), {2, 0}, {3, 3});
@@ -440,7 +440,8 @@ void TestKarnaughView::loopsExerciseCounts()
         // Then Y₂: the two rows of Y₂ = 1, minimal.
         dragLoop(map->grid(), {1, 0}, {2, 3});
         QTest::mouseClick(check, Qt::LeftButton);
-        QCOMPARE(w->statusLine().text(), QStringLiteral("1 of 1 right. 1 of 2 right this run."));
+        // The round counted at its first Check; this one is judged, not counted again.
+        QCOMPARE(w->statusLine().text(), QStringLiteral("1 of 1 right. 0 of 1 right this run."));
         QVERIFY(map->verdictText().endsWith(QStringLiteral("The loops cover every 1 and are minimal.")));
         loops->trigger();
         QVERIFY(map->isVisible() && map->grid()->loops().size() == 2);

@@ -155,7 +155,7 @@ private slots:
                 take(w.get(), QStringLiteral("fault"));
                 flip(w.get(), inputs.back());
                 take(w.get(), QStringLiteral("faultClicked"));
-                e->name(0);
+                e->answer({0, false});
                 take(w.get(), QStringLiteral("named"));
                 e->showFault();
                 take(w.get(), QStringLiteral("shown"));

@@ -319,9 +319,13 @@ private slots:
         for (int window = 0; window < WindowCount; ++window) {
             const std::unique_ptr<CircuitWindow> w = make(window);
             whileShown(w.get(), [&] {
-                // A state with a present row: the plain encoders open with Y0 closed.
-                apply(w.get(), window == Enc42 || window == Enc83 ? QStringList{"imSwitch0", "imSwitch1"}
-                                                                  : QStringList{"imSwitch1"});
+                // A state with a present row: line 0's switch and the one above it toggled.
+                QStringList targets;
+                for (const netlist::Input &in : w->netlist().inputs)
+                    if (in.sw >= 0)
+                        targets
+                            << w->netlist().drawing.targets[size_t(w->netlist().switches[size_t(in.sw)].target)].name;
+                apply(w.get(), {targets.last(), targets.value(targets.size() - 2, targets.last())});
                 const QImage before = w->grab().toImage();
                 setItems(true, false);
                 const QImage levels = w->grab().toImage();

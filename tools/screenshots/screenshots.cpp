@@ -15,7 +15,9 @@
 #include "app/windowset.h"
 #include "common/circuitwindow.h"
 #include "common/karnaughview.h"
+#include "common/propagationview.h"
 #include "common/signalview.h"
+#include "common/timingdiagram.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include "platform/language.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -122,6 +125,21 @@ QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failu
         auto *circuit = qobject_cast<CircuitWindow *>(window);
         KarnaughMap *map = circuit ? circuit->karnaughView()->map() : nullptr;
         image = (map && map->isVisible() ? static_cast<QWidget *>(map) : window)->grab().toImage();
+        // A stepped propagation is shown with its timing diagram beside the window, as on screen.
+        if (circuit && circuit->propagationView()->on()) {
+            const QImage diagram = circuit->propagationView()->diagram()->grab().toImage();
+            constexpr int gap = 8;
+            QImage both(image.width() + gap + diagram.width(), std::max(image.height(), diagram.height()),
+                        QImage::Format_ARGB32_Premultiplied);
+            both.setDevicePixelRatio(image.devicePixelRatio());
+            both.fill(Qt::white);
+            QPainter painter(&both);
+            painter.drawImage(0, 0, image);
+            painter.drawImage(int(image.width() / image.devicePixelRatio()) + gap, 0, diagram);
+            painter.end();
+            image = both;
+            circuit->propagationView()->setOn(false);
+        }
         window->close();
     };
     if (!modal) {
