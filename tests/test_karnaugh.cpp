@@ -6,6 +6,7 @@
 #include "app/circuittable.h"
 #include "common/circuitwindow.h"
 #include "common/karnaugh.h"
+#include "common/propagation.h"
 #include <QtTest>
 #include <memory>
 #include <set>
@@ -165,6 +166,7 @@ private slots:
     void wholeCover();
     void hazardsOfASum();
     void hazardsOfEveryWindow();
+    void hazardsAsThePropagationFindsThem();
 };
 
 // Every output of every window, with its don't-cares and with them taken as 0.
@@ -479,6 +481,50 @@ void TestKarnaugh::hazardsOfEveryWindow()
             QVERIFY2(consensus == expected, qPrintable(output + QLatin1String(": ") + consensus.join(u' ')));
         }
     }
+}
+
+// The map's hazards are the glitches of the circuit in time: for every window and output, the
+// pairs of neighbouring 1s the map names (the Low side, the line that changes) are those whose
+// single toggle makes a static-1 glitch in the stepped propagation, with one delay a gate.
+void TestKarnaugh::hazardsAsThePropagationFindsThem()
+{
+    int pairs = 0;
+    for (const CircuitEntry &row : circuitTable()) {
+        auto w = std::unique_ptr<CircuitWindow>(static_cast<CircuitWindow *>(row.window.make()));
+        const netlist::Netlist &n = w->netlist();
+        const propagation::Circuit circuit = propagation::compile(n, w->simulation().netNames());
+        const auto written = parseFunctions(w->caption("stBoolean"));
+        const size_t count = circuit.inputLines.size();
+        for (size_t o = 0; o < circuit.outputs.size(); ++o) {
+            const Function f = functionOf(n, n.ledName(circuit.outputs[o].led));
+            const DrawingCheck drawn = checkDrawing(f, solve(f), written);
+            std::set<std::pair<unsigned, int>> onMap, inTime;
+            for (const Hazard &h : staticHazards(f, drawn.terms)) {
+                const unsigned bit = 1U << (f.size() - 1 - h.input);
+                for (unsigned m = 0; m < f.values.size(); ++m)
+                    if (!(m & bit) && h.first.covers(m) && h.second.covers(m | bit)
+                        && std::none_of(drawn.terms.begin(), drawn.terms.end(),
+                                        [&](const Implicant &t) { return t.covers(m) && t.covers(m | bit); }))
+                        onMap.insert({m, h.input});
+            }
+            for (unsigned m = 0; m < (1U << count); ++m)
+                for (size_t i = 0; i < count; ++i) {
+                    netlist::InputLevels levels(count, false);
+                    for (size_t j = 0; j < count; ++j)
+                        levels[j] = (m >> (count - 1 - j)) & 1U;
+                    for (const propagation::Glitch &g : propagation::propagate(circuit, levels, int(i), {}).glitches)
+                        if (g.kind == propagation::Glitch::Static1 && g.output == int(o))
+                            inTime.insert({m & ~(1U << (count - 1 - i)), int(i)});
+                }
+            QVERIFY2(onMap == inTime, qPrintable(QStringLiteral("%1 %2: %3 pairs on the map, %4 in time")
+                                                     .arg(QLatin1String(row.window.name), f.output)
+                                                     .arg(onMap.size())
+                                                     .arg(inTime.size())));
+            pairs += int(onMap.size());
+        }
+    }
+    // The multiplexer's Y: four hazards, each for the four settings of the two other data lines.
+    QCOMPARE(pairs, 16);
 }
 
 QTEST_MAIN(TestKarnaugh)
