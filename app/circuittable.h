@@ -2,11 +2,14 @@
 #pragma once
 // The circuits the program offers, one row each, in the selector's order: the row joins a
 // circuit's index to its radio button (name, caption, width), its description, its block diagram
-// and that diagram's text alternative, its window and the screenshots taken of it. A seventh
+// and that diagram's text alternative, its window, its logic procedure and the screenshots taken
+// of it. A seventh
 // circuit is one more row here; the selector's grid, every test and script that walks the
 // windows read this table, and the rest a test needs is read from the window's own design.
 #include "app/layer.h"
+#include "common/switchled.h"
 #include <array>
+#include <span>
 #include <vector>
 
 class Form;
@@ -29,6 +32,13 @@ struct CircuitShot
     std::vector<const char *> clicks;
 };
 
+// The window's logic procedure as a model of its circuit calls it, apart from any window: the
+// input levels in the truth table's order (its input columns left to right, then the data lines
+// from the top, as the window's simulation reads them), and the LEDs it lights in the order the
+// drawing gives them (the gates' own LEDs from the top, then the table's output columns left to
+// right).
+using CircuitLogic = void (*)(std::span<const bool> inputs, std::span<TLed> outputs);
+
 struct CircuitEntry
 {
     const char *radio;   // its radio button in the selector ("rbCircuit0")
@@ -39,6 +49,7 @@ struct CircuitEntry
     const char *diagram;     // the block diagram's base name in img/; empty: no picture
     const char *diagramText; // what its block diagram shows, in words, for those who cannot see it
     WindowEntry window;
+    CircuitLogic logic;
     std::vector<CircuitShot> shots;
     bool keyboardLast = false; // its button comes last in the selector's keyboard chain
 };

@@ -44,6 +44,8 @@ public:
     // The input levels as last read, one per netlist input; by line name.
     const netlist::InputLevels &inputs() const { return m_inputs; }
     const std::map<QString, bool> &namedInputs() const { return m_named; }
+    // The levels the records hold this moment, which inside a handler may be ahead of inputs().
+    netlist::InputLevels recorded() const { return readRecords(); }
     // The truth-table row the inputs select; -1 for none.
     int presentRow() const { return m_row; }
 

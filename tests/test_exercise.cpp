@@ -337,7 +337,7 @@ private slots:
         QTest::addColumn<QString>("toggle");
         for (Window window : kWindows) {
             // Clicks that set up the window, then one that changes a covered output.
-            const auto [before, toggle] = [window]() -> std::pair<const char *, const char *> {
+            const auto [before, toggle] = [window]() -> std::pair<QString, QString> {
                 switch (window) {
                 case Window::Enc42: return {"", "3"};
                 case Window::Enc83: return {"", "7"};
@@ -346,9 +346,9 @@ private slots:
                 case Window::Mult41: return {"", "L0"};
                 case Window::Demult14: return {"", "I"};
                 }
-                return {"", ""};
+                return {"", changingEvent(window)};
             }();
-            QTest::newRow(windowTag(window)) << window << QString::fromLatin1(before) << QString::fromLatin1(toggle);
+            QTest::newRow(windowTag(window)) << window << before << toggle;
         }
     }
     void predictGivesNothingAway()

@@ -139,6 +139,9 @@ private:
         if (outputs != expected)
             return broke(QStringLiteral("outputs %1 for inputs %2, the logic gives %3")
                              .arg(levels(outputs), levels(inputs), levels(expected)));
+        if (const std::vector<bool> drawn = m.drawnOutputs(w); drawn != outputs)
+            return broke(QStringLiteral("outputs %1 for inputs %2, the drawing gives %3")
+                             .arg(levels(outputs), levels(inputs), levels(drawn)));
         QString problem;
         for (size_t i = 0; i < m.inputs.size(); ++i) {
             const ModelInput &line = m.inputs[i];

@@ -25,6 +25,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -178,19 +179,24 @@ private slots:
         QVERIFY2(record.open(QIODevice::ReadOnly), kRecord);
         QStringList differ;
         const QStringList recorded = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        std::set<QString> inRecord;
         for (const QString &line : recorded) {
             const QString state = line.section(QLatin1Char(' '), 0, 0);
+            inRecord.insert(state);
             const auto seen = m_seen.find(state);
             if (seen == m_seen.end())
                 differ << state + QStringLiteral(" (not reached)");
             else if (line.section(QLatin1Char(' '), 1) != seen->second)
                 differ << state;
         }
-        QVERIFY2(differ.isEmpty() && int(recorded.size()) == int(m_seen.size()),
-                 qPrintable(QStringLiteral("%1 of %2 states look or read otherwise than recorded: %3")
-                                .arg(differ.size())
-                                .arg(m_seen.size())
-                                .arg(differ.join(QStringLiteral(", ")))));
+        // A new window's states are named: its look is recorded once it has been looked at.
+        for (const auto &[state, hashes] : m_seen)
+            if (!inRecord.contains(state))
+                differ << state + QStringLiteral(" (no record: KELVARO_LOOK_WRITE=1 writes it into ") + kRecord + u')';
+        QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("%1 of %2 states look or read otherwise than recorded: %3")
+                                                  .arg(differ.size())
+                                                  .arg(m_seen.size())
+                                                  .arg(differ.join(QStringLiteral(", ")))));
     }
 };
 

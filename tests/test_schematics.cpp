@@ -13,6 +13,7 @@
 #include "platform/statictext.h"
 #include "support/fixtures.h"
 #include "support/netlist.h"
+#include "support/windowdrive.h"
 #include <QGraphicsScene>
 #include <QtTest>
 #include <algorithm>
@@ -129,6 +130,8 @@ private slots:
     void movedHeadingReadsTheSame();
     void inputsInTheTablesOrder_data();
     void inputsInTheTablesOrder();
+    void rowLogicIsTheDrawings_data() { windowComputesWhatItDraws_data(); }
+    void rowLogicIsTheDrawings();
     void stuckNetKeepsItsLevel();
 };
 
@@ -226,6 +229,36 @@ void TestSchematics::inputsInTheTablesOrder()
     QCOMPARE(qsizetype(n.inputs.size()) - switched, qsizetype(pressed));
     if (!pinned.isEmpty())
         QCOMPARE(read.join(QLatin1Char(' ')), pinned);
+}
+
+// The logic procedure a window's row binds for the tests' model gives its output LEDs what the
+// drawing gives them, for every input combination: a row that reads its inputs or lights its
+// LEDs in another order than the window's fails here, by the window's name.
+void TestSchematics::rowLogicIsTheDrawings()
+{
+    QFETCH(int, window);
+    const std::unique_ptr<CircuitWindow> w = makeWindow(Window(window));
+    const netlist::Netlist &n = w->netlist();
+    const Declared &d = declared(Window(window));
+    QCOMPARE(d.inputs.size(), n.inputs.size());
+    QStringList wrong;
+    for (unsigned combination = 0; combination < (1u << n.inputs.size()); ++combination) {
+        netlist::InputLevels in;
+        for (size_t i = 0; i < n.inputs.size(); ++i)
+            in.push_back(combination & (1u << (n.inputs.size() - 1 - i)));
+        const netlist::Levels levels = netlist::evaluate(n, in);
+        const std::vector<bool> model = modelOutputs(Window(window), in);
+        QString drawn, bound;
+        for (size_t j = 0; j < d.outputs.size(); ++j) {
+            drawn += levels.ofNet(n.net[size_t(n.ledNodes[size_t(d.outputs[j].drawingLed)])]) == 1 ? u'1' : u'0';
+            bound += model[j] ? u'1' : u'0';
+        }
+        if (drawn != bound)
+            wrong << QStringLiteral("inputs %1: the drawing gives %2, the row's logic %3")
+                         .arg(combination, int(n.inputs.size()), 2, QLatin1Char('0'))
+                         .arg(drawn, bound);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 4).join(QLatin1Char('\n'))));
 }
 
 // A stuck net takes its level whatever drives it, and the gates after it follow.

@@ -410,8 +410,12 @@ private slots:
         focusable << expected;
         expected << "view"
                  << "btShow";
-        QCOMPARE(expected.mid(0, 6),
-                 QStringList({"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4", "rbCircuit5", "rbCircuit2"}));
+        const QStringList six = {"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4", "rbCircuit5", "rbCircuit2"};
+        QStringList sixInChain;
+        for (const QString &name : expected)
+            if (six.contains(name))
+                sixInChain << name;
+        QCOMPARE(sixInChain, six);
         QStringList order;
         QWidget *first = radio(0);
         QWidget *w = first;

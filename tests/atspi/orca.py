@@ -68,7 +68,8 @@ STEPS = [
     ("shift+F10", [], []),
     ("Down", ["Show signal levels on wires check box not checked"], []),
     ("Down Down Down", ["Output to trace"], []),
-    ("Down", ["Exercise"], []),
+    # Past the propagation's items (its steps are disabled until a toggle waits) to the exercises.
+    ("Down Down Down Down", ["Exercise"], []),
     ("Escape", ["LED I₂, lit push button"], []),
     # The signal shortcuts say what they changed.
     ("ctrl+l", ["notification Signal levels shown."], []),

@@ -2,7 +2,9 @@
 #pragma once
 // What a test needs to know of each circuit window to drive it and to check it from outside:
 // its click targets and LEDs, its settings, its opening pattern, and what its outputs must be
-// for given input levels, computed with the kit's own logic procedures. One entry per window.
+// for given input levels, computed with the window's own logic procedure. Each window's entry is
+// read from its declaration (its drawing, its menu, its truth table and its row of the circuit
+// table: see support/windowdrive.h).
 #include "platform/colors.h"
 #include <QString>
 #include <functional>
@@ -27,16 +29,18 @@ struct ModelSetting
 struct CircuitModel
 {
     QString className;
-    std::vector<ModelInput> inputs;  // index i is line i of the window's inputs()
-    std::vector<QString> outputLeds; // index j is line j of the window's outputs()
+    std::vector<ModelInput> inputs;  // in the truth table's order, as the window's simulation reads them
+    std::vector<QString> outputLeds; // the gates' own LEDs from the top, then the table's output columns
     std::vector<ModelSetting> settings;
     QString exclusiveSetting;     // the item that opens every other switch first; may be empty
     QString noWarningsSetting;    // the item that silences the encoder warnings; may be empty
     bool encoderWarnings = false; // a switch click warns unless exactly one input is High
     std::vector<bool> opening;    // the input levels after each showing; outputs all Low
 
-    std::function<std::vector<bool>(const QWidget *)> readInputs;
-    std::function<std::vector<bool>(const QWidget *)> readOutputs;
+    std::function<std::vector<bool>(const QWidget *)> readInputs;  // the levels the window's records hold
+    std::function<std::vector<bool>(const QWidget *)> readOutputs; // the output LEDs as they are lit
+    // The levels the window's drawing gives the output LEDs' lines for its present inputs.
+    std::function<std::vector<bool>(const QWidget *)> drawnOutputs;
     // The outputs the circuit's logic procedure gives for these input levels.
     std::function<std::vector<bool>(const std::vector<bool> &)> logic;
     // The colour every recoloured LED must show, by LED name, for these input levels and the
@@ -47,5 +51,5 @@ struct CircuitModel
 // Every circuit window's model.
 const std::vector<CircuitModel> &circuitModels();
 
-// The model of this window, or nullptr when its class has none yet.
+// The model of this window, or nullptr for a window that is no row of the circuit table.
 const CircuitModel *modelFor(const QWidget *window);

@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/windowdrive.h"
-#include "circuits/decoder_2to4.h"
-#include "circuits/demultiplexer_1x4.h"
-#include "circuits/encoder_4to2.h"
-#include "circuits/encoder_4to2pri.h"
-#include "circuits/encoder_8to3.h"
-#include "circuits/multiplexer_4x1.h"
 #include "common/netlist.h"
+#include "common/simulation.h"
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "support/parts.h"
-#include "support/perwindow.h"
 #include <QAction>
 #include <QtTest>
 #include <algorithm>
@@ -20,43 +14,16 @@
 
 namespace {
 
-constexpr TColor kSelectColor = 0x2FFFAD;
-constexpr TColor kAndColor = 0xB0FFFF;
-
-// Each window's switches in truth-table order, with the blade's open top, and its LEDs: read
-// from the window's own drawing, so a new window brings them with its design table.
-struct Drawn
-{
-    std::vector<std::pair<QByteArray, int>> switches; // id, open top
-    std::vector<QByteArray> inputLeds, outputLeds;
-    // The parts the user sets the inputs with, switches' click targets and data LEDs, and
-    // their designed rectangles.
-    std::vector<std::pair<QString, QRectF>> setters;
-};
+// Points inside a 46 x 35 click target, corners included; successive clicks use the next one.
+const QPoint kPoints[] = {{23, 17}, {0, 0}, {45, 34}, {0, 34}, {45, 0}, {10, 25}};
 
 // A window of the class as made, before any showing: its blades stand open where the design
-// table puts them, and its netlist reads the inputs in the truth table's order.
-Drawn readDrawn(Window window)
+// table puts them, its LEDs have their designed colours, and its netlist reads the inputs in the
+// truth table's order.
+Declared readDeclared(Window window)
 {
     const std::unique_ptr<CircuitWindow> w = makeWindow(window);
     const netlist::Netlist &n = w->netlist();
-    Drawn d;
-    std::set<int> inputLeds;
-    for (const netlist::Input &in : n.inputs) {
-        inputLeds.insert(in.led);
-        if (in.sw < 0) {
-            const netlist::Drawing::Led &led = n.drawing.leds[size_t(in.led)];
-            d.setters.emplace_back(led.shape->objectName(), led.disc.rect);
-            continue;
-        }
-        const netlist::Switch &sw = n.switches[size_t(in.sw)];
-        d.setters.emplace_back(n.drawing.targets[size_t(sw.target)].name, n.drawing.targets[size_t(sw.target)].rect);
-        const QByteArray target = n.drawing.targets[size_t(sw.target)].name.toLatin1();
-        const QByteArray id = target.mid(int(qstrlen("imSwitch")));
-        d.switches.push_back({id, w->component<Shape>("shSwitch" + id + "a")->top()});
-        d.inputLeds.push_back(n.drawing.leds[size_t(in.led)].shape->objectName().toLatin1());
-    }
-    // The gates' own LEDs first, from the top, then the truth table's outputs in its columns' order.
     const netlist::TruthTable table = netlist::readTruthTable(n.drawing);
     auto column = [&](const QString &line) {
         for (size_t c = 0; c < table.columns.size(); ++c)
@@ -64,114 +31,129 @@ Drawn readDrawn(Window window)
                 return int(c);
         return -1;
     };
-    std::vector<std::tuple<int, qreal, QByteArray>> outputs;
-    for (size_t l = 0; l < n.drawing.leds.size(); ++l)
+    Declared d;
+    d.className = QString::fromLatin1(w->metaObject()->className());
+    std::set<int> inputLeds;
+    for (const netlist::Input &in : n.inputs) {
+        inputLeds.insert(in.led);
+        const netlist::Drawing::Led &led = n.drawing.leds[size_t(in.led)];
+        Declared::Input input{led.shape->objectName(), {}, {}, column(in.line) >= 0, in.led};
+        if (in.sw < 0) {
+            d.setters.emplace_back(input.led, led.disc.rect);
+        } else {
+            const netlist::Drawing::Target &target = n.drawing.targets[size_t(n.switches[size_t(in.sw)].target)];
+            input.target = target.name;
+            input.id = target.name.mid(int(qstrlen("imSwitch")));
+            d.setters.emplace_back(target.name, target.rect);
+            d.switches.push_back({input.id.toLatin1(),
+                                  w->component<Shape>(("shSwitch" + input.id + "a").toLatin1().constData())->top()});
+        }
+        d.inputs.push_back(input);
+    }
+    // The opening levels: the table's first row, the lines it leaves out Low.
+    if (!table.rows.empty())
+        for (size_t i = 0; i < d.inputs.size(); ++i) {
+            const int c = column(n.inputs[i].line);
+            const auto cell = table.rows.front().cells.find(size_t(c));
+            d.opening.push_back(c >= 0 && cell != table.rows.front().cells.end() && cell->second == QLatin1String("1"));
+        }
+    // The gates' own LEDs first, from the top, then the truth table's outputs in its columns' order.
+    std::vector<std::tuple<int, qreal, int>> outputs;
+    for (size_t l = 0; l < n.drawing.leds.size(); ++l) {
+        const netlist::Drawing::Led &led = n.drawing.leds[l];
+        d.colors[led.shape->objectName()] = led.shape->brushColor();
+        d.lines[led.shape->objectName()] = led.line;
         if (!inputLeds.contains(int(l)))
-            outputs.emplace_back(column(n.drawing.leds[l].line), n.drawing.leds[l].disc.rect.top(),
-                                 n.drawing.leds[l].shape->objectName().toLatin1());
+            outputs.emplace_back(column(led.line), led.disc.rect.top(), int(l));
+    }
     std::sort(outputs.begin(), outputs.end());
-    for (const auto &output : outputs)
-        d.outputLeds.push_back(std::get<2>(output));
+    for (const auto &[c, top, l] : outputs)
+        d.outputs.push_back({n.drawing.leds[size_t(l)].shape->objectName(), c >= 0, l});
+    for (const QAction *item : w->findChildren<QAction *>())
+        if (item->isCheckable() && item->objectName().startsWith(QLatin1String("mSettings")))
+            d.settings << item->objectName();
     return d;
-}
-
-const Drawn &drawn(Window window)
-{
-    static std::map<Window, Drawn> read;
-    const auto found = read.find(window);
-    return found != read.end() ? found->second : read.emplace(window, readDrawn(window)).first->second;
-}
-
-template <size_t N>
-QString bits(const std::array<bool, N> &levels)
-{
-    QString s;
-    for (size_t i = N; i-- > 0;)
-        s += levels[i] ? u'1' : u'0';
-    return s;
 }
 
 QChar bit(bool level) { return level ? u'1' : u'0'; }
 
 // '1' for a solid LED, '0' for a hatched one, '?' for anything else.
-QChar ledState(const CircuitWindow *w, const QByteArray &name)
+QChar ledState(const CircuitWindow *w, const QString &name)
 {
-    switch (w->component<Shape>(name.constData())->brushStyle()) {
+    switch (w->component<Shape>(name.toLatin1().constData())->brushStyle()) {
     case Qt::SolidPattern: return u'1';
     case Qt::DiagCrossPattern: return u'0';
     default: return u'?';
     }
 }
 
-QString leds(const CircuitWindow *w, const std::vector<QByteArray> &names)
+// The switch's blade: '1' closed, '0' open, '?' anywhere else.
+QChar bladeState(const CircuitWindow *w, const QByteArray &id, int open)
 {
-    QString s;
-    for (const QByteArray &name : names)
-        s += ledState(w, name);
-    return s;
+    const int top = w->component<Shape>("shSwitch" + id + "a")->top();
+    const bool knobOnBlade = w->component<Shape>("shSwitch" + id + "b")->top() == top - kKnobHeight;
+    return !knobOnBlade ? u'?' : top == open ? u'0' : top == open + kSwitchTravel ? u'1' : u'?';
 }
 
-TColor ledColor(const CircuitWindow *w, const QString &name)
+// The binary code the table's input columns give, as the multiplexers select by it.
+int selectedBy(const Declared &d, const std::vector<bool> &inputs)
 {
-    return w->component<Shape>(name.toLatin1().constData())->brushColor();
-}
-
-// Points inside a 46 x 35 click target, corners included; successive clicks use the next one.
-const QPoint kPoints[] = {{23, 17}, {0, 0}, {45, 34}, {0, 34}, {45, 0}, {10, 25}};
-
-void compareMultiplexer(const TfMult41 &m, const QStringList &f)
-{
-    QCOMPARE(f.size(), 6);
-    const QString &selects = f[0], &data = f[1], &gates = f[2];
-    const bool output = f[3] == u'1';
-    const int selected = f[4].toInt();
-    const bool colored = f[5] == QLatin1String("colored");
-    const View v = view(&m, Window::Mult41);
-    QCOMPARE(v.closed, selects);
-    QCOMPARE(v.inLeds, selects);
-    QCOMPARE(v.inputs, selects);
-    QCOMPARE(leds(&m, {"shLedI3", "shLedI2", "shLedI1", "shLedI0"}), data);
-    QCOMPARE(bits(m.inputs()), data);
-    QCOMPARE(v.outLeds, gates + bit(output));
-    QCOMPARE(m.output(), output);
-    QCOMPARE(m.selected(), selected);
-
-    QCOMPARE(m.colored(), colored);
-    QCOMPARE(m.component<QAction>("mSettingsColored")->isChecked(), colored);
-    for (int k = 0; k < 4; ++k) {
-        QCOMPARE(ledColor(&m, QStringLiteral("shLedI%1").arg(k)), colored ? InputColors[size_t(k)] : clLime);
-        QCOMPARE(ledColor(&m, QStringLiteral("shLedY%1").arg(k)), colored ? InputColors[size_t(k)] : kAndColor);
-    }
-    QCOMPARE(ledColor(&m, "shLedY"), colored ? InputColors[size_t(selected)] : clYellow);
-    QCOMPARE(ledColor(&m, "shLedS0"), kSelectColor);
-    QCOMPARE(ledColor(&m, "shLedS1"), kSelectColor);
-}
-
-void compareDemultiplexer(const TfDemult14 &d, const QStringList &f)
-{
-    QCOMPARE(f.size(), 5);
-    const QString &selects = f[0], &outputs = f[2];
-    const bool input = f[1] == u'1';
-    const int selected = f[3].toInt();
-    const bool colored = f[4] == QLatin1String("colored");
-    const View v = view(&d, Window::Demult14);
-    QCOMPARE(v.closed, selects + bit(input));
-    QCOMPARE(v.inLeds, selects + bit(input));
-    QCOMPARE(v.inputs, selects + bit(input));
-    QCOMPARE(v.outLeds, outputs);
-    QCOMPARE(v.outputs, outputs);
-    QCOMPARE(d.selected(), selected);
-
-    QCOMPARE(d.colored(), colored);
-    QCOMPARE(d.component<QAction>("mSettingsColored")->isChecked(), colored);
-    for (int k = 0; k < 4; ++k)
-        QCOMPARE(ledColor(&d, QStringLiteral("shLedY%1").arg(k)), colored ? InputColors[size_t(k)] : clYellow);
-    QCOMPARE(ledColor(&d, "shLedI"), colored ? InputColors[size_t(selected)] : clLime);
-    QCOMPARE(ledColor(&d, "shLedS0"), kSelectColor);
-    QCOMPARE(ledColor(&d, "shLedS1"), kSelectColor);
+    int code = 0;
+    for (size_t i = 0; i < d.inputs.size(); ++i)
+        if (d.inputs[i].column)
+            code = 2 * code + int(inputs[i]);
+    return code;
 }
 
 } // namespace
+
+const Declared &declared(Window window)
+{
+    static std::map<Window, Declared> read;
+    const auto found = read.find(window);
+    return found != read.end() ? found->second : read.emplace(window, readDeclared(window)).first->second;
+}
+
+std::vector<bool> modelOutputs(Window window, const std::vector<bool> &inputs)
+{
+    const Declared &d = declared(window);
+    std::vector<std::unique_ptr<Shape>> shapes;
+    std::vector<TLed> leds(d.outputs.size());
+    for (TLed &led : leds) {
+        shapes.push_back(std::make_unique<Shape>());
+        led.Shape = shapes.back().get();
+    }
+    std::unique_ptr<bool[]> in(new bool[inputs.size()]);
+    std::copy(inputs.begin(), inputs.end(), in.get());
+    circuitTable()[size_t(window)].logic({in.get(), inputs.size()}, leds);
+    std::vector<bool> out;
+    out.reserve(leds.size());
+    for (const TLed &led : leds)
+        out.push_back(led.Lit);
+    return out;
+}
+
+std::map<QString, TColor> modelColors(Window window, const std::vector<bool> &inputs, bool colored)
+{
+    const Declared &d = declared(window);
+    std::map<QString, TColor> c = d.colors;
+    if (!colored)
+        return c;
+    // The lines the table's input columns select by keep their colour; every other LED takes its
+    // line's colour, or the selected line's when its name has no number.
+    std::set<QString> selecting;
+    for (const Declared::Input &in : d.inputs)
+        if (in.column)
+            selecting.insert(in.led);
+    for (auto &[led, color] : c) {
+        if (selecting.contains(led))
+            continue;
+        const QString &line = d.lines.at(led);
+        const int k = line.back().isDigit() ? line.back().digitValue() : selectedBy(d, inputs);
+        color = InputColors[size_t(k) % InputColors.size()];
+    }
+    return c;
+}
 
 const char *windowTag(Window window)
 {
@@ -188,14 +170,14 @@ std::unique_ptr<CircuitWindow> makeWindow(Window window)
 QStringList switchIds(Window window)
 {
     QStringList ids;
-    for (const auto &sw : drawn(window).switches)
+    for (const auto &sw : declared(window).switches)
         ids << QString::fromLatin1(sw.first);
     return ids;
 }
 
 QStringList keyboardChain(Window window)
 {
-    auto setters = drawn(window).setters;
+    auto setters = declared(window).setters;
     std::stable_sort(setters.begin(), setters.end(), [](const auto &a, const auto &b) {
         return a.second.top() != b.second.top() ? a.second.top() < b.second.top() : a.second.left() < b.second.left();
     });
@@ -245,59 +227,96 @@ QStringList events(const char *words) { return QString::fromLatin1(words).split(
 
 View view(const CircuitWindow *w, Window window)
 {
-    const Drawn &d = drawn(window);
+    const Declared &d = declared(window);
+    const Simulation &simulation = w->simulation();
+    const netlist::InputLevels stored = simulation.recorded();
     View v;
-    for (const auto &[id, open] : d.switches) {
-        const int top = w->component<Shape>("shSwitch" + id + "a")->top();
-        const bool knobOnBlade = w->component<Shape>("shSwitch" + id + "b")->top() == top - 15;
-        v.closed += !knobOnBlade ? u'?' : top == open ? u'0' : top == open + 12 ? u'1' : u'?';
-    }
-    v.inLeds = leds(w, d.inputLeds);
-    v.outLeds = leds(w, d.outputLeds);
-    if (const auto *e = qobject_cast<const TfEnc42 *>(w)) {
-        v.inputs = bits(e->inputs());
-        v.outputs = bits(e->outputs());
-    } else if (const auto *e8 = qobject_cast<const TfEnc83 *>(w)) {
-        v.inputs = bits(e8->inputs());
-        v.outputs = bits(e8->outputs());
-    } else if (const auto *p = qobject_cast<const TfEnc42p *>(w)) {
-        v.inputs = bits(p->inputs());
-        v.outputs = bits(p->outputs()) + bit(p->valid());
-    } else if (const auto *dec = qobject_cast<const TfDec24 *>(w)) {
-        v.inputs = bit(dec->enable()) + bits(dec->inputs());
-        v.outputs = bits(dec->outputs());
-    } else if (const auto *m = qobject_cast<const TfMult41 *>(w)) {
-        v.inputs = bits(m->selects());
-    } else if (const auto *dm = qobject_cast<const TfDemult14 *>(w)) {
-        v.inputs = bits(dm->selects()) + bit(dm->input());
-        v.outputs = bits(dm->outputs());
+    for (const auto &[id, open] : d.switches)
+        v.closed += bladeState(w, id, open);
+    for (size_t i = 0; i < d.inputs.size(); ++i)
+        if (!d.inputs[i].target.isEmpty()) {
+            v.inLeds += ledState(w, d.inputs[i].led);
+            v.inputs += bit(stored[i]);
+        }
+    for (const Declared::Output &out : d.outputs) {
+        v.outLeds += ledState(w, out.led);
+        v.outputs += bit(simulation.ledHigh(out.drawingLed));
     }
     return v;
 }
 
+QString stateOf(const CircuitWindow *w, Window window)
+{
+    const Declared &d = declared(window);
+    const Simulation &simulation = w->simulation();
+    // Each input once its blade, its LED and its stored level agree; each output once its LED and
+    // the drawing agree.
+    const netlist::InputLevels stored = simulation.recorded();
+    QString columns, lines, gates, outputs;
+    size_t sw = 0;
+    for (size_t i = 0; i < d.inputs.size(); ++i) {
+        const Declared::Input &in = d.inputs[i];
+        QChar level = ledState(w, in.led);
+        if (level != bit(stored[i]))
+            level = u'?';
+        if (!in.target.isEmpty()) {
+            if (bladeState(w, d.switches[sw].first, d.switches[sw].second) != level)
+                level = u'?';
+            ++sw;
+        }
+        (in.column ? columns : lines) += level;
+    }
+    for (const Declared::Output &out : d.outputs) {
+        const QChar level = ledState(w, out.led);
+        (out.column ? outputs : gates) += level == bit(simulation.ledHigh(out.drawingLed)) ? level : u'?';
+    }
+    QStringList fields;
+    for (const QString &field : {columns, lines, gates, outputs})
+        if (!field.isEmpty())
+            fields << field;
+    if (d.settings.contains(QLatin1String("mSettingsColored"))) {
+        const bool colored = w->component<QAction>("mSettingsColored")->isChecked();
+        fields << QString::number(selectedBy(d, stored)) << (colored ? "colored" : "plain");
+    }
+    return fields.join(u' ');
+}
+
 void compareState(const CircuitWindow *w, Window window, const QString &expected)
 {
-    const QStringList f = expected.split(u' ', Qt::SkipEmptyParts);
-    if (window == Window::Mult41) {
-        compareMultiplexer(*qobject_cast<const TfMult41 *>(w), f);
-        return;
+    QCOMPARE(stateOf(w, window), expected);
+    // The colours the LEDs show follow the mode and the selection.
+    const Declared &d = declared(window);
+    const bool colored = d.settings.contains(QLatin1String("mSettingsColored"))
+                         && w->component<QAction>("mSettingsColored")->isChecked();
+    for (const auto &[led, color] : modelColors(window, w->simulation().recorded(), colored)) {
+        const TColor shown = w->component<Shape>(led.toLatin1().constData())->brushColor();
+        QVERIFY2(shown == color, qPrintable(QStringLiteral("%1 has colour $%2, expected $%3")
+                                                .arg(led)
+                                                .arg(shown, 6, 16, QLatin1Char('0'))
+                                                .arg(color, 6, 16, QLatin1Char('0'))));
     }
-    if (window == Window::Demult14) {
-        compareDemultiplexer(*qobject_cast<const TfDemult14 *>(w), f);
-        return;
-    }
-    QCOMPARE(f.size(), 2);
-    const View v = view(w, window);
-    QCOMPARE(v.closed, f[0]);
-    QCOMPARE(v.inLeds, f[0]);
-    QCOMPARE(v.inputs, f[0]);
-    QCOMPARE(v.outLeds, f[1]);
-    QCOMPARE(v.outputs, f[1]);
 }
 
 QString openingState(Window window)
 {
-    static const std::map<QString, QString> kOpening = {
+    // The state read from the declaration: the table's first row, the outputs its logic gives,
+    // the plain look. The six's states as designed pin that reading.
+    const Declared &d = declared(window);
+    const std::vector<bool> outputs = modelOutputs(window, d.opening);
+    QString columns, lines, gates, shown;
+    for (size_t i = 0; i < d.inputs.size(); ++i)
+        (d.inputs[i].column ? columns : lines) += bit(d.opening[i]);
+    for (size_t j = 0; j < d.outputs.size(); ++j)
+        (d.outputs[j].column ? shown : gates) += bit(outputs[j]);
+    QStringList fields;
+    for (const QString &field : {columns, lines, gates, shown})
+        if (!field.isEmpty())
+            fields << field;
+    if (d.settings.contains(QLatin1String("mSettingsColored")))
+        fields << QString::number(selectedBy(d, d.opening)) << QStringLiteral("plain");
+    QString state = fields.join(u' ');
+
+    static const std::map<QString, QString> kPinned = {
         {"fEnc42", "0001 00"},
         {"fEnc83", "00000001 000"},
         {"fEnc42p", "0000 000"},
@@ -305,7 +324,26 @@ QString openingState(Window window)
         {"fMult41", "00 0000 0000 0 0 plain"},
         {"fDemult14", "00 0 0000 0 plain"},
     };
-    return perWindow(kOpening, circuitTable()[size_t(window)].window.name,
-                     "tests/support/windowdrive.cpp (openingState)")
-        .value_or(QString());
+    const auto pinned = kPinned.find(QString::fromLatin1(circuitTable()[size_t(window)].window.name));
+    if (pinned != kPinned.end() && pinned->second != state)
+        QTest::qFail(
+            qPrintable(QStringLiteral("the opening state read from %1's declaration is \"%2\", designed \"%3\"")
+                           .arg(pinned->first, state, pinned->second)),
+            __FILE__, __LINE__);
+    return state;
+}
+
+QString changingEvent(Window window)
+{
+    const Declared &d = declared(window);
+    const std::vector<bool> opening = modelOutputs(window, d.opening);
+    for (size_t i = 0; i < d.inputs.size(); ++i) {
+        std::vector<bool> flipped = d.opening;
+        flipped[i] = !flipped[i];
+        if (modelOutputs(window, flipped) == opening)
+            continue;
+        const Declared::Input &in = d.inputs[i];
+        return in.target.isEmpty() ? QStringLiteral("L") + in.led.mid(int(qstrlen("shLedI"))) : in.id;
+    }
+    return QString();
 }

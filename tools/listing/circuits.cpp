@@ -22,37 +22,46 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    // A dialog raised while the selector is made (a picture it cannot read) would wait for a
-    // click no build gives: it ends the listing with its text instead.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            const auto *box = qobject_cast<QMessageBox *>(dialog);
-            std::fprintf(stderr, "circuit_listing: %s: %s\n", dialog->windowTitle().toUtf8().constData(),
-                         box ? box->text().toUtf8().constData() : "");
-            std::exit(1);
+    try {
+        QApplication app(argc, argv);
+        // A dialog raised while the selector is made (a picture it cannot read) would wait for a
+        // click no build gives: it ends the listing with its text instead.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                const auto *box = qobject_cast<QMessageBox *>(dialog);
+                std::fprintf(stderr, "circuit_listing: %s: %s\n", dialog->windowTitle().toUtf8().constData(),
+                             box ? box->text().toUtf8().constData() : "");
+                std::exit(1);
+            }
+        });
+        watch.start(100);
+        TfKelvo selector;
+        const QSize client = selector.view()->sceneRect().size().toSize();
+        std::printf("selector\t%d\t%d\n", client.width(), client.height());
+        const QRect diagram = partGeometry(&selector, "imBlockDiagram");
+        std::printf("diagram\t%d\t%d\t%d\t%d\n", diagram.x(), diagram.y(), diagram.width(), diagram.height());
+        for (int i = 0; i < kCircuitCount; ++i) {
+            const CircuitEntry &c = circuitTable()[size_t(i)];
+            const auto *radio = selector.component<QRadioButton>(c.radio);
+            const QRect at = partGeometry(&selector, c.radio);
+            ShowDescription(i);
+            const QString details = selector.component<StaticText>("stDetails")->caption();
+            const QString opening = details.left(details.indexOf(QLatin1Char('\r')));
+            std::printf("circuit\t%d\t%s\t%d\t%d\t%d\t%d\t%s\t%s\t%s\n", i, c.radio, at.x(), at.y(), at.width(),
+                        at.height(), radio->text().trimmed().toUtf8().constData(), c.window.name,
+                        opening.toUtf8().constData());
         }
-    });
-    watch.start(100);
-    TfKelvo selector;
-    const QSize client = selector.view()->sceneRect().size().toSize();
-    std::printf("selector\t%d\t%d\n", client.width(), client.height());
-    const QRect diagram = partGeometry(&selector, "imBlockDiagram");
-    std::printf("diagram\t%d\t%d\t%d\t%d\n", diagram.x(), diagram.y(), diagram.width(), diagram.height());
-    for (int i = 0; i < kCircuitCount; ++i) {
-        const CircuitEntry &c = circuitTable()[size_t(i)];
-        const auto *radio = selector.component<QRadioButton>(c.radio);
-        const QRect at = partGeometry(&selector, c.radio);
-        ShowDescription(i);
-        const QString details = selector.component<StaticText>("stDetails")->caption();
-        const QString opening = details.left(details.indexOf(QLatin1Char('\r')));
-        std::printf("circuit\t%d\t%s\t%d\t%d\t%d\t%d\t%s\t%s\t%s\n", i, c.radio, at.x(), at.y(), at.width(),
-                    at.height(), radio->text().trimmed().toUtf8().constData(), c.window.name,
-                    opening.toUtf8().constData());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "circuit_listing: %s\n", e.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "circuit_listing: an unknown error\n");
+        return 1;
     }
     return 0;
 }
