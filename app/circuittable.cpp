@@ -148,7 +148,11 @@ const CircuitTable &circuitTable()
              "No block diagram for the 4-to-2 priority encoder: inputs Y\u2083, Y\u2082, Y\u2081, Y\u2080; outputs A\u2081, A\u2080, V"),
          windowEntry<TfEnc42p, &fEnc42p>(2, "fEnc42p"),
          priorityEncoder,
-         {{"encoder_4to2pri", {"imSwitch2", "imSwitch1"}}},
+         {{"encoder_4to2pri", {"imSwitch2", "imSwitch1"}},
+          // The student's loops on the map of A₀, checked: Y₃, and Ŷ₂·Y₁ wrapping top to bottom.
+          {"encoder_4to2pri-karnaugh",
+           {"imSwitch2", "imSwitch1", "mViewKarnaughOutputA0", "karnaughDrawLoops",
+            "karnaughLoop 8 9 10 11 12 13 14 15", "karnaughLoop 2 3 10 11", "karnaughCheck"}}},
          // Its button, the top row's third, follows the bottom row in the keyboard chain.
          /*keyboardLast=*/true},
         {"rbCircuit3",
@@ -171,6 +175,7 @@ const CircuitTable &circuitTable()
          windowEntry<TfDec24, &fDec24>(3, "fDec24"),
          decoder,
          {{"decoder_2to4", {"imSwitchE", "imSwitch1"}},
+          {"decoder_2to4-karnaugh", {"imSwitchE", "imSwitch1", "mViewKarnaughOutputY2"}},
           {"decoder_2to4-trace", {"mViewSignalLevels", "mViewTrace", "imSwitchE", "imSwitch1"}},
           // Predicted and checked: Y₁ and Y₀ right, Y₃ wrong, Y₂ left at "?" and still covered.
           {"decoder_2to4-predict",

@@ -2,6 +2,7 @@
 #include "common/circuitwindow.h"
 #include "common/exercise.h"
 #include "common/export.h"
+#include "common/karnaughview.h"
 #include "common/logic.h"
 #include "common/propagationview.h"
 #include "common/relabel.h"
@@ -53,9 +54,10 @@ CircuitWindow::CircuitWindow(const FormProperties &properties, const design::Tab
     m_status = new StatusLine(this);
     m_trace = new TraceView(this, m_status, simulation);
     m_propagation = new PropagationView(this, m_signals, simulation);
+    m_karnaugh = new KarnaughView(this, simulation);
     m_export = new ExportItems(
         this, [this] { return scenePicture(*this); }, view(), /*ownLanguage=*/false);
-    for (Tool *tool : std::initializer_list<Tool *>{m_signals, m_trace, m_propagation, m_export})
+    for (Tool *tool : std::initializer_list<Tool *>{m_signals, m_trace, m_propagation, m_karnaugh, m_export})
         addTool(tool);
     m_readout.setNote([this](const Part *part) {
         QStringList notes;
@@ -105,8 +107,8 @@ void CircuitWindow::bindInputs(std::span<const TLed> leds, std::span<const bool>
 Exercise *CircuitWindow::makeExercise()
 {
     if (!m_exercise) {
-        m_exercise =
-            new Exercise({this, [this]() -> Simulation & { return simulation(); }, m_signals, &m_readout, m_status});
+        m_exercise = new Exercise(
+            {this, [this]() -> Simulation & { return simulation(); }, m_signals, &m_readout, m_status, m_karnaugh});
         // Its submenu stands after the trace's items, by the order it gives them.
         addTool(m_exercise);
         connect(m_exercise, &Exercise::started, this, [this] { applyExclusions(); });

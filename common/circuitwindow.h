@@ -24,6 +24,7 @@
 class Exercise;
 class PropagationView;
 class ExportItems;
+class KarnaughView;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -54,6 +55,9 @@ public:
     TraceView *traceView() const { return m_trace; }
     // The propagation stepped gate by gate, on request.
     PropagationView *propagationView() const { return m_propagation; }
+
+    // The Karnaugh map of an output, shown on request in a window of its own.
+    KarnaughView *karnaughView() const { return m_karnaugh; }
 
     // The exercises, made when the drawing's context menu is first made; nullptr before.
     Exercise *exercise() const { return m_exercise; }
@@ -130,6 +134,7 @@ private:
     TraceView *m_trace;
     PropagationView *m_propagation;
     ExportItems *m_export;
+    KarnaughView *m_karnaugh;
     std::vector<Simulation::InputRecord> m_records;
     mutable Simulation *m_simulation = nullptr;
     GateTable m_gates;

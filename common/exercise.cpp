@@ -3,6 +3,8 @@
 #include "common/exercisehints.h"
 #include "common/exercisereport.h"
 #include "common/faultexercise.h"
+#include "common/karnaugh.h"
+#include "common/loopsexercise.h"
 #include "common/overlays.h"
 #include "common/predictexercise.h"
 #include "common/signalview.h"
@@ -37,6 +39,7 @@ Exercise::Exercise(const ExerciseWindow &window)
     m_predict = std::make_unique<PredictExercise>(m_parts);
     m_table = std::make_unique<TableExercise>(m_parts);
     m_fault = std::make_unique<FaultExercise>(m_parts);
+    m_loops = std::make_unique<LoopsExercise>(m_parts, window.karnaugh, [this] { check(); });
     buildMenu();
     m_window->installEventFilter(this);
 }
@@ -49,7 +52,12 @@ QAction *Exercise::action(Kind kind) const
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-std::vector<ToolItem> Exercise::menuItems(QMenu *) { return {{60, m_menu->menuAction()}}; }
+std::vector<ToolItem> Exercise::menuItems(QMenu *)
+{
+    // The loops are drawn on a map of at most four inputs, which not every window has.
+    action(Loops)->setEnabled(m_loops->available());
+    return {{60, m_menu->menuAction()}};
+}
 
 void Exercise::menuOpening(std::optional<QPoint>)
 {
@@ -64,7 +72,7 @@ void Exercise::buildMenu()
     m_group = new QActionGroup(this);
     m_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (auto [kind, name] : {std::pair{Predict, "mExercisePredict"}, std::pair{Table, "mExerciseTable"},
-                              std::pair{Fault, "mExerciseFault"}}) {
+                              std::pair{Fault, "mExerciseFault"}, std::pair{Loops, "mExerciseLoops"}}) {
         QAction *a = m_menu->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(true);
@@ -107,6 +115,7 @@ void Exercise::nameItems()
     action(Predict)->setText(tr("Predict the outputs"));
     action(Table)->setText(tr("Fill in the truth table"));
     action(Fault)->setText(tr("Find the fault"));
+    action(Loops)->setText(tr("Draw the loops on the Karnaugh map"));
     m_checkAction->setText(tr("Check"));
     m_answersAction->setText(tr("Show the answers"));
     m_hintAction->setText(tr("A hint"));
@@ -172,6 +181,8 @@ void Exercise::record(int right, int asked)
             row.inputs = hints::inputsText(m_parts.sim->netlist(), m_parts.sim->inputs());
         if (m_kind == Fault)
             row.fault = m_fault->faultNumber();
+        if (m_kind == Loops)
+            row.output = karnaugh::lineName(m_loops->output());
         report.add(row);
     }
     report.addToLast(right, asked);
@@ -195,6 +206,7 @@ void Exercise::start(Kind kind)
     m_kind = kind;
     m_unit = kind == Predict ? static_cast<ExerciseUnit *>(m_predict.get())
              : kind == Table ? static_cast<ExerciseUnit *>(m_table.get())
+             : kind == Loops ? static_cast<ExerciseUnit *>(m_loops.get())
                              : static_cast<ExerciseUnit *>(m_fault.get());
     if (QAction *a = action(kind))
         a->setChecked(true);

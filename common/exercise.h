@@ -20,6 +20,8 @@
 #include <vector>
 
 class FaultExercise;
+class KarnaughView;
+class LoopsExercise;
 class Form;
 class PredictExercise;
 class QAction;
@@ -39,13 +41,14 @@ struct ExerciseWindow
     SignalView *signalView = nullptr;
     Readout *readout = nullptr;
     StatusLine *status = nullptr;
+    KarnaughView *karnaugh = nullptr; // the map the loops are drawn on; none: no such exercise
 };
 
 class Exercise : public QObject, public Covering, public Tool
 {
     Q_OBJECT
 public:
-    enum Kind { None, Predict, Table, Fault };
+    enum Kind { None, Predict, Table, Fault, Loops };
 
     explicit Exercise(const ExerciseWindow &window);
     ~Exercise() override;
@@ -56,13 +59,19 @@ public:
     QAction *checkAction() const { return m_checkAction; }
 
     // Tool: the submenu after the trace's and the propagation's items. While an exercise runs
-    // the trace and the stepped propagation are off: they would give the answers away.
+    // the trace, the stepped propagation and the Karnaugh map are off: they would give the
+    // answers away (the loops exercise draws on the map).
     ToolKind toolKind() const override { return ToolKind::Exercise; }
     std::vector<ToolItem> menuItems(QMenu *menu) override;
     void menuOpening(std::optional<QPoint> viewportPos) override;
     void retranslate() override { nameItems(); }
     bool runs() const override { return m_kind != None; }
-    std::vector<ToolKind> excludes() const override { return {ToolKind::Trace, ToolKind::Propagation}; }
+    std::vector<ToolKind> excludes() const override
+    {
+        if (m_kind == Loops)
+            return {ToolKind::Trace, ToolKind::Propagation};
+        return {ToolKind::Trace, ToolKind::Propagation, ToolKind::Karnaugh};
+    }
 
     Kind running() const { return m_kind; }
     void start(Kind kind);
@@ -140,6 +149,7 @@ private:
     std::unique_ptr<PredictExercise> m_predict;
     std::unique_ptr<TableExercise> m_table;
     std::unique_ptr<FaultExercise> m_fault;
+    std::unique_ptr<LoopsExercise> m_loops;
     ExerciseUnit *m_unit = nullptr; // the one running
     QMenu *m_menu = nullptr;
     QActionGroup *m_group = nullptr;

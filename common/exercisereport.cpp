@@ -71,6 +71,7 @@ QString ReportRow::exercise() const
     case Predict: return QCoreApplication::translate("Exercise", "Predict the outputs");
     case Table: return QCoreApplication::translate("Exercise", "Fill in the truth table");
     case Fault: return QCoreApplication::translate("Exercise", "Find the fault");
+    case Loops: return QCoreApplication::translate("Exercise", "Draw the loops on the Karnaugh map");
     }
     return {};
 }
@@ -81,6 +82,7 @@ QString ReportRow::item() const
     case Predict: return inputs;
     case Table: return ExerciseReport::tr("The truth table");
     case Fault: return ExerciseReport::tr("Fault %1").arg(fault);
+    case Loops: return ExerciseReport::tr("The map of %1").arg(output);
     }
     return {};
 }

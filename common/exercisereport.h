@@ -16,17 +16,18 @@ class QWidget;
 // One round of an exercise, recorded at its first Check.
 struct ReportRow
 {
-    enum Kind { Predict = 1, Table, Fault }; // as the exercises number theirs
-    QPointer<QWidget> window;                // whose title names it, in the language of the moment
-    QString title;                           // the title when recorded, should the window be gone
+    enum Kind { Predict = 1, Table, Fault, Loops }; // as the exercises number theirs
+    QPointer<QWidget> window;                       // whose title names it, in the language of the moment
+    QString title;                                  // the title when recorded, should the window be gone
     Kind kind = Predict;
     QString inputs; // Predict: the inputs as the window writes them, "EA₁A₀ = 101"
     int fault = 0;  // Fault: the fault's number
+    QString output; // Loops: the output looped, "A₁"
     int answers = 0, right = 0;
 
     QString windowTitle() const;
     QString exercise() const; // "Predict the outputs", in the present language
-    QString item() const;     // the inputs, "The truth table", "Fault 3"
+    QString item() const;     // the inputs, "The truth table", "Fault 3", "The map of A₁"
 };
 
 // The rounds of this run and the student's name, kept until the program ends.

@@ -25,7 +25,7 @@ struct ToolItem
 };
 
 // What a tool is, for the rule of which excludes which.
-enum class ToolKind { Signals, Trace, Propagation, Exercise, Export };
+enum class ToolKind { Signals, Trace, Propagation, Exercise, Export, Karnaugh };
 
 class Tool
 {

@@ -541,6 +541,14 @@
         <source>Watch %1 with these inputs.</source>
         <translation>Beobachten Sie %1 bei diesen Eingängen.</translation>
     </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map</source>
+        <translation>Blöcke im KV-Diagramm zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map: loop the 1s of %1, then Check.</source>
+        <translation>Blöcke im KV-Diagramm zeichnen: Fassen Sie die 1en von %1 zu Blöcken zusammen, dann klicken Sie auf Prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseReport</name>
@@ -632,6 +640,10 @@
         <source>The report could not be saved as “%1”.</source>
         <translation>Der Bericht konnte nicht als „%1“ gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The map of %1</source>
+        <translation>Das KV-Diagramm von %1</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>
@@ -674,6 +686,200 @@
     <message>
         <source>The disk is full.</source>
         <translation>Der Datenträger ist voll.</translation>
+    </message>
+</context>
+<context>
+    <name>KarnaughMap</name>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1: %2, minterm %3</source>
+        <translation>%1: %2, Minterm %3</translation>
+    </message>
+    <message>
+        <source>loop %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, in %1</translation>
+    </message>
+    <message>
+        <source>, the present inputs</source>
+        <translation>, die jetzigen Eingänge</translation>
+    </message>
+    <message>
+        <source>Karnaugh map of %1</source>
+        <translation>KV-Diagramm von %1</translation>
+    </message>
+    <message>
+        <source>The small number in each cell is its minterm, the row of the truth table with %1 the most significant input.</source>
+        <translation>Die kleine Zahl in jeder Zelle ist ihr Minterm, die Zeile der Wertetabelle, mit %1 als höchstwertigem Eingang.</translation>
+    </message>
+    <message>
+        <source>X: a row the truth table does not list.</source>
+        <translation>X: eine Zeile, die die Wertetabelle nicht aufführt.</translation>
+    </message>
+    <message>
+        <source>An entered-variable map of %1: each cell holds what %2 is there, as a function of %3.</source>
+        <translation>Ein KV-Diagramm von %1 mit eingetragenen Variablen: Jede Zelle zeigt, was %2 dort ist, als Funktion von %3.</translation>
+    </message>
+    <message>
+        <source>%1 inputs are too many for a map: the prime implicants, found by Quine–McCluskey.</source>
+        <translation>%1 Eingänge sind zu viele für ein Diagramm: die Primimplikanten, gefunden nach Quine–McCluskey.</translation>
+    </message>
+    <message>
+        <source>Prime implicant</source>
+        <translation>Primimplikant</translation>
+    </message>
+    <message>
+        <source>Covers minterms</source>
+        <translation>Überdeckt die Minterme</translation>
+    </message>
+    <message>
+        <source>Essential</source>
+        <translation>Wesentlich</translation>
+    </message>
+    <message>
+        <source>Take the rows not listed as 0</source>
+        <translation>Nicht aufgeführte Zeilen als 0 nehmen</translation>
+    </message>
+    <message>
+        <source>Product of sums (loop the 0s)</source>
+        <translation>Produkt von Summen (Blöcke der 0en)</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Draw the loops</source>
+        <translation>Blöcke zeichnen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Clear loops</source>
+        <translation>Blöcke löschen</translation>
+    </message>
+    <message>
+        <source>Prime implicants of the 0s:</source>
+        <translation>Primimplikanten der 0en:</translation>
+    </message>
+    <message>
+        <source>Prime implicants:</source>
+        <translation>Primimplikanten:</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums %1 of %2: %3</source>
+        <translation>Minimales Produkt von Summen %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums: %1</source>
+        <translation>Minimales Produkt von Summen: %1</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products %1 of %2: %3</source>
+        <translation>Minimale Summe von Produkten %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products: %1</source>
+        <translation>Minimale Summe von Produkten: %1</translation>
+    </message>
+    <message>
+        <source>%1 (essential)</source>
+        <translation>%1 (wesentlich)</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1, which differs from the map at minterms %2.</source>
+        <translation>Die Zeichnung verwendet %1, das vom Diagramm bei den Mintermen %2 abweicht.</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1, which is minimal.</source>
+        <translation>Die Zeichnung verwendet %1, und das ist minimal.</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1; a minimal sum is %2.</source>
+        <translation>Die Zeichnung verwendet %1; eine minimale Summe ist %2.</translation>
+    </message>
+    <message>
+        <source>Drag over cells, or press Space on each cell and Enter to close the loop; Delete takes back the last loop.</source>
+        <translation>Ziehen Sie über die Zellen, oder drücken Sie auf jeder Zelle die Leertaste und dann Enter, um den Block zu schließen; Entf nimmt den letzten Block zurück.</translation>
+    </message>
+    <message>
+        <source>Loop %1 is not a rectangle of 1, 2, 4 or 8 cells.</source>
+        <translation>Block %1 ist kein Rechteck aus 1, 2, 4 oder 8 Zellen.</translation>
+    </message>
+    <message>
+        <source>Loop %1 holds a 0 (minterm %2).</source>
+        <translation>Block %1 enthält eine 0 (Minterm %2).</translation>
+    </message>
+    <message>
+        <source>Loop %1 holds no 1.</source>
+        <translation>Block %1 enthält keine 1.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is not prime: it can grow to %3.</source>
+        <translation>Block %1, %2, ist nicht prim: Er kann zu %3 wachsen.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is redundant: its cells are covered by the others.</source>
+        <translation>Block %1, %2, ist überflüssig: Die anderen überdecken seine Zellen.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is an essential prime implicant.</source>
+        <translation>Block %1, %2, ist ein wesentlicher Primimplikant.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is a prime implicant.</source>
+        <translation>Block %1, %2, ist ein Primimplikant.</translation>
+    </message>
+    <message>
+        <source>No loop drawn yet.</source>
+        <translation>Noch kein Block gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Not covered yet: the 1s of minterms %1.</source>
+        <translation>Noch nicht überdeckt: die 1en der Minterme %1.</translation>
+    </message>
+    <message>
+        <source>The loops cover every 1 and are minimal.</source>
+        <translation>Die Blöcke überdecken jede 1 und sind minimal.</translation>
+    </message>
+    <message>
+        <source>The loops cover every 1 but are not minimal; a minimal sum is %1.</source>
+        <translation>Die Blöcke überdecken jede 1, sind aber nicht minimal; eine minimale Summe ist %1.</translation>
+    </message>
+    <message>
+        <source>Static-1 hazard while %1 changes: %2 and %3 are neighbours that no loop joins; %4 would remove it.</source>
+        <translation>Statischer 1-Hazard, während sich %1 ändert: %2 und %3 sind Nachbarn, die kein Block verbindet; %4 würde ihn beheben.</translation>
+    </message>
+    <message>
+        <source>Show the static hazards of the drawing</source>
+        <translation>Statische Hazards der Zeichnung zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>KarnaughView</name>
+    <message>
+        <source>Karnaugh map</source>
+        <translation>KV-Diagramm</translation>
+    </message>
+    <message>
+        <source>Output to map</source>
+        <translation>Darzustellender Ausgang</translation>
     </message>
 </context>
 <context>

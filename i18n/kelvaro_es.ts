@@ -541,6 +541,14 @@
         <source>Watch %1 with these inputs.</source>
         <translation>Observe %1 con estas entradas.</translation>
     </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map</source>
+        <translation>Dibujar los grupos en el mapa de Karnaugh</translation>
+    </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map: loop the 1s of %1, then Check.</source>
+        <translation>Dibujar los grupos en el mapa de Karnaugh: agrupe los 1 de %1 y después haga clic en Comprobar.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseReport</name>
@@ -632,6 +640,10 @@
         <source>The report could not be saved as “%1”.</source>
         <translation>No se ha podido guardar el informe como «%1».</translation>
     </message>
+    <message>
+        <source>The map of %1</source>
+        <translation>El mapa de %1</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>
@@ -674,6 +686,200 @@
     <message>
         <source>The disk is full.</source>
         <translation>El disco está lleno.</translation>
+    </message>
+</context>
+<context>
+    <name>KarnaughMap</name>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1: %2, minterm %3</source>
+        <translation>%1: %2, minitérmino %3</translation>
+    </message>
+    <message>
+        <source>loop %1</source>
+        <translation>grupo %1</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, en %1</translation>
+    </message>
+    <message>
+        <source>, the present inputs</source>
+        <translation>, las entradas actuales</translation>
+    </message>
+    <message>
+        <source>Karnaugh map of %1</source>
+        <translation>Mapa de Karnaugh de %1</translation>
+    </message>
+    <message>
+        <source>The small number in each cell is its minterm, the row of the truth table with %1 the most significant input.</source>
+        <translation>El número pequeño de cada celda es su minitérmino, la fila de la tabla de verdad, con %1 como entrada más significativa.</translation>
+    </message>
+    <message>
+        <source>X: a row the truth table does not list.</source>
+        <translation>X: una fila que la tabla de verdad no incluye.</translation>
+    </message>
+    <message>
+        <source>An entered-variable map of %1: each cell holds what %2 is there, as a function of %3.</source>
+        <translation>Un mapa de %1 con variables introducidas: cada celda indica cuánto vale %2 allí, en función de %3.</translation>
+    </message>
+    <message>
+        <source>%1 inputs are too many for a map: the prime implicants, found by Quine–McCluskey.</source>
+        <translation>%1 entradas son demasiadas para un mapa: los implicantes primos, hallados por Quine–McCluskey.</translation>
+    </message>
+    <message>
+        <source>Prime implicant</source>
+        <translation>Implicante primo</translation>
+    </message>
+    <message>
+        <source>Covers minterms</source>
+        <translation>Cubre los minitérminos</translation>
+    </message>
+    <message>
+        <source>Essential</source>
+        <translation>Esencial</translation>
+    </message>
+    <message>
+        <source>Take the rows not listed as 0</source>
+        <translation>Tomar como 0 las filas no incluidas</translation>
+    </message>
+    <message>
+        <source>Product of sums (loop the 0s)</source>
+        <translation>Producto de sumas (agrupar los 0)</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Draw the loops</source>
+        <translation>Dibujar los grupos</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Clear loops</source>
+        <translation>Borrar los grupos</translation>
+    </message>
+    <message>
+        <source>Prime implicants of the 0s:</source>
+        <translation>Implicantes primos de los 0:</translation>
+    </message>
+    <message>
+        <source>Prime implicants:</source>
+        <translation>Implicantes primos:</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums %1 of %2: %3</source>
+        <translation>Producto de sumas mínimo %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums: %1</source>
+        <translation>Producto de sumas mínimo: %1</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products %1 of %2: %3</source>
+        <translation>Suma de productos mínima %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products: %1</source>
+        <translation>Suma de productos mínima: %1</translation>
+    </message>
+    <message>
+        <source>%1 (essential)</source>
+        <translation>%1 (esencial)</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1, which differs from the map at minterms %2.</source>
+        <translation>El esquema usa %1, que difiere del mapa en los minitérminos %2.</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1, which is minimal.</source>
+        <translation>El esquema usa %1, que es mínima.</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1; a minimal sum is %2.</source>
+        <translation>El esquema usa %1; una suma mínima es %2.</translation>
+    </message>
+    <message>
+        <source>Drag over cells, or press Space on each cell and Enter to close the loop; Delete takes back the last loop.</source>
+        <translation>Arrastre sobre las celdas, o pulse Espacio en cada celda e Intro para cerrar el grupo; Supr retira el último grupo.</translation>
+    </message>
+    <message>
+        <source>Loop %1 is not a rectangle of 1, 2, 4 or 8 cells.</source>
+        <translation>El grupo %1 no es un rectángulo de 1, 2, 4 u 8 celdas.</translation>
+    </message>
+    <message>
+        <source>Loop %1 holds a 0 (minterm %2).</source>
+        <translation>El grupo %1 contiene un 0 (minitérmino %2).</translation>
+    </message>
+    <message>
+        <source>Loop %1 holds no 1.</source>
+        <translation>El grupo %1 no contiene ningún 1.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is not prime: it can grow to %3.</source>
+        <translation>El grupo %1, %2, no es primo: puede crecer hasta %3.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is redundant: its cells are covered by the others.</source>
+        <translation>El grupo %1, %2, es redundante: sus celdas están cubiertas por los demás.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is an essential prime implicant.</source>
+        <translation>El grupo %1, %2, es un implicante primo esencial.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is a prime implicant.</source>
+        <translation>El grupo %1, %2, es un implicante primo.</translation>
+    </message>
+    <message>
+        <source>No loop drawn yet.</source>
+        <translation>Aún no hay ningún grupo dibujado.</translation>
+    </message>
+    <message>
+        <source>Not covered yet: the 1s of minterms %1.</source>
+        <translation>Aún sin cubrir: los 1 de los minitérminos %1.</translation>
+    </message>
+    <message>
+        <source>The loops cover every 1 and are minimal.</source>
+        <translation>Los grupos cubren cada 1 y son mínimos.</translation>
+    </message>
+    <message>
+        <source>The loops cover every 1 but are not minimal; a minimal sum is %1.</source>
+        <translation>Los grupos cubren cada 1 pero no son mínimos; una suma mínima es %1.</translation>
+    </message>
+    <message>
+        <source>Static-1 hazard while %1 changes: %2 and %3 are neighbours that no loop joins; %4 would remove it.</source>
+        <translation>Riesgo estático 1 mientras cambia %1: %2 y %3 son vecinos que ningún grupo une; %4 lo eliminaría.</translation>
+    </message>
+    <message>
+        <source>Show the static hazards of the drawing</source>
+        <translation>Mostrar los riesgos estáticos del esquema</translation>
+    </message>
+</context>
+<context>
+    <name>KarnaughView</name>
+    <message>
+        <source>Karnaugh map</source>
+        <translation>Mapa de Karnaugh</translation>
+    </message>
+    <message>
+        <source>Output to map</source>
+        <translation>Salida a representar</translation>
     </message>
 </context>
 <context>

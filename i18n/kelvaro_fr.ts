@@ -541,6 +541,14 @@
         <source>Watch %1 with these inputs.</source>
         <translation>Observez %1 avec ces entrées.</translation>
     </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map</source>
+        <translation>Tracer les regroupements du tableau de Karnaugh</translation>
+    </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map: loop the 1s of %1, then Check.</source>
+        <translation>Tracer les regroupements du tableau de Karnaugh : regroupez les 1 de %1, puis cliquez sur Vérifier.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseReport</name>
@@ -632,6 +640,10 @@
         <source>The report could not be saved as “%1”.</source>
         <translation>Le rapport n’a pas pu être enregistré sous «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>The map of %1</source>
+        <translation>Le tableau de %1</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>
@@ -674,6 +686,200 @@
     <message>
         <source>The disk is full.</source>
         <translation>Le disque est plein.</translation>
+    </message>
+</context>
+<context>
+    <name>KarnaughMap</name>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>%1: %2, minterm %3</source>
+        <translation>%1 : %2, minterme %3</translation>
+    </message>
+    <message>
+        <source>loop %1</source>
+        <translation>regroupement %1</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, dans %1</translation>
+    </message>
+    <message>
+        <source>, the present inputs</source>
+        <translation>, les entrées actuelles</translation>
+    </message>
+    <message>
+        <source>Karnaugh map of %1</source>
+        <translation>Tableau de Karnaugh de %1</translation>
+    </message>
+    <message>
+        <source>The small number in each cell is its minterm, the row of the truth table with %1 the most significant input.</source>
+        <translation>Le petit nombre de chaque case est son minterme, la ligne de la table de vérité, %1 étant l’entrée de poids fort.</translation>
+    </message>
+    <message>
+        <source>X: a row the truth table does not list.</source>
+        <translation>X : une ligne que la table de vérité ne donne pas.</translation>
+    </message>
+    <message>
+        <source>An entered-variable map of %1: each cell holds what %2 is there, as a function of %3.</source>
+        <translation>Un tableau de %1 à variables inscrites : chaque case donne ce que vaut %2, en fonction de %3.</translation>
+    </message>
+    <message>
+        <source>%1 inputs are too many for a map: the prime implicants, found by Quine–McCluskey.</source>
+        <translation>%1 entrées, c’est trop pour un tableau : les impliquants premiers, trouvés par Quine–McCluskey.</translation>
+    </message>
+    <message>
+        <source>Prime implicant</source>
+        <translation>Impliquant premier</translation>
+    </message>
+    <message>
+        <source>Covers minterms</source>
+        <translation>Couvre les mintermes</translation>
+    </message>
+    <message>
+        <source>Essential</source>
+        <translation>Essentiel</translation>
+    </message>
+    <message>
+        <source>Take the rows not listed as 0</source>
+        <translation>Prendre à 0 les lignes non données</translation>
+    </message>
+    <message>
+        <source>Product of sums (loop the 0s)</source>
+        <translation>Produit de sommes (regrouper les 0)</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Draw the loops</source>
+        <translation>Tracer les regroupements</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Clear loops</source>
+        <translation>Effacer les regroupements</translation>
+    </message>
+    <message>
+        <source>Prime implicants of the 0s:</source>
+        <translation>Impliquants premiers des 0 :</translation>
+    </message>
+    <message>
+        <source>Prime implicants:</source>
+        <translation>Impliquants premiers :</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums %1 of %2: %3</source>
+        <translation>Produit de sommes minimal %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums: %1</source>
+        <translation>Produit de sommes minimal : %1</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products %1 of %2: %3</source>
+        <translation>Somme de produits minimale %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products: %1</source>
+        <translation>Somme de produits minimale : %1</translation>
+    </message>
+    <message>
+        <source>%1 (essential)</source>
+        <translation>%1 (essentiel)</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1, which differs from the map at minterms %2.</source>
+        <translation>Le schéma utilise %1, qui diffère du tableau aux mintermes %2.</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1, which is minimal.</source>
+        <translation>Le schéma utilise %1, qui est minimal.</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1; a minimal sum is %2.</source>
+        <translation>Le schéma utilise %1 ; une somme minimale est %2.</translation>
+    </message>
+    <message>
+        <source>Drag over cells, or press Space on each cell and Enter to close the loop; Delete takes back the last loop.</source>
+        <translation>Glissez sur les cases, ou appuyez sur Espace sur chaque case puis sur Entrée pour fermer le regroupement ; Suppr retire le dernier.</translation>
+    </message>
+    <message>
+        <source>Loop %1 is not a rectangle of 1, 2, 4 or 8 cells.</source>
+        <translation>Le regroupement %1 n’est pas un rectangle de 1, 2, 4 ou 8 cases.</translation>
+    </message>
+    <message>
+        <source>Loop %1 holds a 0 (minterm %2).</source>
+        <translation>Le regroupement %1 contient un 0 (minterme %2).</translation>
+    </message>
+    <message>
+        <source>Loop %1 holds no 1.</source>
+        <translation>Le regroupement %1 ne contient aucun 1.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is not prime: it can grow to %3.</source>
+        <translation>Le regroupement %1, %2, n’est pas premier : il peut s’étendre à %3.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is redundant: its cells are covered by the others.</source>
+        <translation>Le regroupement %1, %2, est redondant : ses cases sont couvertes par les autres.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is an essential prime implicant.</source>
+        <translation>Le regroupement %1, %2, est un impliquant premier essentiel.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is a prime implicant.</source>
+        <translation>Le regroupement %1, %2, est un impliquant premier.</translation>
+    </message>
+    <message>
+        <source>No loop drawn yet.</source>
+        <translation>Aucun regroupement tracé.</translation>
+    </message>
+    <message>
+        <source>Not covered yet: the 1s of minterms %1.</source>
+        <translation>Pas encore couverts : les 1 des mintermes %1.</translation>
+    </message>
+    <message>
+        <source>The loops cover every 1 and are minimal.</source>
+        <translation>Les regroupements couvrent chaque 1 et sont minimaux.</translation>
+    </message>
+    <message>
+        <source>The loops cover every 1 but are not minimal; a minimal sum is %1.</source>
+        <translation>Les regroupements couvrent chaque 1 mais ne sont pas minimaux ; une somme minimale est %1.</translation>
+    </message>
+    <message>
+        <source>Static-1 hazard while %1 changes: %2 and %3 are neighbours that no loop joins; %4 would remove it.</source>
+        <translation>Aléa statique à 1 quand %1 change : %2 et %3 sont voisins sans regroupement commun ; %4 le supprimerait.</translation>
+    </message>
+    <message>
+        <source>Show the static hazards of the drawing</source>
+        <translation>Montrer les aléas statiques du schéma</translation>
+    </message>
+</context>
+<context>
+    <name>KarnaughView</name>
+    <message>
+        <source>Karnaugh map</source>
+        <translation>Tableau de Karnaugh</translation>
+    </message>
+    <message>
+        <source>Output to map</source>
+        <translation>Sortie à représenter</translation>
     </message>
 </context>
 <context>

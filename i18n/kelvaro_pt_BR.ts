@@ -541,6 +541,14 @@
         <source>Watch %1 with these inputs.</source>
         <translation>Observe %1 com estas entradas.</translation>
     </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map</source>
+        <translation>Desenhar os agrupamentos no mapa de Karnaugh</translation>
+    </message>
+    <message>
+        <source>Draw the loops on the Karnaugh map: loop the 1s of %1, then Check.</source>
+        <translation>Desenhar os agrupamentos no mapa de Karnaugh: agrupe os 1 de %1 e então clique em Verificar.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseReport</name>
@@ -632,6 +640,10 @@
         <source>The report could not be saved as “%1”.</source>
         <translation>Não foi possível salvar o relatório como “%1”.</translation>
     </message>
+    <message>
+        <source>The map of %1</source>
+        <translation>O mapa de %1</translation>
+    </message>
 </context>
 <context>
     <name>ExportItems</name>
@@ -674,6 +686,200 @@
     <message>
         <source>The disk is full.</source>
         <translation>O disco está cheio.</translation>
+    </message>
+</context>
+<context>
+    <name>KarnaughMap</name>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>%1: %2, minterm %3</source>
+        <translation>%1: %2, mintermo %3</translation>
+    </message>
+    <message>
+        <source>loop %1</source>
+        <translation>agrupamento %1</translation>
+    </message>
+    <message>
+        <source>, in %1</source>
+        <translation>, em %1</translation>
+    </message>
+    <message>
+        <source>, the present inputs</source>
+        <translation>, as entradas atuais</translation>
+    </message>
+    <message>
+        <source>Karnaugh map of %1</source>
+        <translation>Mapa de Karnaugh de %1</translation>
+    </message>
+    <message>
+        <source>The small number in each cell is its minterm, the row of the truth table with %1 the most significant input.</source>
+        <translation>O número pequeno de cada célula é o seu mintermo, a linha da tabela-verdade, com %1 como entrada mais significativa.</translation>
+    </message>
+    <message>
+        <source>X: a row the truth table does not list.</source>
+        <translation>X: uma linha que a tabela-verdade não lista.</translation>
+    </message>
+    <message>
+        <source>An entered-variable map of %1: each cell holds what %2 is there, as a function of %3.</source>
+        <translation>Um mapa de %1 com variáveis inseridas: cada célula mostra quanto vale %2 ali, em função de %3.</translation>
+    </message>
+    <message>
+        <source>%1 inputs are too many for a map: the prime implicants, found by Quine–McCluskey.</source>
+        <translation>%1 entradas são demais para um mapa: os implicantes primos, achados por Quine–McCluskey.</translation>
+    </message>
+    <message>
+        <source>Prime implicant</source>
+        <translation>Implicante primo</translation>
+    </message>
+    <message>
+        <source>Covers minterms</source>
+        <translation>Cobre os mintermos</translation>
+    </message>
+    <message>
+        <source>Essential</source>
+        <translation>Essencial</translation>
+    </message>
+    <message>
+        <source>Take the rows not listed as 0</source>
+        <translation>Tomar como 0 as linhas não listadas</translation>
+    </message>
+    <message>
+        <source>Product of sums (loop the 0s)</source>
+        <translation>Produto de somas (agrupar os 0)</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Draw the loops</source>
+        <translation>Desenhar os agrupamentos</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Clear loops</source>
+        <translation>Apagar os agrupamentos</translation>
+    </message>
+    <message>
+        <source>Prime implicants of the 0s:</source>
+        <translation>Implicantes primos dos 0:</translation>
+    </message>
+    <message>
+        <source>Prime implicants:</source>
+        <translation>Implicantes primos:</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums %1 of %2: %3</source>
+        <translation>Produto de somas mínimo %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums: %1</source>
+        <translation>Produto de somas mínimo: %1</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products %1 of %2: %3</source>
+        <translation>Soma de produtos mínima %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products: %1</source>
+        <translation>Soma de produtos mínima: %1</translation>
+    </message>
+    <message>
+        <source>%1 (essential)</source>
+        <translation>%1 (essencial)</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1, which differs from the map at minterms %2.</source>
+        <translation>O esquema usa %1, que difere do mapa nos mintermos %2.</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1, which is minimal.</source>
+        <translation>O esquema usa %1, que é mínima.</translation>
+    </message>
+    <message>
+        <source>The drawing uses %1; a minimal sum is %2.</source>
+        <translation>O esquema usa %1; uma soma mínima é %2.</translation>
+    </message>
+    <message>
+        <source>Drag over cells, or press Space on each cell and Enter to close the loop; Delete takes back the last loop.</source>
+        <translation>Arraste sobre as células, ou pressione Espaço em cada célula e Enter para fechar o agrupamento; Delete desfaz o último.</translation>
+    </message>
+    <message>
+        <source>Loop %1 is not a rectangle of 1, 2, 4 or 8 cells.</source>
+        <translation>O agrupamento %1 não é um retângulo de 1, 2, 4 ou 8 células.</translation>
+    </message>
+    <message>
+        <source>Loop %1 holds a 0 (minterm %2).</source>
+        <translation>O agrupamento %1 contém um 0 (mintermo %2).</translation>
+    </message>
+    <message>
+        <source>Loop %1 holds no 1.</source>
+        <translation>O agrupamento %1 não contém nenhum 1.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is not prime: it can grow to %3.</source>
+        <translation>O agrupamento %1, %2, não é primo: pode crescer até %3.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is redundant: its cells are covered by the others.</source>
+        <translation>O agrupamento %1, %2, é redundante: suas células são cobertas pelos outros.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is an essential prime implicant.</source>
+        <translation>O agrupamento %1, %2, é um implicante primo essencial.</translation>
+    </message>
+    <message>
+        <source>Loop %1, %2, is a prime implicant.</source>
+        <translation>O agrupamento %1, %2, é um implicante primo.</translation>
+    </message>
+    <message>
+        <source>No loop drawn yet.</source>
+        <translation>Nenhum agrupamento desenhado ainda.</translation>
+    </message>
+    <message>
+        <source>Not covered yet: the 1s of minterms %1.</source>
+        <translation>Ainda não cobertos: os 1 dos mintermos %1.</translation>
+    </message>
+    <message>
+        <source>The loops cover every 1 and are minimal.</source>
+        <translation>Os agrupamentos cobrem cada 1 e são mínimos.</translation>
+    </message>
+    <message>
+        <source>The loops cover every 1 but are not minimal; a minimal sum is %1.</source>
+        <translation>Os agrupamentos cobrem cada 1, mas não são mínimos; uma soma mínima é %1.</translation>
+    </message>
+    <message>
+        <source>Static-1 hazard while %1 changes: %2 and %3 are neighbours that no loop joins; %4 would remove it.</source>
+        <translation>Risco estático 1 enquanto %1 muda: %2 e %3 são vizinhos que nenhum agrupamento une; %4 o eliminaria.</translation>
+    </message>
+    <message>
+        <source>Show the static hazards of the drawing</source>
+        <translation>Mostrar os riscos estáticos do esquema</translation>
+    </message>
+</context>
+<context>
+    <name>KarnaughView</name>
+    <message>
+        <source>Karnaugh map</source>
+        <translation>Mapa de Karnaugh</translation>
+    </message>
+    <message>
+        <source>Output to map</source>
+        <translation>Saída a mapear</translation>
     </message>
 </context>
 <context>

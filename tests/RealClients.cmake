@@ -34,3 +34,11 @@ add_test(NAME orca_speech
                  $<TARGET_FILE:kelvaro> ${CMAKE_CURRENT_SOURCE_DIR})
 set_tests_properties(orca_speech PROPERTIES ENVIRONMENT "${KELVARO_TEST_ENGLISH}" LABELS display RUN_SERIAL ON
                      RESOURCE_LOCK display TIMEOUT 120)
+# The Karnaugh map read the same way: as a table, its present cell following a toggle, its
+# Check spoken.
+add_test(NAME atspi_karnaugh
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/session.sh
+                 /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/karnaugh.py
+                 $<TARGET_FILE:kelvaro> ${CMAKE_CURRENT_SOURCE_DIR})
+set_tests_properties(atspi_karnaugh PROPERTIES ENVIRONMENT "${KELVARO_TEST_ENGLISH}" LABELS display RUN_SERIAL ON
+                     TIMEOUT 120)

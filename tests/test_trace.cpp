@@ -310,13 +310,13 @@ private slots:
 
             QMenu *menu = rightClickMenu(w.get(), partGeometry(w.get(), "shLedY0").center());
             QVERIFY(menu);
-            // Below the trace's items the propagation's, the exercises', then a separator and the
-            // items that give the drawing out.
-            QCOMPARE(visibleItems(menu).mid(0, 13),
+            // Below the trace's items the propagation's, the exercises', the map's, then a separator
+            // and the items that give the drawing out.
+            QCOMPARE(visibleItems(menu).mid(0, 15),
                      (QStringList{"Trace Y₀", "Show signal levels on wires", "Mark the present row of the truth table",
                                   "Trace an output to its inputs", "Output to trace", "Step the propagation",
                                   "Next step", "Previous step", "To the end", "Gate delays…", "Hazards of this circuit",
-                                  "Exercise", ""}));
+                                  "Exercise", "Karnaugh map", "Output to map", ""}));
             menu->actions().front()->trigger();
             menu->close();
             QCOMPARE(t->output(), QStringLiteral("Y0"));

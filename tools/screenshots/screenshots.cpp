@@ -14,6 +14,7 @@
 // <folder>/screenshot-<name>-<code>.png.
 #include "app/windowset.h"
 #include "common/circuitwindow.h"
+#include "common/karnaughview.h"
 #include "common/propagationview.h"
 #include "common/signalview.h"
 #include "common/timingdiagram.h"
@@ -29,6 +30,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -55,8 +57,34 @@ std::vector<WindowShot> shots()
 }
 
 // A click as the user makes it: a menu item is chosen, any other part is clicked with the mouse.
+// The map's items: "mViewKarnaughOutputY2" opens the map of Y₂, "karnaughLoop 8 9 10 11" draws a
+// loop over those minterms (with "karnaughDrawLoops" on), "karnaughCheck" checks the loops.
 void click(Form *window, const char *name)
 {
+    if (auto *circuit = qobject_cast<CircuitWindow *>(window);
+        circuit && qstrncmp(name, "mViewKarnaughOutput", 19) == 0) {
+        circuit->karnaughView()->open(QString::fromLatin1(name + 19));
+        return;
+    }
+    if (auto *circuit = qobject_cast<CircuitWindow *>(window); circuit && qstrncmp(name, "karnaugh", 8) == 0) {
+        KarnaughMap *map = circuit->karnaughView()->map();
+        if (!map)
+            throw std::runtime_error("the map is not open");
+        const QStringList words = QString::fromLatin1(name).split(QLatin1Char(' '));
+        if (words.first() == QLatin1String("karnaughDrawLoops")) {
+            map->setDrawingLoops(true);
+        } else if (words.first() == QLatin1String("karnaughLoop")) {
+            std::vector<unsigned> minterms;
+            for (const QString &m : words.mid(1))
+                minterms.push_back(m.toUInt());
+            map->addLoop(minterms);
+        } else if (words.first() == QLatin1String("karnaughHazards")) {
+            map->setHazardsShown(true);
+        } else if (words.first() == QLatin1String("karnaughCheck")) {
+            map->check();
+        }
+        return;
+    }
     // The items of the drawing's context menu are the window's own actions.
     for (QAction *item : window->actions())
         if (item->objectName() == QLatin1String(name)) {
@@ -93,9 +121,12 @@ QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failu
         } catch (const std::exception &e) {
             failure = QString::fromUtf8(e.what());
         }
-        image = window->grab().toImage();
+        // A picture of a map is the map's window.
+        auto *circuit = qobject_cast<CircuitWindow *>(window);
+        KarnaughMap *map = circuit ? circuit->karnaughView()->map() : nullptr;
+        image = (map && map->isVisible() ? static_cast<QWidget *>(map) : window)->grab().toImage();
         // A stepped propagation is shown with its timing diagram beside the window, as on screen.
-        if (auto *circuit = qobject_cast<CircuitWindow *>(window); circuit && circuit->propagationView()->on()) {
+        if (circuit && circuit->propagationView()->on()) {
             const QImage diagram = circuit->propagationView()->diagram()->grab().toImage();
             constexpr int gap = 8;
             QImage both(image.width() + gap + diagram.width(), std::max(image.height(), diagram.height()),
