@@ -37,3 +37,20 @@ add_custom_target(windows_dist
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/deploy.cmake
     DEPENDS kelvaro VERBATIM)
 target_link_libraries(kelvaro_testsupport PUBLIC psapi)
+
+# The tests load the plugins the program ships, and the offscreen platform, beside them: not
+# every plugin of the Qt they were built with (a style the program does not ship would change
+# the menu bar's height).
+foreach(plugin platforms/qwindows.dll platforms/qoffscreen.dll imageformats/qjpeg.dll)
+    get_filename_component(dir ${plugin} DIRECTORY)
+    file(COPY ${KELVARO_WINDOWS_PREFIX}/qt/plugins/${plugin} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/plugins/${dir})
+endforeach()
+# Qt's own translations are those of the same Qt on the host, as the shipped ones are.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt.conf "[Paths]\nPrefix = ${KELVARO_WINDOWS_PREFIX}/qt\nPlugins = ${CMAKE_CURRENT_BINARY_DIR}/plugins\nTranslations = /usr/share/qt6/translations\n")
+
+# What dist/ holds, started under Wine: the unpacked zip, and the installer for the user and
+# for the machine, each in a Wine prefix of its own. It looks for the selector's window on the
+# display, so it runs alone.
+add_test(NAME windows_dist COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/dist-test.sh
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/dist ${CMAKE_CURRENT_BINARY_DIR}/dist-test)
+set_tests_properties(windows_dist PROPERTIES LABELS display RUN_SERIAL ON TIMEOUT 300)

@@ -132,7 +132,9 @@ private:
         QCOMPARE(texts.size(), 1);
         QVERIFY2(shown, "the dialog never showed on the display");
         QVERIFY2(texts[0].startsWith(QStringLiteral("Error|")), qPrintable(texts[0]));
-        QVERIFY2(texts[0].contains(QStringLiteral("\"./%1\"").arg(pictureFile(circuit))), qPrintable(texts[0]));
+        QVERIFY2(texts[0].contains(QStringLiteral("\"%1\"").arg(
+                     QDir::toNativeSeparators(QStringLiteral("./") + pictureFile(circuit)))),
+                 qPrintable(texts[0]));
         QVERIFY2(texts[0].contains(QRegularExpression(reason)), qPrintable(texts[0]));
         QCOMPARE(m_window->circuit(), circuit);
 

@@ -10,6 +10,7 @@
 #include "platform/memo.h"
 #include "platform/message.h"
 #include "platform/statictext.h"
+#include "support/childoutput.h"
 #include "support/languages.h"
 #include "support/parts.h"
 #include <QAbstractButton>
@@ -212,6 +213,7 @@ private slots:
 int main(int argc, char **argv)
 {
     if (argc > 2 && qstrcmp(argv[1], "--measure") == 0) {
+        useBinaryOutput();
         QApplication app(argc, argv);
         useCarriedFonts();
         setLanguage(QString::fromLatin1(argv[2]));

@@ -472,6 +472,8 @@ private slots:
                                      (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0)
                                          | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
                 QSKIP("this Windows makes no symbolic links here (they need the developer mode or the right)");
+            if (!QFileInfo(path).isSymbolicLink()) // Wine says it made one, and made none
+                QSKIP("this Windows makes no symbolic links");
         } else if (kind == "shortcut") {
             path = at(QStringLiteral("shortcut.lnk"));
             QVERIFY(QDir().mkpath(at(QStringLiteral("target"))));

@@ -5,7 +5,9 @@
 ; program's icon and an entry under Apps & features, and its uninstaller removes exactly what it
 ; installed. Unattended: setup.exe /S /AllUsers or /S /CurrentUser; uninstall.exe /S likewise.
 ;   makensis -DVERSION= -DFILES= -DUNFILES= -DOUTFILE= -DICON= -DLICENCE= kelvaro.nsi
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs where the program does, and sees the
+; 64-bit Program Files and registry as the program does.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 RequestExecutionLevel user
@@ -24,7 +26,6 @@ RequestExecutionLevel user
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 Name "${APPNAME}"
 OutFile "${OUTFILE}"
@@ -56,17 +57,11 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_LANGUAGE "PortugueseBR"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "${APPNAME} needs a 64-bit Windows." /SD IDOK
-        Abort
-    ${EndIf}
-    SetRegView 64
     !insertmacro MULTIUSER_INIT
     !insertmacro MUI_LANGDLL_DISPLAY
 FunctionEnd
 
 Function un.onInit
-    SetRegView 64
     !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+cmake_policy(SET CMP0057 NEW) # IN_LIST
 # The folder that is shipped for Windows, its zip and its installer, in OUT (dist/):
 #   kelvaro-<version>-windows-x64/       the program as it runs where it is unpacked
 #   kelvaro-<version>-windows-x64.zip
