@@ -11,6 +11,7 @@ PACKAGES += libjpeg62-turbo-dev libjpeg-turbo-progs   # the strict JPEG reader; 
 PACKAGES += dpkg-dev file lintian   # the Debian package (cpack: dpkg-shlibdeps, file) and its check
 PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n   # the translations: CMake's Qt6LinguistTools, lupdate and lrelease, Qt's own
 PACKAGES += qt6-pdf-dev   # QtPdf, with which the tests read a saved PDF back
+PACKAGES += gtkwave   # vcd2fst and fst2vcd, with which the tests read a saved timing back as GTKWave does
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The circuits the program offers, one row each, in the selector's order: the row joins a
-// circuit's index to its radio button, the text alternative of its block diagram, its window
-// and the screenshots taken of it. A seventh circuit is one more row here; every test that walks
-// the windows reads this table, and test data kept per window elsewhere fails without its row.
+// circuit's index to its radio button (name, caption, width), its description, its block diagram
+// and that diagram's text alternative, its window and the screenshots taken of it. A seventh
+// circuit is one more row here; the selector's grid, every test and script that walks the
+// windows read this table, and the rest a test needs is read from the window's own design.
 #include "app/layer.h"
 #include <array>
 #include <vector>
@@ -30,10 +31,16 @@ struct CircuitShot
 
 struct CircuitEntry
 {
-    const char *radio;       // its radio button in the selector ("rbCircuit0")
+    const char *radio;   // its radio button in the selector ("rbCircuit0")
+    const char *caption; // the button's caption, with its leading blank
+    int radioWidth;      // the button's width; the grid gives its place
+    // Three paragraphs, plain ASCII ("Y3", "2n"); an empty paragraph is left out.
+    std::array<const char *, 3> description;
+    const char *diagram;     // the block diagram's base name in img/; empty: no picture
     const char *diagramText; // what its block diagram shows, in words, for those who cannot see it
     WindowEntry window;
     std::vector<CircuitShot> shots;
+    bool keyboardLast = false; // its button comes last in the selector's keyboard chain
 };
 
 inline constexpr int kCircuitCount = 6;

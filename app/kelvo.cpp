@@ -28,82 +28,20 @@
 
 TfKelvo *fKelvo = nullptr;
 
-constexpr std::array<std::array<const char *, 3>, kCircuitCount> Descriptions = {{
-    {{
-        QT_TRANSLATE_NOOP("Design",
-                          "An encoder is a combinational circuit that has a maximum of 2n input lines and n output "
-                          "lines. It will produce a  binary code equivalent to the input, which is active High. "
-                          "Therefore, the encoder encodes 2n input lines with n bits."),
-        "",
-        QT_TRANSLATE_NOOP("Design", "A 4-to-2 encoder has four inputs Y3, Y2, Y1, Y0 and two outputs A1, A0."),
-    }},
-    {{
-        QT_TRANSLATE_NOOP("Design",
-                          "An encoder is a combinational circuit that has maximum of  2n input lines and  n output "
-                          "lines. It will produce a binary code equivalent to the input, which is active High. "
-                          "Therefore, the encoder encodes 2n input lines with n bits."),
-        "",
-        QT_TRANSLATE_NOOP("Design",
-                          "A 8-to-3 encoder has eight inputs Y7, Y6, Y5, Y4, Y3, Y2, Y1, Y0 and three outputs A2, "
-                          "A1, A0. In fact, this circuit is an octal to binary encoder."),
-    }},
-    {{
-        QT_TRANSLATE_NOOP("Design",
-                          "Normal encoders have two drawbacks: 1. ambiguity when all outputs are equal to zero  (Y0 "
-                          "being  active High  OR all inputs being  Low);  2. possible  incorrect code when more "
-                          "than one input is active High."),
-        QT_TRANSLATE_NOOP("Design",
-                          "These  drawbacks may be overcome by using a  priority encoder. The first  issue is solved "
-                          "by a  supplementary  output  V, set to  1 if the  input is valid (not all inputs Low).  "
-                          "To resolve the second one, a priority is assigned to each input in a way that the  output "
-                          "will be the  binary code corresponding to the active High input, which has higher "
-                          "priority."),
-        QT_TRANSLATE_NOOP("Design",
-                          "A 4-to-2 priority encoder has four inputs Y3, Y2, Y1, Y0 and three outputs A1, A0, V."),
-    }},
-    {{
-        QT_TRANSLATE_NOOP("Design",
-                          "A decoder is a  combinational circuit  that has  n input lines and a  maximum of  2n "
-                          "output lines. One of these outputs will be active High based on the combination of inputs "
-                          "present,  but this only if the decoder is  enabled (input E is  active High). The outputs "
-                          "of a decoder are nothing but the min terms of n input variables"),
-        "",
-        QT_TRANSLATE_NOOP("Design", "A 2-to-4 decoder has three inputs A1, A0, E and four outputs Y3, Y2, Y1, Y0."),
-    }},
-    {{
-        QT_TRANSLATE_NOOP("Design",
-                          "A  multiplexer is a  combinational circuit that has a  maximum of  2n data inputs,  n "
-                          "selection lines and one single output line. One of the data inputs will be connected to "
-                          "the output, based on the values of the selection lines."),
-        QT_TRANSLATE_NOOP("Design",
-                          "As there are  n selection lines, there will be  2n possible combinations of  zeros and "
-                          "ones. So, each combination will select exactly one data input."),
-        QT_TRANSLATE_NOOP("Design",
-                          "A 4x1 multiplexer has four data inputs I3, I2, I1, I0,  two selection lines S1, S0 and "
-                          "one output Y."),
-    }},
-    {{
-        QT_TRANSLATE_NOOP("Design",
-                          "A  demultiplexer is a  combinational circuit, that has one single input,  n selection "
-                          "lines and a  maximum of  2n outputs.  The input will be connected to one of these "
-                          "outputs, based on the values of the selection lines."),
-        QT_TRANSLATE_NOOP("Design",
-                          "As there are n selection lines,  there will be 2n possible combinations of zeros and "
-                          "ones. So, each combination will select exactly one output."),
-        QT_TRANSLATE_NOOP("Design",
-                          "A 1x4 demultiplexer has one input I, two selection lines, S1, S0 and four outputs Y3, Y2, "
-                          "Y1, Y0."),
-    }},
-}};
+// The circuit table's columns, under the names the selector's code knows them by.
+const std::array<std::array<const char *, 3>, kCircuitCount> Descriptions = [] {
+    std::array<std::array<const char *, 3>, kCircuitCount> paragraphs{};
+    for (size_t i = 0; i < paragraphs.size(); ++i)
+        paragraphs[i] = circuitTable()[i].description;
+    return paragraphs;
+}();
 
-constexpr std::array<const char *, kCircuitCount> DiagramNames = {
-    "encoder_4to2", "encoder_8to3", "", "decoder_2to4", "multiplexer_4x1", "demultiplexer_1x4",
-};
-
-// Every circuit of the table has its description and its diagram's name (empty for none): a
-// row left out here would be null.
-static_assert(Descriptions.back()[0] != nullptr && DiagramNames.back() != nullptr,
-              "a circuit of the table has no description or diagram name in app/kelvo.cpp");
+const std::array<const char *, kCircuitCount> DiagramNames = [] {
+    std::array<const char *, kCircuitCount> names{};
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i] = circuitTable()[i].diagram;
+    return names;
+}();
 
 namespace {
 
@@ -118,24 +56,58 @@ Item named(Item item, const char *name)
 const FormProperties kProperties{QT_TRANSLATE_NOOP("Design", "Combinational circuits"), 73, 30, 1024, 505, true, 17};
 
 // clang-format off
-const Table kTable = {
+const Table kHead = {
     menu("mFile", QT_TRANSLATE_NOOP("Design", "File")),
     menuItem("mFileExit", QT_TRANSLATE_NOOP("Design", "Exit")),
     menu("mHelp", QT_TRANSLATE_NOOP("Design", "Help")),
     menuItem("mHelpAbout", QT_TRANSLATE_NOOP("Design", "About")),
     text("StaticText1", 113, 10, 798, 37, QT_TRANSLATE_NOOP("Design", "Common logic gates based electronics: Combinational circuits."), 20, Bold | Centered),
     label("Label1", 10, 64, 169, 23, QT_TRANSLATE_NOOP("Design", "Please, select a circuit:")),
-    radio("rbCircuit0", 10, 104, 144, 27, QT_TRANSLATE_NOOP("Design", " 4-to-2 encoder"), Checked),
-    radio("rbCircuit1", 415, 104, 144, 27, QT_TRANSLATE_NOOP("Design", " 8-to-3 encoder")),
-    radio("rbCircuit2", 820, 104, 203, 27, QT_TRANSLATE_NOOP("Design", " 4-to-2 priority encoder")),
-    radio("rbCircuit3", 10, 146, 144, 27, QT_TRANSLATE_NOOP("Design", " 2-to-4 decoder")),
-    radio("rbCircuit4", 415, 146, 145, 27, QT_TRANSLATE_NOOP("Design", " 4x1 multiplexer")),
-    radio("rbCircuit5", 820, 146, 164, 27, QT_TRANSLATE_NOOP("Design", " 1x4 demultiplexer")),
+};
+// Below the grid, as placed for its two rows; each further row moves them down by a row's pitch.
+const Table kBelow = {
     named(panel(8, 200, 560, 255), "Shape1"),
     text("stDetails", 15, 205, 550, 255, "stDetails", 15, TabStop, clBlue),
     picture("imBlockDiagram", 584, 200, 435, 255, kDesignDiagram),
     button("btShow", 925, 472, 94, 31, QT_TRANSLATE_NOOP("Design", "Show")),
 };
+// clang-format on
+
+// The radio buttons lie in rows of three at these left edges, a row's pitch apart.
+constexpr int kGridLeft[kGridColumns] = {10, 415, 820};
+constexpr int kGridTop = 104, kGridPitch = 42, kGridRows = 2;
+
+int extraRows() { return std::max(0, (kCircuitCount + kGridColumns - 1) / kGridColumns - kGridRows); }
+
+const Table &table()
+{
+    static const Table t = [] {
+        Table all = kHead;
+        for (size_t i = 0; i < circuitTable().size(); ++i) {
+            const CircuitEntry &c = circuitTable()[i];
+            const int column = int(i) % kGridColumns, row = int(i) / kGridColumns;
+            all.push_back(radio(c.radio, kGridLeft[column], kGridTop + kGridPitch * row, c.radioWidth, 27, c.caption,
+                                i == 0 ? unsigned(Checked) : unsigned(Plain)));
+        }
+        for (Item item : kBelow) {
+            item.y += kGridPitch * extraRows();
+            all.push_back(item);
+        }
+        return all;
+    }();
+    return t;
+}
+
+const FormProperties &properties()
+{
+    static const FormProperties p = [] {
+        FormProperties grown = kProperties;
+        grown.clientHeight += kGridPitch * extraRows();
+        return grown;
+    }();
+    return p;
+}
+
 // clang-format on
 
 } // namespace
@@ -153,7 +125,7 @@ static const FormProperties &withArtwork(const FormProperties &properties)
 }
 
 // The base builds the design data, whose picture comes from the artwork, before this body runs.
-TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(kProperties), kTable, parent)
+TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(properties()), table(), parent)
 {
     // Code that runs while the window is being made reaches it through the global.
     fKelvo = this;
@@ -172,11 +144,16 @@ TfKelvo::TfKelvo(QWidget *parent) : Form(withArtwork(kProperties), kTable, paren
     connect(component<QAction>("mHelpAbout"), &QAction::triggered, this, reported([this] { mHelpAboutClick(); }));
     addLanguageMenu();
 
-    // Keyboard order: the top row's first two, the bottom row, then the priority encoder, the
-    // description (a stop of the drawing's own chain, to be read) and Show.
-    const char *const order[] = {"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4",
-                                 "rbCircuit5", "rbCircuit2", "view",       "btShow"};
-    for (size_t i = 1; i < std::size(order); ++i)
+    // Keyboard order: the buttons in the table's order, those marked to come last after them
+    // (the priority encoder follows the bottom row), the description (a stop of the drawing's
+    // own chain, to be read) and Show.
+    std::vector<const char *> order;
+    for (bool last : {false, true})
+        for (const CircuitEntry &c : circuitTable())
+            if (c.keyboardLast == last)
+                order.push_back(c.radio);
+    order.insert(order.end(), {"view", "btShow"});
+    for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(component<QWidget>(order[i - 1]), component<QWidget>(order[i]));
     for (const auto &c : circuitTable())
         component<QRadioButton>(c.radio)->installEventFilter(this);

@@ -18,7 +18,7 @@ class TfKelvo : public Form
 public:
     explicit TfKelvo(QWidget *parent = nullptr);
 
-    // The selected circuit, 0 to 5.
+    // The selected circuit, a row of the circuit table.
     int circuit() const { return Circuit; }
 
     void FormCreate();
@@ -59,6 +59,9 @@ private:
 };
 
 extern TfKelvo *fKelvo;
+
+// The selector's radio buttons lie in rows of this many; a row more for each three circuits more.
+inline constexpr int kGridColumns = 3;
 
 // Three paragraphs per circuit, plain ASCII ("Y3", "2n"); an empty paragraph is left out.
 extern const std::array<std::array<const char *, 3>, kCircuitCount> Descriptions;

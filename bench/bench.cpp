@@ -10,7 +10,9 @@
 //       --at-once, as soon as the selector's first frame is out; with --signals, with signal
 //       levels on the wires and the truth table's present row marked; with --trace, with signal
 //       levels on and each window's first output traced to its inputs; with --exercise, while each
-//       window runs that exercise (the fault is number 417);
+//       window runs that exercise (the fault is number 417); with --propagation, the propagation
+//       stepped: a toggle, then its steps forward and back, and each window's propagations
+//       computed for every toggle from every input state;
 //   kelvaro_bench --list
 //       the circuit windows that the table has a row for, one a line.
 //
@@ -21,6 +23,7 @@
 #include "app/windowset.h"
 #include "common/circuitwindow.h"
 #include "common/exercise.h"
+#include "common/propagationview.h"
 #include "common/signalview.h"
 #include "firstpaint.h"
 #include "platform/errorreport.h"
@@ -47,6 +50,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <string_view>
 
 #include <algorithm>
 #include <cmath>
@@ -250,11 +254,81 @@ ClickResult measureClicks(Form *window, PaintLog &log, int clicks)
     return result;
 }
 
+// With the propagation stepped: a toggle whose run takes steps, then each step forward to the
+// end and back to t = 0 again, as "Next step" and "Previous step" do.
+ClickResult measureSteps(CircuitWindow *window, PaintLog &log, int steps)
+{
+    ClickResult result;
+    PropagationView *p = window->propagationView();
+    p->setOn(true);
+    const std::vector<Part *> targets = clickTargets(window);
+    result.targets = int(targets.size());
+    // A toggle that takes steps; one that changes no gate's output is undone.
+    for (Part *target : targets) {
+        clickAt(window, target);
+        if (p->run() && p->run()->settled >= 1)
+            break;
+        clickAt(window, target);
+    }
+    if (!p->run() || p->run()->settled < 1)
+        return result;
+    QWidget *viewport = window->view()->viewport();
+    settle([] { return true; });
+    bool forward = true;
+    for (int i = 0; i < steps; ++i) {
+        if (p->step() == p->run()->settled)
+            forward = false;
+        else if (p->step() == 0)
+            forward = true;
+        const int before = p->step();
+        const quint64 mark = log.sequence;
+        const long long t0 = nowNs();
+        (forward ? p->stepAction() : p->backAction())->trigger();
+        auto repainted = [&] { return log.last.value(viewport) > mark; };
+        int rounds = 0;
+        while (!repainted() && ++rounds < 10000) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        const long long t1 = nowNs();
+        if (p->step() == before)
+            ++result.unchanged;
+        if (!repainted())
+            ++result.unrepainted;
+        result.ms.push_back(double(t1 - t0) / 1e6);
+    }
+    p->setOn(false);
+    return result;
+}
+
+// What one propagation costs to compute: every toggle from every input state, a few times over.
+std::vector<double> propagationTimes(CircuitWindow *window)
+{
+    const propagation::Circuit &c = *window->propagationView()->circuit();
+    const size_t inputs = c.inputLines.size();
+    std::vector<double> us;
+    for (int round = 0; round < 5; ++round)
+        for (unsigned s = 0; s < (1u << inputs); ++s) {
+            netlist::InputLevels levels(inputs);
+            for (size_t i = 0; i < inputs; ++i)
+                levels[i] = (s >> i) & 1u;
+            for (size_t i = 0; i < inputs; ++i) {
+                const long long t0 = nowNs();
+                const propagation::Run run = propagation::propagate(c, levels, int(i), PropagationView::delays());
+                const long long t1 = nowNs();
+                if (run.events.empty())
+                    return {};
+                us.push_back(double(t1 - t0) / 1e3);
+            }
+        }
+    return us;
+}
+
 // How long a user takes at least to read the selector before clicking "Show".
 constexpr int kReadingMs = 500;
 
 int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, bool signalsOn, bool traceOn,
-               const QByteArray &exercise)
+               const QByteArray &exercise, bool propagationOn)
 {
     // As the program starts.
     returnLargeBlocksWhenFreed();
@@ -269,9 +343,9 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, boo
         return 1;
     }
     // Both items on from the start, as a user who wants them has them in every window.
-    SignalSettings::instance().setLevelsShown(signalsOn || traceOn);
-    SignalSettings::instance().setRowMarked(signalsOn);
-    SignalSettings::instance().setTraced(traceOn);
+    ViewSettings::instance().setLevelsShown(signalsOn || traceOn);
+    ViewSettings::instance().setRowMarked(signalsOn);
+    ViewSettings::instance().setTraced(traceOn);
     fKelvo->show();
     if (!settle([&] { return log.last.contains(fKelvo); })) {
         std::printf("error the selector was never painted\n");
@@ -303,6 +377,7 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, boo
 
         std::vector<double> showMs;
         ClickResult clicked;
+        std::vector<double> computed;
         for (int s = 0; s < showings; ++s) {
             std::optional<long long> painted;
             const quint64 mark = log.sequence;
@@ -322,7 +397,13 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, boo
                         e->start(exercise == "fault" ? Exercise::Fault : Exercise::Predict);
                         e->setFaultNumber(417);
                     }
-                    clicked = measureClicks(window, log, clicks);
+                    auto *circuitWindow = qobject_cast<CircuitWindow *>(window);
+                    if (propagationOn && circuitWindow) {
+                        clicked = measureSteps(circuitWindow, log, clicks);
+                        computed = propagationTimes(circuitWindow);
+                    } else {
+                        clicked = measureClicks(window, log, clicks);
+                    }
                 }
                 window->close();
             });
@@ -347,13 +428,17 @@ int runWindows(int argc, char **argv, int clicks, int showings, bool atOnce, boo
         std::vector<double> later(showMs.begin() + 1, showMs.end());
         std::printf("show %s first-ms %.3f median-later-ms %.3f title %s\n", name.constData(), showMs[0],
                     later.empty() ? showMs[0] : median(later), window->windowTitle().toUtf8().constData());
-        std::printf(
-            "click %s median-ms %.4f p99-ms %.4f max-ms %.4f clicks %zu targets %d unchanged %d unrepainted %d\n",
-            name.constData(), median(clicked.ms), percentile(clicked.ms, 0.99),
-            clicked.ms.empty() ? NAN : *std::max_element(clicked.ms.begin(), clicked.ms.end()), clicked.ms.size(),
-            clicked.targets, clicked.unchanged, clicked.unrepainted);
+        std::printf("%s %s median-ms %.4f p99-ms %.4f max-ms %.4f clicks %zu targets %d unchanged %d unrepainted %d\n",
+                    propagationOn ? "step" : "click", name.constData(), median(clicked.ms),
+                    percentile(clicked.ms, 0.99),
+                    clicked.ms.empty() ? NAN : *std::max_element(clicked.ms.begin(), clicked.ms.end()),
+                    clicked.ms.size(), clicked.targets, clicked.unchanged, clicked.unrepainted);
         if (clicked.ms.empty() || clicked.unchanged || clicked.unrepainted)
             ++failures;
+        if (propagationOn)
+            std::printf("propagate %s median-us %.3f max-us %.3f runs %zu\n", name.constData(),
+                        computed.empty() ? NAN : median(computed),
+                        computed.empty() ? NAN : *std::max_element(computed.begin(), computed.end()), computed.size());
         std::printf("peak-rss-after %s %lld\n", name.constData(), peakResidentKiB());
     }
     std::printf("peak-rss-all-kib %lld\n", peakResidentKiB());
@@ -381,10 +466,11 @@ struct Options
     int showings = 11;
     QString output;
     bool quick = false;
-    bool atOnce = false;    // --windows: "Show" clicked as soon as the selector is up
-    bool signalsOn = false; // --windows: both signal items on
-    bool traceOn = false;   // --windows: signal levels and the trace on
-    QByteArray exercise;    // --windows: the exercise each window runs while it is clicked
+    bool atOnce = false;      // --windows: "Show" clicked as soon as the selector is up
+    bool signalsOn = false;   // --windows: both signal items on
+    bool traceOn = false;     // --windows: signal levels and the trace on
+    bool propagation = false; // --windows: the propagation stepped in place of clicks
+    QByteArray exercise;      // --windows: the exercise each window runs while it is clicked
 };
 
 QString platformName(const QString &platform)
@@ -513,7 +599,9 @@ int runDriver(int argc, char **argv, const Options &o)
         const double showBound = xvfb ? 30 : 20, atOnceBound = xvfb ? 45 : 30;
 
         // The rows of one --windows run; `with` names what was on, for the runs with the signal items.
-        auto addRows = [&](const QByteArray &out, const QString &with) {
+        // A traced click evaluates the circuit once and flips only the inputs of the cone: its
+        // bounds are tighter than a plain click's.
+        auto addRows = [&](const QByteArray &out, const QString &with, double medianBound = 1, double p99Bound = 3) {
             for (const QByteArray &line : out.split('\n')) {
                 const QList<QByteArray> words = line.simplified().split(' ');
                 if (words.value(0) == "error") {
@@ -538,21 +626,34 @@ int runDriver(int argc, char **argv, const Options &o)
                                     QString::number(count), QString(), QString(), QStringLiteral("< 20"),
                                     count >= 0 && count < 20});
                 }
-                if (words.value(0) == "click") {
+                if (words.value(0) == "propagate") {
                     const QByteArray name = words.value(1);
-                    const QByteArray key = "click " + name;
+                    const double med = field(line, "propagate " + name, "median-us").value_or(NAN);
+                    const double max = field(line, "propagate " + name, "max-us").value_or(NAN);
+                    const int n = int(field(line, "propagate " + name, "runs").value_or(0));
+                    rows.push_back({QStringLiteral("A propagation computed, median of %1 (the longest)").arg(n),
+                                    QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where),
+                                    QStringLiteral("%1 µs (%2 µs)").arg(med, 0, 'f', 2).arg(max, 0, 'f', 1), QString(),
+                                    QString(), QStringLiteral("≤ 100 µs"),
+                                    std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 100)});
+                }
+                if (words.value(0) == "click" || words.value(0) == "step") {
+                    const QByteArray name = words.value(1);
+                    const QByteArray key = words.value(0) + ' ' + name;
+                    const QString measure = words.value(0) == "step" ? QStringLiteral("Step") : QStringLiteral("Click");
                     const double med = field(line, key, "median-ms").value_or(NAN);
                     const double p99 = field(line, key, "p99-ms").value_or(NAN);
                     const int n = int(field(line, key, "clicks").value_or(0));
                     const int targets = int(field(line, key, "targets").value_or(0));
                     const QString w = QStringLiteral("%1, %2").arg(QString::fromLatin1(name), where);
                     rows.push_back(
-                        {QStringLiteral("Click to repainted, median of %1 on %2 targets").arg(n).arg(targets) + with, w,
-                         ms(med), QString(), QString(), QStringLiteral("≤ 1 ms"),
-                         std::isnan(med) ? std::nullopt : std::optional<bool>(med <= 1)});
-                    rows.push_back({QStringLiteral("Click to repainted, 99th percentile of %1").arg(n) + with, w,
-                                    ms(p99), QString(), QString(), QStringLiteral("≤ 3 ms"),
-                                    std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= 3)});
+                        {QStringLiteral("%1 to repainted, median of %2 on %3 targets").arg(measure).arg(n).arg(targets)
+                             + with,
+                         w, ms(med), QString(), QString(), QStringLiteral("≤ %1 ms").arg(medianBound),
+                         std::isnan(med) ? std::nullopt : std::optional<bool>(med <= medianBound)});
+                    rows.push_back({QStringLiteral("%1 to repainted, 99th percentile of %2").arg(measure).arg(n) + with,
+                                    w, ms(p99), QString(), QString(), QStringLiteral("≤ %1 ms").arg(p99Bound),
+                                    std::isnan(p99) ? std::nullopt : std::optional<bool>(p99 <= p99Bound)});
                 }
             }
         };
@@ -595,9 +696,24 @@ int runDriver(int argc, char **argv, const Options &o)
                                  {QStringLiteral("--windows"), QString::fromLatin1(option), QStringLiteral("--clicks"),
                                   QString::number(o.clicks), QStringLiteral("--showings"), QString::number(o.showings)},
                                  platform, nullptr, 300000))
-                    addRows(*on, QString::fromUtf8(with));
+                    addRows(*on, QString::fromUtf8(with), option == std::string_view("--trace") ? 0.5 : 1,
+                            option == std::string_view("--trace") ? 2 : 3);
                 else
                     ++failures;
+            }
+            // The propagation stepped with Next step and Previous step, and what it costs to compute.
+            if (const auto stepped =
+                    runChild(self,
+                             {QStringLiteral("--windows"), QStringLiteral("--propagation"), QStringLiteral("--clicks"),
+                              QString::number(o.clicks), QStringLiteral("--showings"), QStringLiteral("1")},
+                             platform, nullptr, 300000)) {
+                QByteArray stepsOnly;
+                for (const QByteArray &line : stepped->split('\n'))
+                    if (line.startsWith("step ") || line.startsWith("propagate ") || line.startsWith("error"))
+                        stepsOnly += line + '\n';
+                addRows(stepsOnly, QStringLiteral(", the propagation stepped"));
+            } else {
+                ++failures;
             }
             // While an exercise runs: the outputs covered for a prediction, or a fault shown with
             // the levels on the wires (a press on a cover counts as a change).
@@ -722,6 +838,8 @@ int main(int argc, char **argv)
             o.signalsOn = true;
         else if (a == "--trace")
             o.traceOn = true;
+        else if (a == "--propagation")
+            o.propagation = true;
         else if (a == "--exercise")
             o.exercise = next();
         else if (a == "--output")
@@ -732,7 +850,9 @@ int main(int argc, char **argv)
         }
     }
     switch (mode) {
-    case Windows: return runWindows(argc, argv, o.clicks, o.showings, o.atOnce, o.signalsOn, o.traceOn, o.exercise);
+    case Windows:
+        return runWindows(argc, argv, o.clicks, o.showings, o.atOnce, o.signalsOn, o.traceOn, o.exercise,
+                          o.propagation);
     case List: return runList(argc, argv);
     case Driver: break;
     }

@@ -202,6 +202,8 @@ void TfDec24::FormCreate()
     OutputLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3")};
     SwitchE = bindSwitch("E");
     Switches = {bindSwitch("0"), bindSwitch("1")};
+    bindInputs(InputLeds, Inputs);
+    bindInputs({&LedE, 1}, {&Enable, 1});
 }
 
 void TfDec24::FormActivate()

@@ -200,6 +200,8 @@ void TfDemult14::FormCreate()
     OutputLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3")};
     Switches = {bindSwitch("0"), bindSwitch("1")};
     SwitchI = bindSwitch("I");
+    bindInputs(SelectLeds, Selects);
+    bindInputs({&InputLed, 1}, {&Input, 1});
     Colored = false;
 }
 

@@ -137,6 +137,7 @@ void TfEnc42::FormCreate()
     InputLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3")};
     OutputLeds = {bindLed("shLedA0"), bindLed("shLedA1")};
     Switches = {bindSwitch("0"), bindSwitch("1"), bindSwitch("2"), bindSwitch("3")};
+    bindInputs(InputLeds, Inputs);
     SwitchesOff = false;
     NoWarnings = false;
 }

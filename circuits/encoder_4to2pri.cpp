@@ -192,6 +192,7 @@ void TfEnc42p::FormCreate()
     OutputLeds = {bindLed("shLedA0"), bindLed("shLedA1")};
     ValidLed = bindLed("shLedV");
     Switches = {bindSwitch("0"), bindSwitch("1"), bindSwitch("2"), bindSwitch("3")};
+    bindInputs(InputLeds, Inputs);
 }
 
 void TfEnc42p::FormActivate()

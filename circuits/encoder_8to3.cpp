@@ -191,6 +191,7 @@ void TfEnc83::FormCreate()
     OutputLeds = {bindLed("shLedA0"), bindLed("shLedA1"), bindLed("shLedA2")};
     Switches = {bindSwitch("0"), bindSwitch("1"), bindSwitch("2"), bindSwitch("3"),
                 bindSwitch("4"), bindSwitch("5"), bindSwitch("6"), bindSwitch("7")};
+    bindInputs(InputLeds, Inputs);
     SwitchesOff = false;
     NoWarnings = false;
 }

@@ -192,7 +192,7 @@ TfMult41::TfMult41(QWidget *parent)
         bindSwitchClick(QByteArray::number(p).constData(), [this, p] { imSwitchClick(p); });
     // Any mouse button on a data LED sets its line.
     for (int k = 0; k < 4; ++k)
-        connect(InputLeds[size_t(k)].Shape, &Shape::mouseDown, this, reported([this, k] { shLedIMouseDown(k); }));
+        bindLedPress(InputLeds[size_t(k)], [this, k] { shLedIMouseDown(k); });
     bindSetting("mSettingsColored", Colored, [this] { mSettingsColoredClick(); });
     describeGates(kGates);
 }
@@ -215,6 +215,8 @@ void TfMult41::FormCreate()
     AndLeds = {bindLed("shLedY0"), bindLed("shLedY1"), bindLed("shLedY2"), bindLed("shLedY3")};
     OutputLed = bindLed("shLedY");
     Switches = {bindSwitch("0"), bindSwitch("1")};
+    bindInputs(SelectLeds, Selects);
+    bindInputs(InputLeds, Inputs);
     Colored = false;
 }
 

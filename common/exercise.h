@@ -1,66 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Exercises a circuit window runs on request: predict its outputs, fill in its truth table, or
-// find a fault put into its circuit. An exercise owns the covers and marks it draws over the
-// drawing, hides what would give the answer away (in the drawing, the table and what a screen
-// reader hears) and writes the window's status line; it gives everything back when it ends.
+// The exercises a circuit window runs on request (predict its outputs, fill in its truth table,
+// find a fault put into its circuit), one at a time. This host keeps what they share: the
+// submenu and Check, the tally of the run, the status line, and the covering of the drawing
+// that a screen reader hears; each exercise is a unit of its own (predictexercise,
+// tableexercise, faultexercise) that hides what would give its answer away and gives
+// everything back when it ends.
+#include "common/exerciseunit.h"
+#include "common/faultclasses.h"
+#include "common/faultsearch.h"
 #include "common/layer.h"
-#include "common/netlist.h"
 #include "common/readout.h"
-#include "platform/colors.h"
-#include <QColor>
-#include <QFont>
+#include "common/simulation.h"
+#include "common/tool.h"
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
+class FaultExercise;
 class Form;
-class SignalView;
-class StatusLine;
-class Cover;
-class Mark;
-class NetOutline;
-class Part;
+class PredictExercise;
 class QAction;
 class QActionGroup;
-class QKeyEvent;
 class QMenu;
 class QPushButton;
-class Shape;
-class StaticText;
+class SignalView;
+class StatusLine;
+class TableExercise;
 
-// The faults a window's circuit can have: every net but the rail stuck at 0 and at 1, kept where
-// some input pattern makes a truth-table output differ from the sound circuit; sorted by net
-// name, then level. `names` are the nets' names, `outputs` the nets the truth table shows.
-std::vector<netlist::Stuck> faultCandidates(const netlist::Netlist &netlist, const std::vector<QString> &names,
-                                            const std::vector<int> &outputs);
-// Which candidate fault number `number` picks among `count`: the same on every machine.
-int faultIndex(int number, int count);
-
-inline constexpr int kFirstFault = 1, kLastFault = 999;
-
-// What an exercise works with in its window: the drawing's netlist, its signal view, its
-// readout, its status line, and what its gates' outputs are called.
+// What an exercise works with in its window: its simulation, its signal view, its readout and
+// its status line.
 struct ExerciseWindow
 {
     Form *form = nullptr;
-    netlist::Source netlist;
+    SimulationSource simulation;
     SignalView *signalView = nullptr;
     Readout *readout = nullptr;
     StatusLine *status = nullptr;
-    GateTable gates;
 };
 
-// The cover's neutral look: neither lit nor dark.
-inline constexpr TColor kCoverColor = 0xD3D3D3;
-// The outline of a revealed fault: a colour no wire, LED or level highlight is drawn in.
-inline constexpr TColor kOutlineColor = 0x1F3FD0;
-
-// The exercises of one circuit window, one running at a time, with their counts for the run.
-class Exercise : public QObject, public Covering
+class Exercise : public QObject, public Covering, public Tool
 {
     Q_OBJECT
 public:
@@ -73,47 +54,68 @@ public:
     QMenu *menu() const { return m_menu; }
     QAction *action(Kind kind) const;
     QAction *checkAction() const { return m_checkAction; }
-    QPushButton *checkButton() const { return m_checkButton; }
+
+    // Tool: the submenu after the trace's and the propagation's items. While an exercise runs
+    // the trace and the stepped propagation are off: they would give the answers away.
+    ToolKind toolKind() const override { return ToolKind::Exercise; }
+    std::vector<ToolItem> menuItems(QMenu *menu) override;
+    void menuOpening(std::optional<QPoint> viewportPos) override;
+    void retranslate() override { nameItems(); }
+    bool runs() const override { return m_kind != None; }
+    std::vector<ToolKind> excludes() const override { return {ToolKind::Trace, ToolKind::Propagation}; }
 
     Kind running() const { return m_kind; }
     void start(Kind kind);
     void end();
+    // Escape while an exercise runs ends it, after asking where answers were given that it
+    // would lose; false where none runs.
+    bool escape();
 
-    // Predict and Table: marks every answer right or wrong.
+    // Predict and Table: marks every answer given right or wrong; with nothing given, says so.
     void check();
+    // After a Check: the true outputs, the true table; in a fault hunt the fault.
+    void showAnswers();
+    // One hint a round: where to look first.
+    void hint();
+    // "Save report…": the rounds of this run, for the teacher.
+    QAction *reportAction() const { return m_reportAction; }
 
     // Predict: the prediction of output LED `led` (into the drawing's LEDs): -1 for none, 0 or 1.
     int prediction(int led) const;
     void press(int led);
-    std::vector<int> coveredLeds() const { return m_outputs; }
+    void newInputs();
+    std::vector<int> coveredLeds() const { return m_parts.outputs; }
 
     // Table: the entry of a cell as typed, plain ("1", "I2"), or empty for "?". Refused entries
     // say why in the status line.
     QString entry(const Part *cell) const;
     bool enter(Part *cell, const QString &value);
-    std::vector<Part *> outputCells() const { return m_cells; }
+    std::vector<Part *> outputCells() const { return m_parts.cells; }
 
-    // Fault: the fault shown, the candidates, naming a net and showing the fault.
-    void setFaultNumber(int number);
-    int faultNumber() const { return m_number; }
+    // Fault: the fault shown (a class of faults that look alike, numbered 1 to faultCount()),
+    // the candidates, naming a line and its level, and showing the fault.
+    bool setFaultNumber(int number);
+    int faultNumber() const;
+    int faultCount();
     netlist::Stuck fault() const;
+    const faults::FaultClass &faultClass() const;
     const std::vector<netlist::Stuck> &candidates();
-    void name(int net);
+    const std::vector<faults::FaultClass> &faultClasses();
+    void answer(netlist::Stuck named);
+    QMenu *levelMenu() const; // what a click on a line opens: its two levels
     void showFault();
-    int netAt(QPointF scenePos) const; // a wire, dot, contact, gate output or output LED; -1 else
+    int netAt(QPointF scenePos) const; // a wire, dot or contact, or an output LED's line; -1 else
     QString netName(int net) const;
 
-    // What the status line says now.
-    QString status() const { return m_status; }
     // Marks drawn by the last Check: each with its part and whether it is right.
     std::vector<std::pair<const Part *, bool>> marks() const;
     const Part *outline() const;
 
     // Covering: what the reader says for a covered LED and whether gates read their values.
-    bool valuesHidden() const override { return m_kind == Predict || m_kind == Fault; }
+    bool valuesHidden() const override { return m_unit && m_unit->valuesHidden(); }
     std::optional<QString> ledState(const Part *led) const override;
     std::optional<bool> ledOn(const Part *led) const override;
-    bool hides(const Part *led) const override { return m_kind == Predict && !m_checked && ledOfPart(led) >= 0; }
+    bool hides(const Part *led) const override;
 
 signals:
     // An exercise of a kind has started or ended in the window.
@@ -126,62 +128,28 @@ protected:
 private:
     void buildMenu();
     void nameItems(); // the menu's texts, in the present language
-    void buildNetlist();
+    void build();
     void setStatus(const QString &text);
-    void inputsChanged();
-    void newRound();
-    void clearMarks();
-    void coverCells();
-    void refreshCovers();
-    void tellLed(int led);
-    bool tableKey(QKeyEvent *event);
-    void moveInTable(int dRow, int dColumn);
-    QStringList choicesOf(const Part *cell) const;
-    void showEntry(Part *cell);
-    int ledOfPart(const Part *part) const;
     QString tally(Kind kind) const;
-    void askFaultNumber();
-    void fillNameMenu();
+    void record(int right, int asked); // the round's line of the report
 
     Form *m_window;
-    ExerciseWindow m_parts;
+    SimulationSource m_source;
+    StatusLine *m_status;
+    ExerciseParts m_parts;
+    std::unique_ptr<PredictExercise> m_predict;
+    std::unique_ptr<TableExercise> m_table;
+    std::unique_ptr<FaultExercise> m_fault;
+    ExerciseUnit *m_unit = nullptr; // the one running
     QMenu *m_menu = nullptr;
-    QMenu *m_nameMenu = nullptr;
     QActionGroup *m_group = nullptr;
     std::map<Kind, QAction *> m_actions;
-    QAction *m_checkAction = nullptr, *m_newFault = nullptr, *m_faultNumber = nullptr, *m_showFault = nullptr;
+    QAction *m_checkAction = nullptr, *m_answersAction = nullptr, *m_hintAction = nullptr, *m_reportAction = nullptr;
     QPushButton *m_checkButton = nullptr;
     Kind m_kind = None;
-
     bool m_built = false;
-    const netlist::Netlist *m_net = nullptr; // the window's, once built
-    std::vector<QString> m_names;
-    std::vector<int> m_outputs;     // drawing LEDs a gate drives
-    std::vector<int> m_outputNets;  // the nets of the truth table's output columns
-    std::vector<Cover *> m_covers;  // per output LED, while covered
-    std::vector<int> m_predictions; // per output LED
-    std::vector<Mark *> m_marks;
-    bool m_checked = false; // this round has been checked
-
-    // The table: its output cells with their captions as designed, the entries typed.
-    std::vector<Part *> m_cells;
-    struct Designed
-    {
-        QString caption;
-        QFont font;
-        QColor color;
-    };
-    std::map<const Part *, Designed> m_designed;
-    std::map<const Part *, QString> m_entries;
-    bool m_cellsCovered = false;
-    QString m_pending; // "I" typed where a digit must follow
-
-    std::vector<netlist::Stuck> m_candidates;
-    bool m_candidatesFound = false;
-    int m_number = 0;
-    bool m_solved = false;
-    QPointer<NetOutline> m_outline;
-
     std::map<Kind, std::pair<int, int>> m_counts; // right, asked: for the run
-    QString m_status;
+    int m_hintRound = -1;                         // the round that had its hint
+    Kind m_reportKind = None;                     // the round the report's last line counts
+    int m_reportRound = -1;
 };

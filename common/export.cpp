@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/export.h"
+#include "common/savedialog.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
+#include "platform/language.h"
 #include "platform/message.h"
 #include "platform/sceneview.h"
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QSvgGenerator>
 #include <algorithm>
 
@@ -180,10 +183,15 @@ void paintPage(QPainter &painter, const QRectF &page, const ExportPicture &pictu
     font.setPixelSize(std::max(1, int(foot / 2.5)));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(
-        QRectF(page.left(), page.bottom() - foot, page.width(), foot), Qt::AlignCenter,
-        QStringLiteral("%1 \u00B7 %2").arg(QLatin1String(kProgram), QLocale().toString(date, QLocale::LongFormat)));
+    painter.drawText(QRectF(page.left(), page.bottom() - foot, page.width(), foot), Qt::AlignCenter, pageFoot(date));
     painter.restore();
+}
+
+QString pageFoot(const QDate &date)
+{
+    // The date as the chosen language writes it, whatever the system's locale.
+    return QStringLiteral("%1 \u00B7 %2")
+        .arg(QLatin1String(kProgram), QLocale(currentLanguage()).toString(date, QLocale::LongFormat));
 }
 
 QStringList pictureFilters()
@@ -194,31 +202,54 @@ QStringList pictureFilters()
     return filters;
 }
 
+namespace {
+
+// The file of a picture in a format, whole, or nothing where it cannot be made.
+QByteArray pictureFile(const ExportPicture &picture, PictureFormat format)
+{
+    if (format == PictureFormat::Svg)
+        return pictureSvg(picture);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (format == PictureFormat::Pdf)
+        writePdf(picture, &buffer);
+    else if (!pictureImage(picture, info(format).scale).save(&buffer, "PNG"))
+        return {};
+    return buffer.data();
+}
+
+// Why a file could not be written: a disk without room for it says so, in the user's language;
+// otherwise the system's reason.
+QString writeFailure(const QFileDevice &file, qint64 needed)
+{
+    const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < needed)
+        return ExportItems::tr("The disk is full.");
+    if (file.error() == QFileDevice::NoError || file.errorString().isEmpty())
+        return ExportItems::tr("The picture could not be written.");
+    return file.errorString();
+}
+
+} // namespace
+
 QString savePicture(const ExportPicture &picture, const QString &path, PictureFormat format)
 {
+    // Made whole first, so that only the writing itself can fail below.
+    const QByteArray bytes = pictureFile(picture, format);
+    if (bytes.isEmpty())
+        return ExportItems::tr("The picture could not be written.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    bool written = true;
-    switch (format) {
-    case PictureFormat::Png1x:
-    case PictureFormat::Png2x:
-    case PictureFormat::Png4x: written = pictureImage(picture, info(format).scale).save(&file, "PNG"); break;
-    case PictureFormat::Svg: {
-        const QByteArray svg = pictureSvg(picture);
-        written = file.write(svg) == svg.size();
-        break;
-    }
-    case PictureFormat::Pdf: writePdf(picture, &file); break;
-    }
-    if (!written || file.error() != QFileDevice::NoError) {
-        QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                              : ExportItems::tr("The picture could not be written.");
+    // Flushed before the commit: a failure of the last buffered bytes at the commit would go
+    // unreported there, and a truncated file would take the old one's place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        QString reason = writeFailure(file, bytes.size());
         file.cancelWriting();
         return reason;
     }
     if (!file.commit())
-        return file.errorString();
+        return writeFailure(file, bytes.size());
     return {};
 }
 
@@ -267,7 +298,8 @@ QString pictureFolder()
     return QDir::homePath();
 }
 
-ExportItems::ExportItems(QWidget *window, std::function<ExportPicture()> picture, const SceneView *truthTable)
+ExportItems::ExportItems(QWidget *window, std::function<ExportPicture()> picture, const SceneView *truthTable,
+                         bool ownLanguage)
     : QObject(window), m_window(window), m_picture(std::move(picture)), m_table(truthTable)
 {
     struct Item
@@ -297,7 +329,8 @@ ExportItems::ExportItems(QWidget *window, std::function<ExportPicture()> picture
         m_texts.push_back(item.text);
     }
     nameItems();
-    window->installEventFilter(this);
+    if (ownLanguage)
+        window->installEventFilter(this);
 }
 
 void ExportItems::nameItems()
@@ -314,6 +347,14 @@ bool ExportItems::eventFilter(QObject *watched, QEvent *event)
 }
 
 ExportItems::~ExportItems() = default;
+
+std::vector<ToolItem> ExportItems::menuItems(QMenu *)
+{
+    std::vector<ToolItem> items;
+    for (QAction *a : actions())
+        items.push_back({110 + 10 * int(items.size()), a});
+    return items;
+}
 
 std::vector<QAction *> ExportItems::actions() const
 {
@@ -343,7 +384,8 @@ void ExportItems::copyTruthTable()
 void ExportItems::savePictureAs()
 {
     const ExportPicture picture = m_picture();
-    QFileDialog dialog(m_window, tr("Save picture"), pictureFolder());
+    const std::unique_ptr<QFileDialog> owned = makeSaveDialog(m_window, tr("Save picture"), pictureFolder());
+    QFileDialog &dialog = *owned;
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(pictureFilters());

@@ -4,6 +4,7 @@
 // truth table as a table), saved as PNG, SVG or PDF, and printed. Every format is painted by the
 // same function of the picture, so each shows what the window shows.
 #include "common/layer.h"
+#include "common/tool.h"
 #include <QDate>
 #include <QObject>
 #include <QRectF>
@@ -43,6 +44,8 @@ QByteArray pictureSvg(const ExportPicture &picture);
 // A printed page, `page` in the painter's coordinates: the picture fitted to it and centred,
 // with the program's name and `date` small in its foot.
 void paintPage(QPainter &painter, const QRectF &page, const ExportPicture &picture, const QDate &date);
+// The foot's text: the program's name and `date` in the chosen language.
+QString pageFoot(const QDate &date);
 
 // The formats a picture is saved in, in the order of pictureFilters().
 enum class PictureFormat { Png1x, Png2x, Png4x, Svg, Pdf };
@@ -67,15 +70,22 @@ QString pictureFolder();
 // The items that give a picture out, with their shortcuts: Copy picture, Copy truth table (where
 // a truth table is given), Save picture… and Print…. They are added to the window, so that their
 // shortcuts work anywhere in it, but are not its children (they belong to no menu of its own).
-class ExportItems : public QObject
+// In a circuit window they are a tool, below the view's items; elsewhere they follow the
+// window's language themselves (`ownLanguage`).
+class ExportItems : public QObject, public Tool
 {
     Q_OBJECT
 public:
-    ExportItems(QWidget *window, std::function<ExportPicture()> picture, const SceneView *truthTable = nullptr);
+    ExportItems(QWidget *window, std::function<ExportPicture()> picture, const SceneView *truthTable = nullptr,
+                bool ownLanguage = true);
     ~ExportItems() override;
 
     // In the order a menu offers them.
     std::vector<QAction *> actions() const;
+
+    ToolKind toolKind() const override { return ToolKind::Export; }
+    std::vector<ToolItem> menuItems(QMenu *menu) override;
+    void retranslate() override { nameItems(); }
 
     void copyPicture();
     void copyTruthTable();

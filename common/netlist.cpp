@@ -94,8 +94,6 @@ Drawing extract(const QWidget *window)
     const auto *form = qobject_cast<const Form *>(window);
     if (!form)
         return d;
-    d.form = form;
-    d.client = form->client();
     for (QGraphicsItem *item : form->view()->scene()->items(Qt::AscendingOrder)) {
         auto *w = qobject_cast<Part *>(item->toGraphicsObject());
         if (!w || !w->isVisible())
@@ -172,19 +170,43 @@ QString Netlist::describe(int node) const
     return {};
 }
 
-Netlist connect(const Drawing &drawing)
-{
-    Netlist n;
-    n.drawing = drawing;
-    const Drawing &d = n.drawing;
-    QStringList &faults = n.faults;
+namespace {
 
+// The steps that join a drawing's parts into nets, each with what the later ones read.
+struct Building
+{
+    explicit Building(Netlist &netlist) : n(netlist), d(netlist.drawing), faults(netlist.faults) {}
+
+    void addNodes();
+    void checkBars();
+    void joinBars();
+    void joinEnds();
+    void joinPins();
+    void findRail();
+    void findSwitches();
+    void numberNets();
+    void findSources();
+    void nameSwitchedLines();
+    void orderInputs();
+    void checkBubbles();
+
+    Netlist &n;
+    const Drawing &d;
+    QStringList &faults;
+    int firstContact = 0, firstLed = 0;
+    Sets sets{0};
+    std::map<int, std::vector<int>> pinWires; // pin node -> wires that end on it
+};
+
+// Every wire, contact and LED is a node, and every pin of a gate.
+void Building::addNodes()
+{
     for (size_t i = 0; i < d.wires.size(); ++i)
         n.nodes.push_back({Node::Wire, int(i)});
-    const int firstContact = int(n.nodes.size());
+    firstContact = int(n.nodes.size());
     for (size_t i = 0; i < d.contacts.size(); ++i)
         n.nodes.push_back({Node::Contact, int(i)});
-    const int firstLed = int(n.nodes.size());
+    firstLed = int(n.nodes.size());
     for (size_t i = 0; i < d.leds.size(); ++i) {
         n.ledNodes.push_back(int(n.nodes.size()));
         n.nodes.push_back({Node::Led, int(i)});
@@ -205,16 +227,23 @@ Netlist connect(const Drawing &drawing)
         n.nodes.push_back({Node::GateOutput, int(g)});
         n.gates.push_back(gate);
     }
+    sets = Sets(n.nodes.size());
+}
 
+// Every wire is drawn as a 3 px bar.
+void Building::checkBars()
+{
     for (const Bar &b : d.wires)
         if (b.rect.width() != 3 && b.rect.height() != 3)
             faults << QStringLiteral("Wire %1 at %2 is %3 x %4, not a 3 px bar.")
                           .arg(b.name, at(b.rect.topLeft()))
                           .arg(b.rect.width())
                           .arg(b.rect.height());
+}
 
-    Sets sets(n.nodes.size());
-
+// Bars joined with bars: bends, pieces of one line, and branches under a junction dot.
+void Building::joinBars()
+{
     // Bars with bars: bends and overlaps join; a bar ending on another joins only under a dot.
     std::vector<bool> dotUsed(d.dots.size(), false);
     auto dotAt = [&](QPointF p) {
@@ -257,9 +286,12 @@ Netlist connect(const Drawing &drawing)
         if (!dotUsed[k])
             faults << QStringLiteral("Junction dot %1 at %2 sits on no branching.")
                           .arg(d.dots[k].name, at(d.dots[k].rect.topLeft()));
+}
 
+// Bar ends joined with contacts, LEDs and gate pins.
+void Building::joinEnds()
+{
     // Bar ends on contacts, LEDs, gate pins and line names; every end must lead somewhere.
-    std::map<int, std::vector<int>> pinWires; // pin node -> wires that end on it
     for (size_t i = 0; i < d.wires.size(); ++i) {
         const Bar &a = d.wires[i];
         for (size_t l = 0; l < d.leds.size(); ++l)
@@ -306,7 +338,11 @@ Netlist connect(const Drawing &drawing)
                 faults << QStringLiteral("%1 ends at %2 and leads nowhere.").arg(a.name, at(p));
         }
     }
+}
 
+// Each gate pin joined with the wires that end on it.
+void Building::joinPins()
+{
     // A pin takes one net: before the pins join their wires, see how many nets reach each.
     for (const Gate &g : n.gates) {
         std::vector<int> pins = g.inputs;
@@ -332,13 +368,21 @@ Netlist connect(const Drawing &drawing)
                 sets.join(w, pin);
         }
     }
+}
 
+// The wire the builder marks as the supply rail.
+void Building::findRail()
+{
     for (size_t i = 0; i < d.wires.size(); ++i)
         if (d.wires[i].rail)
             n.rail = int(i);
     if (n.rail < 0)
         faults << QStringLiteral("No wire is marked as the supply rail.");
+}
 
+// The switches: a blade over two contacts.
+void Building::findSwitches()
+{
     // Switches: a blade over two contacts, with a click target over it.
     for (size_t b = 0; b < d.blades.size(); ++b) {
         const QRectF blade = d.blades[b].rect;
@@ -368,7 +412,11 @@ Netlist connect(const Drawing &drawing)
             faults << QStringLiteral("No click target lies over switch %1.").arg(s.name);
         n.switches.push_back(s);
     }
+}
 
+// The nets, numbered, with every switch open.
+void Building::numberNets()
+{
     // Static nets, numbered.
     std::map<int, int> number;
     n.net.resize(n.nodes.size());
@@ -378,7 +426,11 @@ Netlist connect(const Drawing &drawing)
         n.net[i] = it->second;
     }
     n.netCount = int(number.size());
+}
 
+// What drives each net: the rail, a switch, a gate; a data LED where nothing does.
+void Building::findSources()
+{
     // With every switch closed: which nets something could drive.
     Sets reach(size_t(n.netCount));
     for (const Switch &s : n.switches)
@@ -420,7 +472,11 @@ Netlist connect(const Drawing &drawing)
                 faults << QStringLiteral("Nothing drives %1: its net reaches no rail, switch, data LED or gate output.")
                               .arg(n.describe(pin));
         }
+}
 
+// The line each switch makes.
+void Building::nameSwitchedLines()
+{
     // The line each switch makes: the nearest LED it feeds.
     for (Switch &s : n.switches) {
         const QPointF from = d.contacts[size_t(n.nodes[size_t(s.right)].index)].centre();
@@ -436,7 +492,11 @@ Netlist connect(const Drawing &drawing)
         if (s.line.isEmpty())
             s.line = s.name;
     }
+}
 
+// The inputs in their order.
+void Building::orderInputs()
+{
     // The inputs: those the truth table heads, in its order, then the data lines from the top
     // and any other switch from the top.
     std::vector<Input> rest;
@@ -462,7 +522,11 @@ Netlist connect(const Drawing &drawing)
         return top(a) < top(b);
     });
     n.inputs.insert(n.inputs.end(), rest.begin(), rest.end());
+}
 
+// The inversion bubbles.
+void Building::checkBubbles()
+{
     // Inversion bubbles sit on inverter outputs, and every inverter has one.
     std::vector<bool> hasBubble(d.gates.size(), false);
     for (const Disc &bubble : d.bubbles) {
@@ -485,6 +549,27 @@ Netlist connect(const Drawing &drawing)
     for (size_t g = 0; g < d.gates.size(); ++g)
         if (d.gates[g].symbol && d.gates[g].symbol->function == GateFunction::Not && !hasBubble[g])
             faults << QStringLiteral("Inverter %1 has no inversion bubble.").arg(d.gates[g].name);
+}
+
+} // namespace
+
+Netlist build(const Drawing &drawing)
+{
+    Netlist n;
+    n.drawing = drawing;
+    Building b(n);
+    b.addNodes();
+    b.checkBars();
+    b.joinBars();
+    b.joinEnds();
+    b.joinPins();
+    b.findRail();
+    b.findSwitches();
+    b.numberNets();
+    b.findSources();
+    b.nameSwitchedLines();
+    b.orderInputs();
+    b.checkBubbles();
     return n;
 }
 
@@ -494,14 +579,6 @@ bool isClosed(const Netlist &n, const Switch &s)
     const QRectF r = grown(QRectF(n.drawing.blades[size_t(s.blade)].part->geometry()), 1);
     return r.intersects(n.drawing.contacts[size_t(n.nodes[size_t(s.left)].index)].rect)
            && r.intersects(n.drawing.contacts[size_t(n.nodes[size_t(s.right)].index)].rect);
-}
-
-InputLevels shownInputs(const Netlist &n)
-{
-    InputLevels levels;
-    for (const Input &in : n.inputs)
-        levels.push_back(in.led >= 0 && isLit(n.drawing.leds[size_t(in.led)].shape));
-    return levels;
 }
 
 Levels evaluate(const Netlist &n, const InputLevels &inputs, Stuck stuck, QStringList *faults)
@@ -571,6 +648,7 @@ Levels evaluate(const Netlist &n, const InputLevels &inputs, Stuck stuck, QStrin
         }
         visiting[size_t(net)] = false;
         lv.level[size_t(net)] = static_cast<signed char>(v);
+        lv.settled.push_back(net);
         return v;
     };
     for (int i = 0; i < n.netCount; ++i)
@@ -597,38 +675,6 @@ int netAt(const Netlist &n, QPointF p, double reach)
             if (const int net = wireAt(dot.centre(), 1.5); net >= 0)
                 return net;
     return wireAt(p, reach);
-}
-
-QString traceLed(const Netlist &n, const Levels &levels, int led)
-{
-    const int net = levels.netOf[size_t(n.net[size_t(n.ledNodes[size_t(led)])])];
-    for (const Gate &g : n.gates) {
-        if (g.output < 0 || levels.netOf[size_t(n.net[size_t(g.output)])] != net)
-            continue;
-        QStringList ins;
-        for (size_t k = 0; k < g.inputs.size(); ++k) {
-            QStringList from;
-            for (size_t w = 0; w < n.drawing.wires.size(); ++w)
-                if (n.net[w] == n.net[size_t(g.inputs[k])])
-                    from << n.drawing.wires[w].name;
-            ins << QStringLiteral("input %1 = %2 (%3)")
-                       .arg(k + 1)
-                       .arg(levels.of(n, g.inputs[k]))
-                       .arg(from.isEmpty() ? QStringLiteral("no wire") : from.join(QStringLiteral(", ")));
-        }
-        return QStringLiteral("%1 gives %2 from %3")
-            .arg(gateLabel(n, g))
-            .arg(levels.of(n, g.output))
-            .arg(ins.join(QStringLiteral("; ")));
-    }
-    if (n.rail >= 0 && levels.netOf[size_t(n.net[size_t(n.rail)])] == net)
-        return QStringLiteral("the line is joined to the supply rail");
-    QStringList wires;
-    for (size_t w = 0; w < n.drawing.wires.size(); ++w)
-        if (levels.netOf[size_t(n.net[w])] == net)
-            wires << n.drawing.wires[w].name;
-    return QStringLiteral("nothing drives its line (%1)")
-        .arg(wires.isEmpty() ? QStringLiteral("no wire") : wires.join(QStringLiteral(", ")));
 }
 
 std::vector<QString> netNames(const Netlist &n, const GateTable &gates)

@@ -2,9 +2,9 @@
 #pragma once
 // The circuit a window draws, read back from its live scene: wires, dots, contacts, LEDs and gate
 // pins joined into nets by the drawing conventions (bends and dotted branches connect, bare
-// crossings do not), and evaluated for given input levels: the one evaluation of the gates. The
-// truth table is read back from the cells the design builder recorded for it. Faults in the
-// drawing are readable strings.
+// crossings do not), and evaluated for given input levels; a window's Simulation holds the
+// evaluation its views read. The truth table is read back from the cells the design builder
+// recorded for it. Faults in the drawing are readable strings.
 #include "common/layer.h"
 #include <QPointF>
 #include <QRectF>
@@ -15,7 +15,6 @@
 #include <vector>
 
 class QWidget;
-class Form;
 class Part;
 class Shape;
 class Picture;
@@ -106,8 +105,6 @@ struct Drawing
         Part *part = nullptr;
     };
     std::vector<Panel> panels;
-    const Form *form = nullptr;
-    QWidget *client = nullptr;
 };
 
 // What a node of the netlist is: a wire bar, a contact dot, an LED (which passes its line
@@ -164,28 +161,26 @@ struct Netlist
     QString ledName(int led) const; // the line the LED shows: "A1" for shLedA1
 };
 
-// Where a part of the window finds its netlist, which is read at the first asking.
-using Source = std::function<const Netlist &()>;
-
 // The levels of one evaluation.
 struct Levels
 {
     std::vector<int> netOf;         // static net -> live net (closed switches joined)
     std::vector<signed char> level; // live net -> 0, 1 (-1 while unknown)
+    std::vector<int> settled;       // live nets in the order their levels settled, inputs of a gate first
     int of(const Netlist &n, int node) const { return level[size_t(netOf[size_t(n.net[size_t(node)])])]; }
     int ofNet(int net) const { return level[size_t(netOf[size_t(net)])]; }
 };
 
+// The drawing read from a window's scene, and its parts joined into nets by the drawing
+// conventions (what does not join as drawn is a fault of the drawing, in `faults`).
 Drawing extract(const QWidget *window);
-Netlist connect(const Drawing &drawing);
+Netlist build(const Drawing &drawing);
 
 // Whether a switch is closed, as its blade is drawn now.
 bool isClosed(const Netlist &netlist, const Switch &s);
 bool isLit(const Shape *shape);
 
 using InputLevels = std::vector<bool>; // one per Netlist::inputs, true = High
-// The levels the window shows now: each input's LED lit.
-InputLevels shownInputs(const Netlist &netlist);
 
 // One net forced to a level whatever drives it; net < 0: none.
 struct Stuck
@@ -202,9 +197,6 @@ Levels evaluate(const Netlist &netlist, const InputLevels &inputs, Stuck stuck =
 inline constexpr double kReach = 3.0;
 // The net of a wire, junction dot or contact within `reach` px of a point; -1 where none is.
 int netAt(const Netlist &netlist, QPointF point, double reach);
-
-// Where the drawing's level of an LED comes from, for a mismatch report.
-QString traceLed(const Netlist &netlist, const Levels &levels, int led);
 
 // The name of every static net, as plain as the design data writes it: the line of its LED or
 // switch ("Y3"), the output a gate table gives its gate ("Ŷ2"), "+Vs" for the rail; a net that

@@ -23,11 +23,7 @@ QString gateKindName(const Part *gate)
 
 } // namespace
 
-void Readout::setGates(GateTable gates)
-{
-    m_gates = std::move(gates);
-    m_names.clear();
-}
+void Readout::setGates(GateTable gates) { m_gates = std::move(gates); }
 
 QString Readout::shown(const QString &signal)
 {
@@ -73,7 +69,7 @@ const GateSignals *Readout::gateEntry(const QString &gate) const
 QString Readout::gateFunction(const Part *gate) const
 {
     const GateSignals *entry = gateEntry(gate->objectName());
-    if (!entry || !m_netlist)
+    if (!entry || !m_simulation)
         return {};
     QStringList names;
     for (const char *input : entry->inputs)
@@ -85,13 +81,12 @@ QString Readout::gateFunction(const Part *gate) const
     if (m_covering && m_covering->valuesHidden())
         return function == GateFunction::Not ? tr("%1 = NOT %2").arg(output, names.value(0))
                                              : tr("%1 = %2").arg(output, names.join(op));
-    const netlist::Netlist &n = m_netlist();
-    if (m_names.empty())
-        m_names = netlist::netNames(n, m_gates);
-    const netlist::Levels levels = netlist::evaluate(n, netlist::shownInputs(n));
+    const Simulation &sim = m_simulation();
+    const netlist::Netlist &n = sim.netlist();
+    const netlist::Levels &levels = sim.levels();
     auto levelOf = [&](int net) { return net >= 0 ? QString::number(levels.ofNet(net)) : QStringLiteral("?"); };
     QStringList values;
-    const std::vector<int> nets = netlist::writtenInputNets(*entry, m_names);
+    const std::vector<int> nets = netlist::writtenInputNets(*entry, sim.netNames());
     for (int net : nets)
         values << levelOf(net);
     const int node = netlist::gateOutputNode(n, gate->objectName());

@@ -2,10 +2,10 @@
 #pragma once
 // A circuit window's drawing read out in words: what each switch, LED and gate is and what it
 // shows, for screen readers and tooltips. Switches and LEDs are read as drawn (a blade below its
-// designed top is a closed switch, a solid LED is lit); a gate's levels are the netlist's for the
-// input levels the window shows, so it says what the user sees.
+// designed top is a closed switch, a solid LED is lit); a gate's levels are the window's
+// simulation's, so it says what the user sees.
 #include "common/layer.h"
-#include "common/netlist.h"
+#include "common/simulation.h"
 #include "platform/partreader.h"
 #include <QCoreApplication>
 #include <QString>
@@ -36,10 +36,8 @@ class Readout : public PartReader
 public:
     void setGates(GateTable gates);
 
-    // Where the window's netlist comes from, asked only when a gate is read.
-    void setNetlist(netlist::Source netlist) { m_netlist = std::move(netlist); }
-    // Which row of the truth table the present inputs select (-1: none), from who knows it.
-    void setRowSource(std::function<int()> source) { m_rowSource = std::move(source); }
+    // Where the window's simulation comes from, asked only when a gate or the row is read.
+    void setSimulation(SimulationSource simulation) { m_simulation = std::move(simulation); }
 
     // What a tool running in the window adds to the name of a switch or LED ("would change
     // A₁"); empty for nothing.
@@ -50,13 +48,12 @@ public:
 
     // A signal name as the windows write it: "Y3" becomes "Y₃".
     static QString shown(const QString &signal);
-    // A level in words: "High" or "Low".
 
     // "Switch Y₃, closed", "LED A₁, lit", "OR gate, A₁ = Y₃ + Y₂ = 1 + 0 = 1", or the part's own text.
     QString name(const Part *part) const override;
     QString toolTip(const Part *part) const override;
     bool isOn(const Part *part) const override;
-    int presentRow() const override { return m_rowSource ? m_rowSource() : -1; }
+    int presentRow() const override { return m_simulation ? m_simulation().presentRow() : -1; }
 
 private:
     static QString signalOf(const Part *part);
@@ -64,9 +61,7 @@ private:
     const GateSignals *gateEntry(const QString &gate) const;
 
     GateTable m_gates;
-    netlist::Source m_netlist;
-    std::function<int()> m_rowSource;
-    mutable std::vector<QString> m_names; // the netlist's nets by name, once asked
+    SimulationSource m_simulation;
     Note m_note;
     const Covering *m_covering = nullptr;
 };

@@ -7,12 +7,9 @@
 #include "platform/shape.h"
 #include <QAccessible>
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QGraphicsScene>
 #include <QHelpEvent>
-#include <QMenu>
 #include <QPainter>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <cmath>
@@ -55,38 +52,8 @@ private:
     bool m_marked = false;
 };
 
-SignalSettings &SignalSettings::instance()
-{
-    static SignalSettings settings;
-    return settings;
-}
-
-void SignalSettings::setLevelsShown(bool on)
-{
-    if (m_levels == on)
-        return;
-    m_levels = on;
-    emit changed();
-}
-
-void SignalSettings::setRowMarked(bool on)
-{
-    if (m_row == on)
-        return;
-    m_row = on;
-    emit changed();
-}
-
-void SignalSettings::setTraced(bool on)
-{
-    if (m_trace == on)
-        return;
-    m_trace = on;
-    emit changed();
-}
-
-SignalView::SignalView(Form *window, netlist::Source netlist)
-    : QObject(window), m_window(window), m_source(std::move(netlist))
+SignalView::SignalView(Form *window, SimulationSource simulation)
+    : QObject(window), m_window(window), m_source(std::move(simulation))
 {
     m_levelsAction = std::make_unique<QAction>();
     m_levelsAction->setObjectName(QStringLiteral("mViewSignalLevels"));
@@ -95,36 +62,26 @@ SignalView::SignalView(Form *window, netlist::Source netlist)
     m_rowAction->setObjectName(QStringLiteral("mViewTruthRow"));
     m_rowAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     nameActions();
-    SignalSettings &settings = SignalSettings::instance();
+    ViewSettings &settings = ViewSettings::instance();
     for (QAction *a : {levelsAction(), rowAction()}) {
         a->setCheckable(true);
         window->addAction(a);
     }
     connect(levelsAction(), &QAction::toggled, this, reported([this] {
-                SignalSettings::instance().setLevelsShown(m_levelsAction->isChecked());
+                ViewSettings::instance().setLevelsShown(m_levelsAction->isChecked());
                 tell(true);
             }));
     connect(rowAction(), &QAction::toggled, this, reported([this] {
-                SignalSettings::instance().setRowMarked(m_rowAction->isChecked());
+                ViewSettings::instance().setRowMarked(m_rowAction->isChecked());
                 tell(false);
             }));
-    connect(&settings, &SignalSettings::changed, this, reported([this] { follow(); }));
-
-    for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)})
-        connect(new QShortcut(key, window), &QShortcut::activated, this, reported([this] { openMenuAtFocus(); }));
+    connect(&settings, &ViewSettings::changed, this, reported([this] { follow(); }));
     window->installEventFilter(this);
     window->view()->viewport()->installEventFilter(this);
     follow();
 }
 
 SignalView::~SignalView() = default;
-
-void SignalView::setGates(const GateTable &gates)
-{
-    m_gates = gates;
-    if (m_built)
-        m_names = netlist::netNames(*m_net, m_gates);
-}
 
 void SignalView::nameActions()
 {
@@ -134,7 +91,7 @@ void SignalView::nameActions()
 
 void SignalView::follow()
 {
-    const SignalSettings &settings = SignalSettings::instance();
+    const ViewSettings &settings = ViewSettings::instance();
     for (auto [action, on] :
          {std::pair{levelsAction(), settings.levelsShown()}, std::pair{rowAction(), settings.rowMarked()}}) {
         const QSignalBlocker block(action);
@@ -152,12 +109,6 @@ void SignalView::setPaused(bool paused)
     m_paused = paused;
     levelsAction()->setEnabled(!paused);
     follow();
-}
-
-void SignalView::setStuck(netlist::Stuck stuck)
-{
-    m_stuck = stuck;
-    refresh();
 }
 
 void SignalView::setOutputsHidden(bool hidden)
@@ -179,44 +130,7 @@ void SignalView::tell(bool levels)
     m_window->view()->announce(text);
 }
 
-int SignalView::presentRow()
-{
-    build();
-    if (m_table.columns.empty())
-        return -1;
-    const netlist::InputLevels inputs = m_levels || m_row ? m_inputs : netlist::shownInputs(*m_net);
-    return netlist::presentRow(m_table, netlist::inputLevels(*m_net, inputs));
-}
-
-void SignalView::openMenu(QPoint globalPos)
-{
-    if (!m_menu) {
-        m_menu = new QMenu(m_window);
-        m_menu->setObjectName(QStringLiteral("signalMenu"));
-        m_menu->addAction(levelsAction());
-        m_menu->addAction(rowAction());
-        emit menuMade(m_menu);
-        for (const std::vector<QAction *> &section : m_sections) {
-            m_menu->addSeparator();
-            for (QAction *item : section)
-                m_menu->addAction(item);
-        }
-    }
-    m_menu->popup(globalPos);
-}
-
-void SignalView::openMenuAtFocus()
-{
-    // Beside what has the keyboard: the current part of the drawing, or the focused control.
-    const SceneView *view = m_window->view();
-    QWidget *focus = m_window->focusWidget();
-    QPoint at = m_window->mapToGlobal(m_window->rect().center());
-    if (focus == view && view->currentPart())
-        at = view->screenRect(view->currentPart()).center();
-    else if (focus && focus->isVisible())
-        at = focus->mapToGlobal(focus->rect().center());
-    openMenu(at);
-}
+std::vector<ToolItem> SignalView::menuItems(QMenu *) { return {{20, levelsAction()}, {30, rowAction()}}; }
 
 const Part *SignalView::band() const { return m_band; }
 
@@ -225,35 +139,35 @@ void SignalView::build()
     if (m_built)
         return;
     m_built = true;
-    m_net = &m_source();
-    const netlist::Netlist &n = *m_net;
-    m_names = netlist::netNames(n, m_gates);
+    Simulation &sim = m_source();
+    m_sim = &sim;
+    const netlist::Netlist &n = sim.netlist();
     const netlist::Drawing &d = n.drawing;
 
     // What is recoloured, with the net each belongs to: a dot takes the net of a wire it joins.
     for (size_t w = 0; w < d.wires.size(); ++w)
-        m_painted.push_back({d.wires[w].shape, d.wires[w].shape->brushColor(), m_net->net[w], false});
+        m_painted.push_back({d.wires[w].shape, d.wires[w].shape->brushColor(), n.net[w], false});
     for (const netlist::Disc &dot : d.dots)
         for (size_t w = 0; w < d.wires.size(); ++w)
             if (d.wires[w].rect.adjusted(-1.5, -1.5, 1.5, 1.5).contains(dot.centre())) {
-                m_painted.push_back({dot.shape, dot.shape->brushColor(), m_net->net[w], true});
+                m_painted.push_back({dot.shape, dot.shape->brushColor(), n.net[w], true});
                 break;
             }
-    for (size_t i = 0; i < m_net->nodes.size(); ++i)
-        if (m_net->nodes[i].kind == netlist::Node::Contact) {
-            Shape *s = d.contacts[size_t(m_net->nodes[i].index)].shape;
-            m_painted.push_back({s, s->brushColor(), m_net->net[i], true});
+    for (size_t i = 0; i < n.nodes.size(); ++i)
+        if (n.nodes[i].kind == netlist::Node::Contact) {
+            Shape *s = d.contacts[size_t(n.nodes[i].index)].shape;
+            m_painted.push_back({s, s->brushColor(), n.net[i], true});
         }
 
-    m_table = netlist::readTruthTable(d);
-    if (!m_table.columns.empty()) {
+    const netlist::TruthTable &table = sim.table();
+    if (!table.columns.empty()) {
         m_band = new RowBand;
         m_band->setObjectName(QStringLiteral("truthTableRow"));
         m_band->setVisible(false);
         m_window->view()->scene()->addItem(m_band);
         // Over the table's panel, under its texts.
-        if (m_table.firstPart)
-            m_band->stackBefore(m_table.firstPart);
+        if (table.firstPart)
+            m_band->stackBefore(table.firstPart);
         m_window->view()->addAccessiblePart(m_band);
         if (QAccessible::isActive()) {
             QAccessibleEvent created(m_band.data(), QAccessible::ObjectCreated);
@@ -261,11 +175,7 @@ void SignalView::build()
         }
     }
 
-    // The levels follow the input levels the window shows: the LEDs of the switched lines and of
-    // the data lines. Every other LED shows a level the netlist already has.
-    for (const netlist::Input &in : n.inputs)
-        if (in.led >= 0)
-            connect(d.leds[size_t(in.led)].shape, &Part::looksChanged, this, &SignalView::refresh);
+    connect(&sim, &Simulation::changed, this, &SignalView::refresh);
 }
 
 void SignalView::show(bool levels, bool row)
@@ -283,18 +193,25 @@ void SignalView::refresh()
 {
     if (!m_built)
         return;
-    if (m_levels || m_row) {
-        m_inputs = netlist::shownInputs(*m_net);
-        m_now = netlist::evaluate(*m_net, m_inputs, m_stuck);
-    }
     recolour();
     moveBand();
 }
 
+void SignalView::showInstant(std::vector<signed char> levels)
+{
+    if (levels.empty() && m_instant.empty())
+        return;
+    build();
+    m_instant = std::move(levels);
+    recolour();
+}
+
 void SignalView::recolour()
 {
-    for (const Painted &p : m_painted)
-        p.shape->setBrushColor(m_levels && m_now.ofNet(p.net) == 1 ? kHighColor : p.color);
+    for (const Painted &p : m_painted) {
+        const bool high = m_instant.empty() ? m_levels && m_sim->netHigh(p.net) : m_instant[size_t(p.net)] == 1;
+        p.shape->setBrushColor(high ? kHighColor : p.color);
+    }
 }
 
 void SignalView::moveBand()
@@ -306,31 +223,32 @@ void SignalView::moveBand()
         m_marked = -1;
         return;
     }
-    const std::map<QString, bool> inputs = netlist::inputLevels(*m_net, m_inputs);
-    const int marked = netlist::presentRow(m_table, inputs);
-    const QRectF panel = m_table.panel;
+    const netlist::TruthTable &table = m_sim->table();
+    const std::map<QString, bool> &inputs = m_sim->namedInputs();
+    const int marked = m_sim->presentRow();
+    const QRectF panel = table.panel;
     QString text;
     if (marked >= 0) {
-        const netlist::TruthTable::Row &row = m_table.rows[size_t(marked)];
+        const netlist::TruthTable::Row &row = table.rows[size_t(marked)];
         const QRectF r = row.rect;
         m_band->setGeometry(
             QRect(int(panel.left()) + 3, int(r.top()) - 4, int(panel.width()) - 6, int(r.height()) + 8));
         QStringList cells;
-        for (size_t c = 0; c < m_table.columns.size(); ++c) {
+        for (size_t c = 0; c < table.columns.size(); ++c) {
             // A level as it stands; a cell that names a data line names it as the window writes it.
-            const bool hidden = m_outputsHidden && !inputs.contains(m_table.columns[c].name);
+            const bool hidden = m_outputsHidden && !inputs.contains(table.columns[c].name);
             const QString cell = hidden ? QStringLiteral("?") : row.cells.at(c);
             const bool level = cell == QLatin1String("0") || cell == QLatin1String("1") || cell == QLatin1String("X");
-            cells << Readout::shown(m_table.columns[c].name) + QStringLiteral(" = ")
+            cells << Readout::shown(table.columns[c].name) + QStringLiteral(" = ")
                          + (level ? cell : Readout::shown(cell));
         }
         text = tr("Truth table, row %1 of %2 marked: %3")
                    .arg(marked + 1)
-                   .arg(m_table.rows.size())
+                   .arg(table.rows.size())
                    .arg(cells.join(QStringLiteral(", ")));
     } else {
         // Nothing to draw; the part still stands over the rows for a screen reader to find.
-        const QRectF r = m_table.rows.empty() ? panel : m_table.rows.front().rect.united(m_table.rows.back().rect);
+        const QRectF r = table.rows.empty() ? panel : table.rows.front().rect.united(table.rows.back().rect);
         m_band->setGeometry(
             QRect(int(panel.left()) + 3, int(r.top()) - 4, int(panel.width()) - 6, int(r.height()) + 8));
         text = tr("Truth table: no row marked, no row fits the present inputs");
@@ -350,28 +268,19 @@ std::vector<QString> SignalView::highNets() const
     std::vector<QString> nets;
     if (!m_levels)
         return nets;
-    for (int i = 0; i < m_net->netCount; ++i)
-        if (m_now.ofNet(i) == 1)
-            nets.push_back(m_names[size_t(i)]);
+    for (int i = 0; i < m_sim->netlist().netCount; ++i)
+        if (m_sim->netHigh(i))
+            nets.push_back(m_sim->netName(i));
     return nets;
-}
-
-std::map<QString, bool> SignalView::namedLevels() const
-{
-    std::map<QString, bool> levels;
-    if (m_levels || m_row)
-        for (int i = 0; i < m_net->netCount; ++i)
-            levels[m_names[size_t(i)]] = m_now.ofNet(i) == 1;
-    return levels;
 }
 
 std::optional<bool> SignalView::levelOf(const QString &name) const
 {
     if (!m_levels && !m_row)
         return std::nullopt;
-    for (int i = 0; i < m_net->netCount; ++i)
-        if (m_names[size_t(i)] == name)
-            return m_now.ofNet(i) == 1;
+    for (int i = 0; i < m_sim->netlist().netCount; ++i)
+        if (m_sim->netName(i) == name)
+            return m_sim->netHigh(i);
     return std::nullopt;
 }
 
@@ -379,12 +288,12 @@ std::vector<std::pair<const Shape *, bool>> SignalView::ledLevels() const
 {
     std::vector<std::pair<const Shape *, bool>> leds;
     if (m_levels || m_row)
-        for (size_t l = 0; l < m_net->ledNodes.size(); ++l)
-            leds.push_back({m_net->drawing.leds[l].shape, m_now.of(*m_net, m_net->ledNodes[l]) == 1});
+        for (size_t l = 0; l < m_sim->drawing().leds.size(); ++l)
+            leds.push_back({m_sim->drawing().leds[l].shape, m_sim->ledHigh(int(l))});
     return leds;
 }
 
-int SignalView::netAt(QPointF scenePos) const { return netlist::netAt(*m_net, scenePos, netlist::kReach); }
+int SignalView::netAt(QPointF scenePos) const { return netlist::netAt(m_sim->netlist(), scenePos, netlist::kReach); }
 
 QString SignalView::levelAt(QPointF scenePos) const
 {
@@ -393,39 +302,14 @@ QString SignalView::levelAt(QPointF scenePos) const
     const int net = netAt(scenePos);
     if (net < 0)
         return {};
-    return levelText(Readout::shown(m_names[size_t(net)]), m_now.ofNet(net) == 1);
+    return levelText(Readout::shown(m_sim->netName(net)), m_sim->netHigh(net));
 }
 
 bool SignalView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ContextMenu) {
-        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-        const bool mouse = menuEvent->reason() == QContextMenuEvent::Mouse;
-        if (watched == m_window->view()->viewport()) {
-            if (!mouse)
-                return false; // the window opens it beside the focus
-            // An LED the user presses takes any button's press; its menu would hide its effect.
-            for (QGraphicsItem *item : m_window->view()->items(menuEvent->pos()))
-                if (auto *s = qobject_cast<Shape *>(item->toGraphicsObject());
-                    s && s->is(PartKind::Led) && s->takesKeyboard())
-                    return true;
-            runReported([&] { openMenu(menuEvent->globalPos()); });
-            return true;
-        }
-        if (watched == m_window && !mouse) {
-            runReported([&] { openMenuAtFocus(); });
-            return true;
-        }
-        return false;
-    }
-    // The window's own captions follow the language from its table; these are made here.
-    if (event->type() == QEvent::LanguageChange && watched == m_window) {
-        nameActions();
-        return false;
-    }
     if (event->type() == QEvent::Show && watched == m_window) {
         runReported([this] {
-            show(SignalSettings::instance().levelsShown() && !m_paused, SignalSettings::instance().rowMarked());
+            show(ViewSettings::instance().levelsShown() && !m_paused, ViewSettings::instance().rowMarked());
         });
         return false;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/traceview.h"
+#include "common/conewires.h"
 #include "common/readout.h"
 #include "common/signalview.h"
 #include "common/statusline.h"
@@ -12,7 +13,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
-#include <QContextMenuEvent>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMouseEvent>
@@ -22,8 +22,10 @@
 
 namespace {
 
-// Above the veil: the cone, the rail and the texts; above them, the frames.
-constexpr qreal kVeilZ = 1, kRaisedZ = 2, kMarkZ = 3;
+// Above the veil: the cone, the rail and the texts; above them, the frames. A bar that runs on
+// past the cone's last branch lies a little lower, so that the veil's patch over its run
+// covers it but not the dot of that branch.
+constexpr qreal kVeilZ = 1, kPartWireZ = 1.5, kPatchZ = 1.75, kRaisedZ = 2, kMarkZ = 3;
 // A frame's line starts this far outside what it frames.
 constexpr int kMarkGap = 4, kMarkPen = 2;
 
@@ -72,8 +74,8 @@ private:
     bool m_ring;
 };
 
-TraceView::TraceView(Form *window, SignalView *signalView, StatusLine *status, netlist::Source netlist)
-    : QObject(window), m_window(window), m_signals(signalView), m_status(status), m_source(std::move(netlist))
+TraceView::TraceView(Form *window, StatusLine *status, SimulationSource simulation)
+    : QObject(window), m_window(window), m_status(status), m_source(std::move(simulation))
 {
     m_traceAction = std::make_unique<QAction>(tr("Trace an output to its inputs"));
     m_traceAction->setObjectName(QStringLiteral("mViewTrace"));
@@ -81,14 +83,11 @@ TraceView::TraceView(Form *window, SignalView *signalView, StatusLine *status, n
     m_traceAction->setCheckable(true);
     window->addAction(traceAction());
     connect(traceAction(), &QAction::toggled, this, reported([this] {
-                SignalSettings::instance().setTraced(m_traceAction->isChecked());
+                ViewSettings::instance().setTraced(m_traceAction->isChecked());
                 // As the signal items are: what the shortcut changed is told at once.
                 m_window->view()->announce(m_shown ? m_status->text() : tr("Trace off."));
             }));
-    connect(&SignalSettings::instance(), &SignalSettings::changed, this, reported([this] { follow(); }));
-    connect(signalView, &SignalView::menuMade, this,
-            [this](QMenu *menu) { runReported([this, menu] { addToMenu(menu); }); });
-    // Installed after the signal view's, so it sees a right click before the menu opens.
+    connect(&ViewSettings::instance(), &ViewSettings::changed, this, reported([this] { follow(); }));
     window->installEventFilter(this);
     window->view()->viewport()->installEventFilter(this);
     follow();
@@ -98,7 +97,7 @@ TraceView::~TraceView() = default;
 
 void TraceView::follow()
 {
-    const bool on = SignalSettings::instance().traced();
+    const bool on = ViewSettings::instance().traced();
     {
         const QSignalBlocker block(traceAction());
         traceAction()->setChecked(on);
@@ -117,14 +116,12 @@ void TraceView::setAllowed(bool allowed)
     follow();
 }
 
-void TraceView::addToMenu(QMenu *menu)
+std::vector<ToolItem> TraceView::menuItems(QMenu *menu)
 {
     m_pickAction = new QAction(menu);
     m_pickAction->setObjectName(QStringLiteral("mViewTraceThis"));
     m_pickAction->setVisible(false);
-    menu->insertAction(menu->actions().value(0), m_pickAction);
-    menu->addAction(traceAction());
-    m_outputMenu = menu->addMenu(tr("Output to trace"));
+    m_outputMenu = new QMenu(tr("Output to trace"), menu);
     m_outputMenu->setObjectName(QStringLiteral("mViewTraceOutput"));
     m_outputMenu->menuAction()->setObjectName(QStringLiteral("mViewTraceOutput"));
     m_outputMenu->setEnabled(m_allowed);
@@ -146,6 +143,23 @@ void TraceView::addToMenu(QMenu *menu)
                 if (*pickLed >= 0)
                     pick(m_netlist->ledName(*pickLed));
             }));
+    return {{10, m_pickAction}, {40, traceAction()}, {50, m_outputMenu->menuAction()}};
+}
+
+void TraceView::menuOpening(std::optional<QPoint> viewportPos)
+{
+    m_rightClicked = -1;
+    if (viewportPos && m_allowed) {
+        build();
+        m_rightClicked = outputAt(*viewportPos);
+    }
+}
+
+void TraceView::retranslate()
+{
+    m_traceAction->setText(tr("Trace an output to its inputs"));
+    if (m_outputMenu)
+        m_outputMenu->setTitle(tr("Output to trace"));
 }
 
 void TraceView::fillOutputMenu()
@@ -168,21 +182,18 @@ void TraceView::build()
     if (m_built)
         return;
     m_built = true;
-    const netlist::Netlist &n = m_source();
+    Simulation &sim = m_source();
+    m_sim = &sim;
+    const netlist::Netlist &n = sim.netlist();
     m_netlist = &n;
     const netlist::Drawing &d = n.drawing;
 
     // An output is an LED a gate drives; the one traced first feeds no gate itself.
-    std::vector<bool> gateOut(size_t(n.netCount), false), gateIn(size_t(n.netCount), false);
-    for (const netlist::Gate &g : n.gates) {
-        if (g.output >= 0)
-            gateOut[size_t(n.net[size_t(g.output)])] = true;
+    std::vector<bool> gateIn(size_t(n.netCount), false);
+    for (const netlist::Gate &g : n.gates)
         for (int pin : g.inputs)
             gateIn[size_t(n.net[size_t(pin)])] = true;
-    }
-    for (size_t l = 0; l < d.leds.size(); ++l)
-        if (gateOut[size_t(n.net[size_t(n.ledNodes[l])])])
-            m_outputs.push_back(int(l));
+    m_outputs = sim.outputLeds();
     // Those that feed no gate first, as the truth table has them; each group from the top.
     auto feedsGate = [&](int led) { return bool(gateIn[size_t(n.net[size_t(n.ledNodes[size_t(led)])])]); };
     std::stable_sort(m_outputs.begin(), m_outputs.end(), [&](int a, int b) {
@@ -206,10 +217,7 @@ void TraceView::build()
     m_veil->setVisible(false);
     m_window->view()->scene()->addItem(m_veil);
 
-    // The trace follows the inputs as the window shows them: their LEDs.
-    for (const netlist::Input &in : n.inputs)
-        if (in.led >= 0)
-            connect(d.leds[size_t(in.led)].shape, &Part::looksChanged, this, reported([this] { refresh(); }));
+    connect(&sim, &Simulation::changed, this, reported([this] { refresh(); }));
     m_notes.assign(n.inputs.size(), QString());
 }
 
@@ -237,7 +245,7 @@ void TraceView::pick(const QString &output)
     for (int led : m_outputs)
         if (m_netlist->ledName(led) == output) {
             trace(led);
-            SignalSettings::instance().setTraced(true);
+            ViewSettings::instance().setTraced(true);
             return;
         }
 }
@@ -251,6 +259,7 @@ void TraceView::trace(int led)
     const netlist::Netlist &n = *m_netlist;
     const netlist::Drawing &d = n.drawing;
     m_cone = netlist::cone(n, n.net[size_t(n.ledNodes[size_t(led)])]);
+    m_coneWires = netlist::coneWires(n, m_cone, led);
     for (const QPointer<TraceMark> &mark : m_marks)
         delete mark.data();
     m_marks.assign(n.inputs.size(), nullptr);
@@ -301,28 +310,53 @@ void TraceView::raise(bool on)
     for (Part *p : m_raised)
         p->setZValue(0);
     m_raised.clear();
+    for (const QPointer<TraceVeil> &patch : m_patches)
+        delete patch.data();
+    m_patches.clear();
     if (!on)
         return;
     const netlist::Netlist &n = *m_netlist;
     const netlist::Drawing &d = n.drawing;
-    // The cone's nets, and the rail with its feeds, which every switch hangs from.
+    // The cone's nets, and the rail with its feeds, which every switch hangs from; of their
+    // wires only the stretches on a path to the output.
     std::vector<bool> kept(size_t(n.netCount), false);
     for (int net : m_cone.nets)
         kept[size_t(net)] = true;
     if (n.rail >= 0)
         kept[size_t(n.net[size_t(n.rail)])] = true;
-    std::vector<bool> keptWire(d.wires.size(), false);
-    for (size_t w = 0; w < d.wires.size(); ++w)
-        if (kept[size_t(n.net[w])]) {
-            keptWire[w] = true;
+    std::vector<Part *> partWires;
+    for (size_t w = 0; w < d.wires.size(); ++w) {
+        const QRectF &part = m_coneWires[w], &bar = d.wires[w].rect;
+        if (part.isEmpty())
+            continue;
+        if (part == bar) {
             m_raised.push_back(d.wires[w].shape);
+            continue;
         }
-    for (const netlist::Disc &dot : d.dots)
-        for (size_t w = 0; w < d.wires.size(); ++w)
-            if (keptWire[w] && grown(d.wires[w].rect, 1.5).contains(dot.centre())) {
-                m_raised.push_back(dot.shape);
-                break;
+        partWires.push_back(d.wires[w].shape);
+        // The run beyond the kept stretch, at either end, under a patch of the veil.
+        const QRectF runs[] = {d.wires[w].horizontal ? QRectF(bar.topLeft(), QPointF(part.left(), bar.bottom()))
+                                                     : QRectF(bar.topLeft(), QPointF(bar.right(), part.top())),
+                               d.wires[w].horizontal ? QRectF(QPointF(part.right(), bar.top()), bar.bottomRight())
+                                                     : QRectF(QPointF(bar.left(), part.bottom()), bar.bottomRight())};
+        for (const QRectF &run : runs)
+            if (run.width() > 0 && run.height() > 0) {
+                auto *patch = new TraceVeil;
+                patch->setObjectName(QStringLiteral("traceVeilPatch"));
+                patch->setGeometry(run.toAlignedRect());
+                patch->setZValue(kPatchZ);
+                m_window->view()->scene()->addItem(patch);
+                m_patches.emplace_back(patch);
             }
+    }
+    // A dot joins two kept stretches or more; where the only other wire it joins was cut, it
+    // no longer marks a branch of the cone.
+    for (const netlist::Disc &dot : d.dots)
+        if (std::count_if(
+                m_coneWires.begin(), m_coneWires.end(),
+                [&](const QRectF &part) { return !part.isEmpty() && grown(part, 1.5).contains(dot.centre()); })
+            >= 2)
+            m_raised.push_back(dot.shape);
     for (size_t i = 0; i < n.nodes.size(); ++i) {
         const netlist::Node &node = n.nodes[i];
         if (node.kind == netlist::Node::Contact && kept[size_t(n.net[i])])
@@ -355,6 +389,9 @@ void TraceView::raise(bool on)
             m_raised.push_back(t.part);
     for (Part *p : m_raised)
         p->setZValue(kRaisedZ);
+    for (Part *p : partWires)
+        p->setZValue(kPartWireZ);
+    m_raised.insert(m_raised.end(), partWires.begin(), partWires.end());
 }
 
 void TraceView::refresh()
@@ -362,9 +399,9 @@ void TraceView::refresh()
     if (!m_built || tracedLed() < 0)
         return;
     const netlist::Netlist &n = *m_netlist;
+    // Only an input of the cone can change the output.
     if (m_shown)
-        m_sensitive =
-            netlist::sensitiveInputs(n, n.net[size_t(n.ledNodes[size_t(tracedLed())])], netlist::shownInputs(n));
+        m_sensitive = m_sim->flips(m_sim->ledNet(tracedLed()), m_cone.inputs);
     std::vector<bool> framed(n.inputs.size(), false);
     for (int i : m_sensitive)
         framed[size_t(i)] = true;
@@ -471,23 +508,10 @@ bool TraceView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
         if (event->type() == QEvent::Show)
-            runReported([this] { follow(); });
-        // What is made here follows the language; the status is said again at the next showing.
-        if (event->type() == QEvent::LanguageChange) {
-            m_traceAction->setText(tr("Trace an output to its inputs"));
-            if (m_outputMenu)
-                m_outputMenu->setTitle(tr("Output to trace"));
-        }
-        return false;
-    }
-    if (event->type() == QEvent::ContextMenu) {
-        // The signal view opens the menu; it says "Trace Y₂" first when it opens on an output.
-        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-        m_rightClicked = -1;
-        if (menuEvent->reason() == QContextMenuEvent::Mouse && m_allowed)
-            runReported([&] {
-                build();
-                m_rightClicked = outputAt(menuEvent->pos());
+            runReported([this] {
+                follow();
+                // Written again in the language of the day, which may have changed while hidden.
+                refresh();
             });
         return false;
     }

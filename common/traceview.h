@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tracing an output to the inputs that decide it, on request: the output's cone (the gates,
-// wires and inputs it is computed from, read from the drawing's netlist) stays at full strength
+// the wires on a path to it and the inputs it is computed from, read from the drawing's
+// netlist) stays at full strength
 // while the rest of the schematic lies under one white veil, each input whose flip alone would
 // change the output now is framed, and the status line says it in words. Nothing of it exists
 // until the trace is first turned on in a window; turned off, every part is back where it was.
 #include "common/layer.h"
-#include "common/netlist.h"
+#include "common/simulation.h"
+#include "common/tool.h"
 #include "platform/colors.h"
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,13 +34,12 @@ inline constexpr TColor kTraceMarkColor = 0x0050B8;
 // apart, little enough that a dimmed line keeps 1.5:1 against the panel.
 inline constexpr double kVeilOpacity = 0.75;
 
-class TraceView : public QObject
+class TraceView : public QObject, public Tool
 {
     Q_OBJECT
 public:
-    // The window's context menu is the signal view's; its line is the window's status line; its
-    // netlist is asked for at the first use.
-    TraceView(Form *window, SignalView *signalView, StatusLine *status, netlist::Source netlist);
+    // Its line is the window's status line; its simulation is asked for at the first use.
+    TraceView(Form *window, StatusLine *status, SimulationSource simulation);
     ~TraceView() override;
 
     // "Trace an output to its inputs", Ctrl+T: one state for every window, for the run.
@@ -47,9 +49,15 @@ public:
     // "Trace Y₂", first in the context menu when it was opened on an output.
     QAction *pickAction() const { return m_pickAction; }
 
-    // While not allowed, the trace is off in this window and its items are disabled, whatever
-    // the shared state says (an exercise would have its answers given away).
-    void setAllowed(bool allowed);
+    // Tool: "Trace Y₂" first in the menu where it opened on an output, then the item and the
+    // outputs' submenu after the signal items; the notes of the inputs that would change the
+    // output. While not allowed, the trace is off in this window and its items are disabled,
+    // whatever the shared state says.
+    ToolKind toolKind() const override { return ToolKind::Trace; }
+    std::vector<ToolItem> menuItems(QMenu *menu) override;
+    void menuOpening(std::optional<QPoint> viewportPos) override;
+    void retranslate() override;
+    void setAllowed(bool allowed) override;
     bool allowed() const { return m_allowed; }
 
     // Whether the trace is shown in this window now.
@@ -70,7 +78,7 @@ public:
     // The frame of each framed input, as drawn.
     std::vector<const Part *> frames() const;
     // What a switch's click target or a data LED adds to its name: "would change A₁", or nothing.
-    QString note(const Part *part) const;
+    QString note(const Part *part) const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,7 +87,6 @@ private:
     void follow();
     void show(bool on);
     void build();
-    void addToMenu(QMenu *menu);
     void fillOutputMenu();
     void trace(int led);
     void raise(bool on);
@@ -89,9 +96,8 @@ private:
     int tracedLed() const;
 
     Form *m_window;
-    SignalView *m_signals;
     StatusLine *m_status;
-    netlist::Source m_source;
+    SimulationSource m_source;
     std::unique_ptr<QAction> m_traceAction; // the window's, like the signal items
     QAction *m_pickAction = nullptr;        // the context menu's
     QMenu *m_outputMenu = nullptr;
@@ -99,13 +105,16 @@ private:
     bool m_allowed = true, m_shown = false, m_built = false;
     bool m_wroteLine = false; // the status line shows the trace's line
 
+    const Simulation *m_sim = nullptr;
     const netlist::Netlist *m_netlist = nullptr;
     std::vector<int> m_outputs; // LEDs, in the order outputs() gives
     int m_default = -1;         // the first of them
     int m_led = -1;             // the traced LED; -1 until one is picked
-    int m_rightClicked = -1;    // the output a right click opened the menu on
+    int m_rightClicked = -1;    // the output a right click opens the menu on
     netlist::Cone m_cone;
-    std::vector<Part *> m_raised; // above the veil while shown
+    std::vector<QRectF> m_coneWires;            // per wire, its stretch on a path to the output
+    std::vector<Part *> m_raised;               // above the veil while shown
+    std::vector<QPointer<TraceVeil>> m_patches; // over the runs of wire past the cone
     std::vector<int> m_sensitive;
     QPointer<TraceVeil> m_veil;
     std::vector<QPointer<TraceMark>> m_marks; // per cone input

@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>Block diagram of the 4x1 multiplexer: data inputs I₃, I₂, I₁, I₀; selection lines S₁, S₀; output Y</source>
-        <translation>Blockschaltbild des 4x1-Multiplexers: Dateneingänge I₃, I₂, I₁, I₀; Auswahlleitungen S₁, S₀; Ausgang Y</translation>
+        <translation>Blockschaltbild des 4:1-Multiplexers: Dateneingänge I₃, I₂, I₁, I₀; Auswahlleitungen S₁, S₀; Ausgang Y</translation>
     </message>
     <message>
         <source>Block diagram of the 1x4 demultiplexer: input I; selection lines S₁, S₀; outputs Y₃, Y₂, Y₁, Y₀</source>
-        <translation>Blockschaltbild des 1x4-Demultiplexers: Eingang I; Auswahlleitungen S₁, S₀; Ausgänge Y₃, Y₂, Y₁, Y₀</translation>
+        <translation>Blockschaltbild des 1:4-Demultiplexers: Eingang I; Auswahlleitungen S₁, S₀; Ausgänge Y₃, Y₂, Y₁, Y₀</translation>
     </message>
     <message>
         <source>An encoder is a combinational circuit that has a maximum of 2n input lines and n output lines. It will produce a  binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2n input lines with n bits.</source>
-        <translation>Ein Codierer ist eine Schaltnetz-Schaltung mit höchstens 2n Eingangsleitungen und n Ausgangsleitungen. Er gibt den Binärcode des Eingangs aus, der High ist. Der Codierer codiert also 2n Eingangsleitungen mit n Bits.</translation>
+        <translation>Ein Codierer ist ein Schaltnetz mit höchstens 2n Eingangsleitungen und n Ausgangsleitungen. Er gibt den Binärcode des Eingangs aus, der High ist. Der Codierer codiert also 2n Eingangsleitungen mit n Bits.</translation>
     </message>
     <message>
         <source>A 4-to-2 encoder has four inputs Y3, Y2, Y1, Y0 and two outputs A1, A0.</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>An encoder is a combinational circuit that has maximum of  2n input lines and  n output lines. It will produce a binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2n input lines with n bits.</source>
-        <translation>Ein Codierer ist eine Schaltnetz-Schaltung mit höchstens 2n Eingangsleitungen und n Ausgangsleitungen. Er gibt den Binärcode des Eingangs aus, der High ist. Der Codierer codiert also 2n Eingangsleitungen mit n Bits.</translation>
+        <translation>Ein Codierer ist ein Schaltnetz mit höchstens 2n Eingangsleitungen und n Ausgangsleitungen. Er gibt den Binärcode des Eingangs aus, der High ist. Der Codierer codiert also 2n Eingangsleitungen mit n Bits.</translation>
     </message>
     <message>
         <source>A 8-to-3 encoder has eight inputs Y7, Y6, Y5, Y4, Y3, Y2, Y1, Y0 and three outputs A2, A1, A0. In fact, this circuit is an octal to binary encoder.</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>These  drawbacks may be overcome by using a  priority encoder. The first  issue is solved by a  supplementary  output  V, set to  1 if the  input is valid (not all inputs Low).  To resolve the second one, a priority is assigned to each input in a way that the  output will be the  binary code corresponding to the active High input, which has higher priority.</source>
-        <translation>Diese Nachteile behebt ein Prioritätscodierer. Das erste Problem löst ein zusätzlicher Ausgang V, der 1 ist, wenn der Eingang gültig ist (nicht alle Eingänge Low). Für das zweite erhält jeder Eingang eine Priorität, sodass am Ausgang der Binärcode des High-Eingangs mit der höheren Priorität steht.</translation>
+        <translation>Diese Nachteile behebt ein Prioritätscodierer. Das erste Problem löst ein zusätzlicher Ausgang V, der 1 ist, wenn der Eingang gültig ist (nicht alle Eingänge Low). Für das zweite erhält jeder Eingang eine Priorität, sodass am Ausgang der Binärcode des High-Eingangs mit der höchsten Priorität steht.</translation>
     </message>
     <message>
         <source>A 4-to-2 priority encoder has four inputs Y3, Y2, Y1, Y0 and three outputs A1, A0, V.</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>A decoder is a  combinational circuit  that has  n input lines and a  maximum of  2n output lines. One of these outputs will be active High based on the combination of inputs present,  but this only if the decoder is  enabled (input E is  active High). The outputs of a decoder are nothing but the min terms of n input variables</source>
-        <translation>Ein Decodierer ist eine Schaltnetz-Schaltung mit n Eingangsleitungen und höchstens 2n Ausgangsleitungen. Je nach der anliegenden Kombination der Eingänge ist einer dieser Ausgänge High, aber nur, wenn der Decodierer freigegeben ist (Eingang E ist High). Die Ausgänge eines Decodierers sind nichts anderes als die Minterme von n Eingangsvariablen</translation>
+        <translation>Ein Decodierer ist ein Schaltnetz mit n Eingangsleitungen und höchstens 2n Ausgangsleitungen. Je nach der anliegenden Kombination der Eingänge ist einer dieser Ausgänge High, aber nur, wenn der Decodierer freigegeben ist (Eingang E ist High). Die Ausgänge eines Decodierers sind nichts anderes als die Minterme von n Eingangsvariablen</translation>
     </message>
     <message>
         <source>A 2-to-4 decoder has three inputs A1, A0, E and four outputs Y3, Y2, Y1, Y0.</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>A  multiplexer is a  combinational circuit that has a  maximum of  2n data inputs,  n selection lines and one single output line. One of the data inputs will be connected to the output, based on the values of the selection lines.</source>
-        <translation>Ein Multiplexer ist eine Schaltnetz-Schaltung mit höchstens 2n Dateneingängen, n Auswahlleitungen und einer einzigen Ausgangsleitung. Je nach den Werten der Auswahlleitungen wird einer der Dateneingänge mit dem Ausgang verbunden.</translation>
+        <translation>Ein Multiplexer ist ein Schaltnetz mit höchstens 2n Dateneingängen, n Auswahlleitungen und einer einzigen Ausgangsleitung. Je nach den Werten der Auswahlleitungen wird einer der Dateneingänge mit dem Ausgang verbunden.</translation>
     </message>
     <message>
         <source>As there are  n selection lines, there will be  2n possible combinations of  zeros and ones. So, each combination will select exactly one data input.</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>A 4x1 multiplexer has four data inputs I3, I2, I1, I0,  two selection lines S1, S0 and one output Y.</source>
-        <translation>Ein 4x1-Multiplexer hat vier Dateneingänge I3, I2, I1, I0, zwei Auswahlleitungen S1, S0 und einen Ausgang Y.</translation>
+        <translation>Ein 4:1-Multiplexer hat vier Dateneingänge I3, I2, I1, I0, zwei Auswahlleitungen S1, S0 und einen Ausgang Y.</translation>
     </message>
     <message>
         <source>A  demultiplexer is a  combinational circuit, that has one single input,  n selection lines and a  maximum of  2n outputs.  The input will be connected to one of these outputs, based on the values of the selection lines.</source>
-        <translation>Ein Demultiplexer ist eine Schaltnetz-Schaltung mit einem einzigen Eingang, n Auswahlleitungen und höchstens 2n Ausgängen. Je nach den Werten der Auswahlleitungen wird der Eingang mit einem dieser Ausgänge verbunden.</translation>
+        <translation>Ein Demultiplexer ist ein Schaltnetz mit einem einzigen Eingang, n Auswahlleitungen und höchstens 2n Ausgängen. Je nach den Werten der Auswahlleitungen wird der Eingang mit einem dieser Ausgänge verbunden.</translation>
     </message>
     <message>
         <source>As there are n selection lines,  there will be 2n possible combinations of zeros and ones. So, each combination will select exactly one output.</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>A 1x4 demultiplexer has one input I, two selection lines, S1, S0 and four outputs Y3, Y2, Y1, Y0.</source>
-        <translation>Ein 1x4-Demultiplexer hat einen Eingang I, zwei Auswahlleitungen S1, S0 und vier Ausgänge Y3, Y2, Y1, Y0.</translation>
+        <translation>Ein 1:4-Demultiplexer hat einen Eingang I, zwei Auswahlleitungen S1, S0 und vier Ausgänge Y3, Y2, Y1, Y0.</translation>
     </message>
     <message>
         <source>Combinational circuits</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source> 4x1 multiplexer</source>
-        <translation> 4x1-Multiplexer</translation>
+        <translation> 4:1-Multiplexer</translation>
     </message>
     <message>
         <source> 1x4 demultiplexer</source>
-        <translation> 1x4-Demultiplexer</translation>
+        <translation> 1:4-Demultiplexer</translation>
     </message>
     <message>
         <source>Show</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>1x4 Demultiplexer.</source>
-        <translation>1x4-Demultiplexer.</translation>
+        <translation>1:4-Demultiplexer.</translation>
     </message>
     <message>
         <source>Selection</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>The  1x4 demultiplexer connects the input to one of the  4 output lines, based on the combination of inputs  (the binary code) present at the two selection lines S1 and S0: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</source>
-        <translation>Der 1x4-Demultiplexer verbindet den Eingang mit einer der 4 Ausgangsleitungen, je nach der Kombination (dem Binärcode) an den beiden Auswahlleitungen S1 und S0: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</translation>
+        <translation>Der 1:4-Demultiplexer verbindet den Eingang mit einer der 4 Ausgangsleitungen, je nach der Kombination (dem Binärcode) an den beiden Auswahlleitungen S1 und S0: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>1x4 Demultiplexer</source>
-        <translation>1x4-Demultiplexer</translation>
+        <translation>1:4-Demultiplexer</translation>
     </message>
     <message>
         <source>4-to-2 Encoder.</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Automatically push switches off</source>
-        <translation>Schalter automatisch öffnen</translation>
+        <translation>Die anderen Schalter automatisch öffnen</translation>
     </message>
     <message>
         <source>Do not display warning messages</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>2. If more than one input is High at the same time, the output will be the binary code corresponding to the input with the higher priority.</source>
-        <translation>2. Sind mehrere Eingänge zugleich High, liegt am Ausgang der Binärcode des Eingangs mit der höheren Priorität.</translation>
+        <translation>2. Sind mehrere Eingänge zugleich High, liegt am Ausgang der Binärcode des Eingangs mit der höchsten Priorität.</translation>
     </message>
     <message>
         <source>4-to-2 Priority Encoder</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>4x1 Multiplexer.</source>
-        <translation>4x1-Multiplexer.</translation>
+        <translation>4:1-Multiplexer.</translation>
     </message>
     <message>
         <source>If the input line i is selected, i.e. if  S1S0 is the  binary code  for i, the  output Y is Low or High as is the input Iᵢ.</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>The 4x1 multiplexer connects one of the 4 input lines to the output Y, based on the combination of inputs (the binary code) present at the two selection lines S1 and S0: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</source>
-        <translation>Der 4x1-Multiplexer verbindet eine der 4 Eingangsleitungen mit dem Ausgang Y, je nach der Kombination (dem Binärcode) an den beiden Auswahlleitungen S1 und S0: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</translation>
+        <translation>Der 4:1-Multiplexer verbindet eine der 4 Eingangsleitungen mit dem Ausgang Y, je nach der Kombination (dem Binärcode) an den beiden Auswahlleitungen S1 und S0: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</translation>
     </message>
     <message>
         <source>To simulate the circuit: To open/close a switch, just click on its symbol. To set an input line High/Low, click on the corr. LED symbol.</source>
@@ -337,11 +337,11 @@
     </message>
     <message>
         <source>4x1 Multiplexer</source>
-        <translation>4x1-Multiplexer</translation>
+        <translation>4:1-Multiplexer</translation>
     </message>
     <message>
         <source>To simulate the circuit, just click on the switch symbols...</source>
-        <translation>Für die Simulation einfach auf die Schalter klicken ...</translation>
+        <translation>Klicken Sie für die Simulation einfach auf die Schalter ...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -423,23 +423,23 @@
     </message>
     <message>
         <source>Predict the outputs: press each covered LED (1, then 0), then Check.</source>
-        <translation>Ausgänge vorhersagen: jede verdeckte LED drücken (1, dann 0), dann Prüfen.</translation>
+        <translation>Ausgänge vorhersagen: Drücken Sie jede verdeckte LED (1, dann 0), dann klicken Sie auf Prüfen.</translation>
     </message>
     <message>
         <source>Fill in the truth table: type 0, 1 or a data line in each output cell (Space steps through them), then Check.</source>
-        <translation>Wertetabelle ausfüllen: in jede Ausgangszelle 0, 1 oder eine Datenleitung tippen (die Leertaste schaltet weiter), dann Prüfen.</translation>
+        <translation>Wertetabelle ausfüllen: Tippen Sie in jede Ausgangszelle 0, 1 oder eine Datenleitung (die Leertaste geht die Werte durch), dann klicken Sie auf Prüfen.</translation>
     </message>
     <message>
         <source>A new round: predict the outputs for these inputs, then Check.</source>
-        <translation>Eine neue Runde: die Ausgänge für diese Eingänge vorhersagen, dann Prüfen.</translation>
+        <translation>Eine neue Runde: Sagen Sie die Ausgänge für diese Eingänge vorher, dann klicken Sie auf Prüfen.</translation>
     </message>
     <message>
         <source>%1 of %2 right.</source>
         <translation>%1 von %2 richtig.</translation>
     </message>
     <message>
-        <source>X is not an output: for given inputs each output has one level.</source>
-        <translation>X ist kein Ausgang: bei gegebenen Eingängen hat jeder Ausgang einen Pegel.</translation>
+        <source>X is not a level an output can have: for given inputs each output has one level.</source>
+        <translation>X ist kein Pegel, den ein Ausgang haben kann: bei gegebenen Eingängen hat jeder Ausgang einen Pegel.</translation>
     </message>
     <message>
         <source>%1 is not one of this column&apos;s entries.</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Fault %1: a line is stuck. Click it, or name it from the menu.</source>
-        <translation>Fehler %1: eine Leitung hängt fest. Klicken Sie darauf oder nennen Sie sie im Menü.</translation>
+        <translation>Fehler %1: eine Leitung hat einen Haftfehler. Klicken Sie darauf oder nennen Sie sie im Menü.</translation>
     </message>
     <message>
         <source>Fault number</source>
@@ -459,15 +459,178 @@
     </message>
     <message>
         <source>Right: %1 was stuck at %2 (fault %3).</source>
-        <translation>Richtig: %1 hing fest auf %2 (Fehler %3).</translation>
-    </message>
-    <message>
-        <source>Not %1: that line is sound.</source>
-        <translation>Nicht %1: diese Leitung ist in Ordnung.</translation>
+        <translation>Richtig: %1 lag fest auf %2 (Fehler %3).</translation>
     </message>
     <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
-        <translation>Der Fehler: %1 hing fest auf %2 (Fehler %3).</translation>
+        <translation>Der Fehler: %1 lag fest auf %2 (Fehler %3).</translation>
+    </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>Es gibt keinen Fehler %1: die Fehler dieses Fensters sind von 1 bis %2 nummeriert.</translation>
+    </message>
+    <message>
+        <source>Show the answers</source>
+        <translation>Lösungen zeigen</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Ein Hinweis</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Bericht speichern …</translation>
+    </message>
+    <message>
+        <source>End the exercise</source>
+        <translation>Übung beenden</translation>
+    </message>
+    <message>
+        <source>End the exercise? The answers not yet checked will be lost.</source>
+        <translation>Die Übung beenden? Die noch nicht geprüften Antworten gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Nothing to check yet: give an answer, then Check.</source>
+        <translation>Noch nichts zu prüfen: eine Antwort geben, dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; %3 still open.</source>
+        <translation>%1 von %2 richtig; %3 noch offen.</translation>
+    </message>
+    <message>
+        <source>The answers are shown. %1</source>
+        <translation>Die Lösungen werden gezeigt. %1</translation>
+    </message>
+    <message>
+        <source>%1 stuck at %2</source>
+        <translation>%1 hängt fest auf %2</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Nicht %1.</translation>
+    </message>
+    <message>
+        <source>%1 would have looked the same.</source>
+        <translation>%1 hätte gleich ausgesehen.</translation>
+    </message>
+    <message>
+        <source>Try %1 and watch %2.</source>
+        <translation>Versuchen Sie %1 und beobachten Sie %2.</translation>
+    </message>
+    <message>
+        <source>New inputs</source>
+        <translation>Neue Eingänge</translation>
+    </message>
+    <message>
+        <source>A new round: the predictions %1 were dropped.</source>
+        <translation>Eine neue Runde: die Vorhersagen %1 wurden verworfen.</translation>
+    </message>
+    <message>
+        <source>New inputs: %1. Predict the outputs, then Check.</source>
+        <translation>Neue Eingänge: %1. Die Ausgänge vorhersagen, dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>Start with %1: it depends on %2 only.</source>
+        <translation>Beginnen Sie mit %1: es hängt nur von %2 ab.</translation>
+    </message>
+    <message>
+        <source>Start with row %1 of the table.</source>
+        <translation>Beginnen Sie mit Zeile %1 der Wertetabelle.</translation>
+    </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Beobachten Sie %1 bei diesen Eingängen.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>Die Wertetabelle</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Richtig beim ersten Prüfen</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Übungsbericht</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Übungsbericht: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Schüler: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>In dieser Sitzung wurde keine Übung geprüft.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>Insgesamt %1 von %2 richtig beim ersten Prüfen.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV für ein Notenbuch (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Übungsbericht %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Der Bericht konnte nicht als „%1“ gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +670,10 @@
     <message>
         <source>Print %1</source>
         <translation>%1 drucken</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +793,168 @@
     <message>
         <source>the file changed while it was read.</source>
         <translation>die Datei hat sich beim Lesen geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>Propagation</name>
+    <message>
+        <source>%1: static-0 hazard, 1 from t = %2 to t = %3</source>
+        <translation>%1: statischer 0-Hazard, 1 von t = %2 bis t = %3</translation>
+    </message>
+    <message>
+        <source>%1: static-1 hazard, 0 from t = %2 to t = %3</source>
+        <translation>%1: statischer 1-Hazard, 0 von t = %2 bis t = %3</translation>
+    </message>
+    <message>
+        <source>%1: dynamic hazard, %2 changes from t = %3 to t = %4</source>
+        <translation>%1: dynamischer Hazard, %2 Wechsel von t = %3 bis t = %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both High from t = %3 to t = %4</source>
+        <translation>%1 und %2 beide High von t = %3 bis t = %4</translation>
+    </message>
+    <message>
+        <source>settled at t = %1</source>
+        <translation>eingeschwungen bei t = %1</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 rise for %3</source>
+        <translation>%1 lässt %2 für %3 steigen</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 fall for %3</source>
+        <translation>%1 lässt %2 für %3 fallen</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 change %3 times</source>
+        <translation>%1 lässt %2 %3-mal wechseln</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 and %3 both High for %4</source>
+        <translation>%1 macht %2 und %3 für %4 beide High</translation>
+    </message>
+</context>
+<context>
+    <name>PropagationView</name>
+    <message>
+        <source>Step the propagation</source>
+        <translation>Ausbreitung schrittweise zeigen</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Voriger Schritt</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Bis zum Ende</translation>
+    </message>
+    <message>
+        <source>Gate delays…</source>
+        <translation>Gatterlaufzeiten…</translation>
+    </message>
+    <message>
+        <source>Hazards of this circuit</source>
+        <translation>Hazards dieser Schaltung</translation>
+    </message>
+    <message>
+        <source>Save timing…</source>
+        <translation>Zeitverlauf speichern…</translation>
+    </message>
+    <message>
+        <source>Propagation stepped: toggle an input, then step with %1.</source>
+        <translation>Ausbreitung schrittweise: einen Eingang umschalten, dann mit %1 weiterschalten.</translation>
+    </message>
+    <message>
+        <source>Propagation off.</source>
+        <translation>Ausbreitung aus.</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 steigt auf 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 fällt auf 0</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 both High</source>
+        <translation>%1, %2 und %3 beide High</translation>
+    </message>
+    <message>
+        <source>static-0 hazard</source>
+        <translation>statischer 0-Hazard</translation>
+    </message>
+    <message>
+        <source>static-1 hazard</source>
+        <translation>statischer 1-Hazard</translation>
+    </message>
+    <message>
+        <source>dynamic hazard</source>
+        <translation>dynamischer Hazard</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>t = %1: nothing changes</source>
+        <translation>t = %1: nichts ändert sich</translation>
+    </message>
+    <message>
+        <source>t = %1: %2</source>
+        <translation>t = %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch.</source>
+        <translation>%1: kein Umschalten erzeugt einen Glitch.</translation>
+    </message>
+    <message>
+        <source>With NOT %1, AND %2, OR %3: each toggle that makes a glitch. Choose one to step it.</source>
+        <translation>Mit Inverter %1, UND %2, ODER %3: jedes Umschalten, das einen Glitch erzeugt. Wählen Sie eines, um es schrittweise zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Gatterlaufzeiten</translation>
+    </message>
+    <message>
+        <source>NOT gates:</source>
+        <translation>Inverter:</translation>
+    </message>
+    <message>
+        <source>AND gates:</source>
+        <translation>UND-Gatter:</translation>
+    </message>
+    <message>
+        <source>OR gates:</source>
+        <translation>ODER-Gatter:</translation>
+    </message>
+    <message>
+        <source>There is no propagation to save.</source>
+        <translation>Es gibt keine Ausbreitung zu speichern.</translation>
+    </message>
+    <message>
+        <source>Save timing</source>
+        <translation>Zeitverlauf speichern</translation>
+    </message>
+    <message>
+        <source>Value Change Dump (*.vcd)</source>
+        <translation>Value Change Dump (*.vcd)</translation>
+    </message>
+    <message>
+        <source>The timing could not be saved as “%1”.</source>
+        <translation>Der Zeitverlauf konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch; each output is one gate of the inputs.</source>
+        <translation>%1: kein Umschalten erzeugt einen Glitch; jeder Ausgang ist ein Gatter der Eingänge.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +1084,25 @@
     <message>
         <source>About &quot;Kelvaro&quot;</source>
         <translation>Über „Kelvaro“</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Zeitdiagramm</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <translation>Zeitdiagramm: %1</translation>
+    </message>
+    <message>
+        <source>Toggle a switch or a data line: the change is shown at t = 0, and each step is one gate delay.</source>
+        <translation>Schalten Sie einen Schalter oder eine Datenleitung um: Die Änderung erscheint bei t = 0, jeder Schritt ist eine Gatterlaufzeit.</translation>
+    </message>
+    <message>
+        <source>No glitch.</source>
+        <translation>Kein Glitch.</translation>
     </message>
 </context>
 <context>

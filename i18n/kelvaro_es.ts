@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Automatically push switches off</source>
-        <translation>Abrir los interruptores automáticamente</translation>
+        <translation>Abrir automáticamente los demás interruptores</translation>
     </message>
     <message>
         <source>Do not display warning messages</source>
@@ -419,27 +419,27 @@
     </message>
     <message>
         <source>%1 of %2 right this run.</source>
-        <translation>%1 de %2 correctas en esta sesión.</translation>
+        <translation>Aciertos en esta sesión: %1 de %2.</translation>
     </message>
     <message>
         <source>Predict the outputs: press each covered LED (1, then 0), then Check.</source>
-        <translation>Predecir las salidas: pulse cada LED cubierto (1, luego 0) y después Comprobar.</translation>
+        <translation>Predecir las salidas: pulse cada LED cubierto (1, luego 0) y después haga clic en Comprobar.</translation>
     </message>
     <message>
         <source>Fill in the truth table: type 0, 1 or a data line in each output cell (Space steps through them), then Check.</source>
-        <translation>Completar la tabla de verdad: escriba 0, 1 o una línea de datos en cada celda de salida (Espacio pasa de una a otra) y después Comprobar.</translation>
+        <translation>Completar la tabla de verdad: escriba 0, 1 o una línea de datos en cada celda de salida (Espacio recorre sus valores) y después haga clic en Comprobar.</translation>
     </message>
     <message>
         <source>A new round: predict the outputs for these inputs, then Check.</source>
-        <translation>Una nueva ronda: prediga las salidas para estas entradas y después Comprobar.</translation>
+        <translation>Una nueva ronda: prediga las salidas para estas entradas y después haga clic en Comprobar.</translation>
     </message>
     <message>
         <source>%1 of %2 right.</source>
-        <translation>%1 de %2 correctas.</translation>
+        <translation>Aciertos: %1 de %2.</translation>
     </message>
     <message>
-        <source>X is not an output: for given inputs each output has one level.</source>
-        <translation>X no es una salida: para unas entradas dadas, cada salida tiene un solo nivel.</translation>
+        <source>X is not a level an output can have: for given inputs each output has one level.</source>
+        <translation>X no es un nivel que pueda tener una salida: para unas entradas dadas, cada salida tiene un solo nivel.</translation>
     </message>
     <message>
         <source>%1 is not one of this column&apos;s entries.</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Fault %1: a line is stuck. Click it, or name it from the menu.</source>
-        <translation>Avería %1: una línea está bloqueada. Haga clic en ella o nómbrela en el menú.</translation>
+        <translation>Avería %1: una línea está atascada. Haga clic en ella o nómbrela en el menú.</translation>
     </message>
     <message>
         <source>Fault number</source>
@@ -459,15 +459,178 @@
     </message>
     <message>
         <source>Right: %1 was stuck at %2 (fault %3).</source>
-        <translation>Correcto: %1 estaba bloqueada en %2 (avería %3).</translation>
-    </message>
-    <message>
-        <source>Not %1: that line is sound.</source>
-        <translation>No es %1: esa línea está bien.</translation>
+        <translation>Correcto: %1 estaba atascada en %2 (avería %3).</translation>
     </message>
     <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
-        <translation>La avería: %1 estaba bloqueada en %2 (avería %3).</translation>
+        <translation>La avería: %1 estaba atascada en %2 (avería %3).</translation>
+    </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>No hay avería %1: las averías de esta ventana van numeradas del 1 al %2.</translation>
+    </message>
+    <message>
+        <source>Show the answers</source>
+        <translation>Mostrar las respuestas</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Una pista</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Guardar el informe…</translation>
+    </message>
+    <message>
+        <source>End the exercise</source>
+        <translation>Terminar el ejercicio</translation>
+    </message>
+    <message>
+        <source>End the exercise? The answers not yet checked will be lost.</source>
+        <translation>¿Terminar el ejercicio? Las respuestas aún no comprobadas se perderán.</translation>
+    </message>
+    <message>
+        <source>Nothing to check yet: give an answer, then Check.</source>
+        <translation>Aún no hay nada que comprobar: dé una respuesta y después Comprobar.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; %3 still open.</source>
+        <translation>%1 de %2 correctas; %3 aún abiertas.</translation>
+    </message>
+    <message>
+        <source>The answers are shown. %1</source>
+        <translation>Se muestran las respuestas. %1</translation>
+    </message>
+    <message>
+        <source>%1 stuck at %2</source>
+        <translation>%1 bloqueada en %2</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>No es %1.</translation>
+    </message>
+    <message>
+        <source>%1 would have looked the same.</source>
+        <translation>%1 se habría visto igual.</translation>
+    </message>
+    <message>
+        <source>Try %1 and watch %2.</source>
+        <translation>Pruebe %1 y observe %2.</translation>
+    </message>
+    <message>
+        <source>New inputs</source>
+        <translation>Nuevas entradas</translation>
+    </message>
+    <message>
+        <source>A new round: the predictions %1 were dropped.</source>
+        <translation>Una nueva ronda: se descartaron las predicciones %1.</translation>
+    </message>
+    <message>
+        <source>New inputs: %1. Predict the outputs, then Check.</source>
+        <translation>Nuevas entradas: %1. Prediga las salidas y después Comprobar.</translation>
+    </message>
+    <message>
+        <source>Start with %1: it depends on %2 only.</source>
+        <translation>Empiece por %1: solo depende de %2.</translation>
+    </message>
+    <message>
+        <source>Start with row %1 of the table.</source>
+        <translation>Empiece por la fila %1 de la tabla de verdad.</translation>
+    </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Observe %1 con estas entradas.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>La tabla de verdad</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Fallo %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Correctas en la primera comprobación</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Informe de ejercicios</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Informe de ejercicios: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Alumno: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>En esta sesión no se ha comprobado ningún ejercicio.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>En total %1 de %2 correctas en la primera comprobación.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV para un cuaderno de notas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Guardar el informe</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Su nombre:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Informe de ejercicios %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>No se ha podido guardar el informe como «%1».</translation>
     </message>
 </context>
 <context>
@@ -507,6 +670,10 @@
     <message>
         <source>Print %1</source>
         <translation>Imprimir %1</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +793,168 @@
     <message>
         <source>the file changed while it was read.</source>
         <translation>el archivo cambió mientras se leía.</translation>
+    </message>
+</context>
+<context>
+    <name>Propagation</name>
+    <message>
+        <source>%1: static-0 hazard, 1 from t = %2 to t = %3</source>
+        <translation>%1: riesgo estático 0, 1 desde t = %2 hasta t = %3</translation>
+    </message>
+    <message>
+        <source>%1: static-1 hazard, 0 from t = %2 to t = %3</source>
+        <translation>%1: riesgo estático 1, 0 desde t = %2 hasta t = %3</translation>
+    </message>
+    <message>
+        <source>%1: dynamic hazard, %2 changes from t = %3 to t = %4</source>
+        <translation>%1: riesgo dinámico, %2 cambios desde t = %3 hasta t = %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both High from t = %3 to t = %4</source>
+        <translation>%1 y %2 ambos en alto desde t = %3 hasta t = %4</translation>
+    </message>
+    <message>
+        <source>settled at t = %1</source>
+        <translation>estable en t = %1</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 rise for %3</source>
+        <translation>%1 hace subir %2 durante %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 fall for %3</source>
+        <translation>%1 hace bajar %2 durante %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 change %3 times</source>
+        <translation>%1 hace cambiar %2 %3 veces</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 and %3 both High for %4</source>
+        <translation>%1 pone %2 y %3 ambos en alto durante %4</translation>
+    </message>
+</context>
+<context>
+    <name>PropagationView</name>
+    <message>
+        <source>Step the propagation</source>
+        <translation>Seguir la propagación paso a paso</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Paso siguiente</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Paso anterior</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Hasta el final</translation>
+    </message>
+    <message>
+        <source>Gate delays…</source>
+        <translation>Retardos de las puertas…</translation>
+    </message>
+    <message>
+        <source>Hazards of this circuit</source>
+        <translation>Riesgos de este circuito</translation>
+    </message>
+    <message>
+        <source>Save timing…</source>
+        <translation>Guardar el diagrama de tiempos…</translation>
+    </message>
+    <message>
+        <source>Propagation stepped: toggle an input, then step with %1.</source>
+        <translation>Propagación paso a paso: cambie una entrada y avance con %1.</translation>
+    </message>
+    <message>
+        <source>Propagation off.</source>
+        <translation>Propagación desactivada.</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 sube a 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 baja a 0</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 both High</source>
+        <translation>%1, %2 y %3 ambos en alto</translation>
+    </message>
+    <message>
+        <source>static-0 hazard</source>
+        <translation>riesgo estático 0</translation>
+    </message>
+    <message>
+        <source>static-1 hazard</source>
+        <translation>riesgo estático 1</translation>
+    </message>
+    <message>
+        <source>dynamic hazard</source>
+        <translation>riesgo dinámico</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>t = %1: nothing changes</source>
+        <translation>t = %1: nada cambia</translation>
+    </message>
+    <message>
+        <source>t = %1: %2</source>
+        <translation>t = %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch.</source>
+        <translation>%1: ningún cambio produce un glitch.</translation>
+    </message>
+    <message>
+        <source>With NOT %1, AND %2, OR %3: each toggle that makes a glitch. Choose one to step it.</source>
+        <translation>Con inversor %1, AND %2, OR %3: cada cambio que produce un glitch. Elija uno para seguirlo paso a paso.</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Retardos de las puertas</translation>
+    </message>
+    <message>
+        <source>NOT gates:</source>
+        <translation>Inversores:</translation>
+    </message>
+    <message>
+        <source>AND gates:</source>
+        <translation>Puertas AND:</translation>
+    </message>
+    <message>
+        <source>OR gates:</source>
+        <translation>Puertas OR:</translation>
+    </message>
+    <message>
+        <source>There is no propagation to save.</source>
+        <translation>No hay ninguna propagación que guardar.</translation>
+    </message>
+    <message>
+        <source>Save timing</source>
+        <translation>Guardar el diagrama de tiempos</translation>
+    </message>
+    <message>
+        <source>Value Change Dump (*.vcd)</source>
+        <translation>Value Change Dump (*.vcd)</translation>
+    </message>
+    <message>
+        <source>The timing could not be saved as “%1”.</source>
+        <translation>El diagrama de tiempos no se pudo guardar como «%1».</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch; each output is one gate of the inputs.</source>
+        <translation>%1: ningún cambio produce un glitch; cada salida es una sola puerta de las entradas.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +1084,25 @@
     <message>
         <source>About &quot;Kelvaro&quot;</source>
         <translation>Acerca de «Kelvaro»</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Diagrama de tiempos</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <translation>Diagrama de tiempos: %1</translation>
+    </message>
+    <message>
+        <source>Toggle a switch or a data line: the change is shown at t = 0, and each step is one gate delay.</source>
+        <translation>Cambie un interruptor o una línea de datos: el cambio aparece en t = 0, y cada paso es un retardo de puerta.</translation>
+    </message>
+    <message>
+        <source>No glitch.</source>
+        <translation>Ningún glitch.</translation>
     </message>
 </context>
 <context>

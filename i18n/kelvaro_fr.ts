@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>No block diagram for the 4-to-2 priority encoder: inputs Y₃, Y₂, Y₁, Y₀; outputs A₁, A₀, V</source>
-        <translation>Pas de schéma fonctionnel pour le codeur de priorité 4 vers 2&#xa0;: entrées Y₃, Y₂, Y₁, Y₀&#xa0;; sorties A₁, A₀, V</translation>
+        <translation>Pas de schéma fonctionnel pour le codeur prioritaire 4 vers 2&#xa0;: entrées Y₃, Y₂, Y₁, Y₀&#xa0;; sorties A₁, A₀, V</translation>
     </message>
     <message>
         <source>Block diagram of the 2-to-4 decoder: inputs A₁, A₀, E; outputs Y₃, Y₂, Y₁, Y₀</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Block diagram of the 4x1 multiplexer: data inputs I₃, I₂, I₁, I₀; selection lines S₁, S₀; output Y</source>
-        <translation>Schéma fonctionnel du multiplexeur 4x1&#xa0;: entrées de données I₃, I₂, I₁, I₀&#xa0;; lignes de sélection S₁, S₀&#xa0;; sortie Y</translation>
+        <translation>Schéma fonctionnel du multiplexeur 4 vers 1&#xa0;: entrées de données I₃, I₂, I₁, I₀&#xa0;; lignes de sélection S₁, S₀&#xa0;; sortie Y</translation>
     </message>
     <message>
         <source>Block diagram of the 1x4 demultiplexer: input I; selection lines S₁, S₀; outputs Y₃, Y₂, Y₁, Y₀</source>
-        <translation>Schéma fonctionnel du démultiplexeur 1x4&#xa0;: entrée I&#xa0;; lignes de sélection S₁, S₀&#xa0;; sorties Y₃, Y₂, Y₁, Y₀</translation>
+        <translation>Schéma fonctionnel du démultiplexeur 1 vers 4&#xa0;: entrée I&#xa0;; lignes de sélection S₁, S₀&#xa0;; sorties Y₃, Y₂, Y₁, Y₀</translation>
     </message>
     <message>
         <source>An encoder is a combinational circuit that has a maximum of 2n input lines and n output lines. It will produce a  binary code equivalent to the input, which is active High. Therefore, the encoder encodes 2n input lines with n bits.</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>These  drawbacks may be overcome by using a  priority encoder. The first  issue is solved by a  supplementary  output  V, set to  1 if the  input is valid (not all inputs Low).  To resolve the second one, a priority is assigned to each input in a way that the  output will be the  binary code corresponding to the active High input, which has higher priority.</source>
-        <translation>Un codeur de priorité corrige ces défauts. Le premier est résolu par une sortie supplémentaire V, qui vaut 1 si l’entrée est valide (pas toutes les entrées à l’état bas). Pour le second, chaque entrée reçoit une priorité, de sorte que la sortie donne le code binaire de l’entrée à l’état haut de plus haute priorité.</translation>
+        <translation>Un codeur prioritaire corrige ces défauts. Le premier est résolu par une sortie supplémentaire V, qui vaut 1 si l’entrée est valide (pas toutes les entrées à l’état bas). Pour le second, chaque entrée reçoit une priorité, de sorte que la sortie donne le code binaire de l’entrée à l’état haut de plus haute priorité.</translation>
     </message>
     <message>
         <source>A 4-to-2 priority encoder has four inputs Y3, Y2, Y1, Y0 and three outputs A1, A0, V.</source>
-        <translation>Un codeur de priorité 4 vers 2 a quatre entrées Y3, Y2, Y1, Y0 et trois sorties A1, A0, V.</translation>
+        <translation>Un codeur prioritaire 4 vers 2 a quatre entrées Y3, Y2, Y1, Y0 et trois sorties A1, A0, V.</translation>
     </message>
     <message>
         <source>A decoder is a  combinational circuit  that has  n input lines and a  maximum of  2n output lines. One of these outputs will be active High based on the combination of inputs present,  but this only if the decoder is  enabled (input E is  active High). The outputs of a decoder are nothing but the min terms of n input variables</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>A 4x1 multiplexer has four data inputs I3, I2, I1, I0,  two selection lines S1, S0 and one output Y.</source>
-        <translation>Un multiplexeur 4x1 a quatre entrées de données I3, I2, I1, I0, deux lignes de sélection S1, S0 et une sortie Y.</translation>
+        <translation>Un multiplexeur 4 vers 1 a quatre entrées de données I3, I2, I1, I0, deux lignes de sélection S1, S0 et une sortie Y.</translation>
     </message>
     <message>
         <source>A  demultiplexer is a  combinational circuit, that has one single input,  n selection lines and a  maximum of  2n outputs.  The input will be connected to one of these outputs, based on the values of the selection lines.</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>A 1x4 demultiplexer has one input I, two selection lines, S1, S0 and four outputs Y3, Y2, Y1, Y0.</source>
-        <translation>Un démultiplexeur 1x4 a une entrée I, deux lignes de sélection S1, S0 et quatre sorties Y3, Y2, Y1, Y0.</translation>
+        <translation>Un démultiplexeur 1 vers 4 a une entrée I, deux lignes de sélection S1, S0 et quatre sorties Y3, Y2, Y1, Y0.</translation>
     </message>
     <message>
         <source>Combinational circuits</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source> 4-to-2 priority encoder</source>
-        <translation> Codeur de priorité 4 vers 2</translation>
+        <translation> Codeur prioritaire 4 vers 2</translation>
     </message>
     <message>
         <source> 2-to-4 decoder</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source> 4x1 multiplexer</source>
-        <translation> Multiplexeur 4x1</translation>
+        <translation> Multiplexeur 4 vers 1</translation>
     </message>
     <message>
         <source> 1x4 demultiplexer</source>
-        <translation> Démultiplexeur 1x4</translation>
+        <translation> Démultiplexeur 1 vers 4</translation>
     </message>
     <message>
         <source>Show</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>1x4 Demultiplexer.</source>
-        <translation>Démultiplexeur 1x4.</translation>
+        <translation>Démultiplexeur 1 vers 4.</translation>
     </message>
     <message>
         <source>Selection</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>The  1x4 demultiplexer connects the input to one of the  4 output lines, based on the combination of inputs  (the binary code) present at the two selection lines S1 and S0: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</source>
-        <translation>Le démultiplexeur 1x4 relie l’entrée à l’une des 4 lignes de sortie, selon la combinaison (le code binaire) présente sur les deux lignes de sélection S1 et S0&#xa0;: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</translation>
+        <translation>Le démultiplexeur 1 vers 4 relie l’entrée à l’une des 4 lignes de sortie, selon la combinaison (le code binaire) présente sur les deux lignes de sélection S1 et S0&#xa0;: 00 → Y0, 01 → Y1, 10 → Y2, 11 → Y3.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>1x4 Demultiplexer</source>
-        <translation>Démultiplexeur 1x4</translation>
+        <translation>Démultiplexeur 1 vers 4</translation>
     </message>
     <message>
         <source>4-to-2 Encoder.</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>If no input line is High, or if  more than one input lines are High at the same time, the output is  senseless. These drawbacks may be solved by using a  priority encoder.</source>
-        <translation>Si aucune ligne d’entrée n’est à l’état haut, ou si plusieurs le sont en même temps, la sortie n’a pas de sens. Un codeur de priorité corrige ces défauts.</translation>
+        <translation>Si aucune ligne d’entrée n’est à l’état haut, ou si plusieurs le sont en même temps, la sortie n’a pas de sens. Un codeur prioritaire corrige ces défauts.</translation>
     </message>
     <message>
         <source>Automatically push switches off</source>
-        <translation>Ouvrir les interrupteurs automatiquement</translation>
+        <translation>Ouvrir automatiquement les autres interrupteurs</translation>
     </message>
     <message>
         <source>Do not display warning messages</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>4-to-2 Priority Encoder.</source>
-        <translation>Codeur de priorité 4 vers 2.</translation>
+        <translation>Codeur prioritaire 4 vers 2.</translation>
     </message>
     <message>
         <source>Inverter</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>The 4-to-2 priority encoder resolves the drawbacks of the normal 4-to-2 encoder:</source>
-        <translation>Le codeur de priorité 4 vers 2 corrige les défauts du codeur 4 vers 2 simple&#xa0;:</translation>
+        <translation>Le codeur prioritaire 4 vers 2 corrige les défauts du codeur 4 vers 2 simple&#xa0;:</translation>
     </message>
     <message>
         <source>1. The validity output V is only High, when (at least) one of the 4 input lines is High.</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>4-to-2 Priority Encoder</source>
-        <translation>Codeur de priorité 4 vers 2</translation>
+        <translation>Codeur prioritaire 4 vers 2</translation>
     </message>
     <message>
         <source>8-to-3 Encoder.</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>4x1 Multiplexer.</source>
-        <translation>Multiplexeur 4x1.</translation>
+        <translation>Multiplexeur 4 vers 1.</translation>
     </message>
     <message>
         <source>If the input line i is selected, i.e. if  S1S0 is the  binary code  for i, the  output Y is Low or High as is the input Iᵢ.</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>The 4x1 multiplexer connects one of the 4 input lines to the output Y, based on the combination of inputs (the binary code) present at the two selection lines S1 and S0: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</source>
-        <translation>Le multiplexeur 4x1 relie l’une des 4 lignes d’entrée à la sortie Y, selon la combinaison (le code binaire) présente sur les deux lignes de sélection S1 et S0&#xa0;: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</translation>
+        <translation>Le multiplexeur 4 vers 1 relie l’une des 4 lignes d’entrée à la sortie Y, selon la combinaison (le code binaire) présente sur les deux lignes de sélection S1 et S0&#xa0;: 00 → I0, 01 → I1, 10 → I2, 11 → I3.</translation>
     </message>
     <message>
         <source>To simulate the circuit: To open/close a switch, just click on its symbol. To set an input line High/Low, click on the corr. LED symbol.</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>4x1 Multiplexer</source>
-        <translation>Multiplexeur 4x1</translation>
+        <translation>Multiplexeur 4 vers 1</translation>
     </message>
     <message>
         <source>To simulate the circuit, just click on the switch symbols...</source>
@@ -419,27 +419,27 @@
     </message>
     <message>
         <source>%1 of %2 right this run.</source>
-        <translation>%1 sur %2 justes dans cette séance.</translation>
+        <translation>Bonnes réponses dans cette séance&#xa0;: %1 sur %2.</translation>
     </message>
     <message>
         <source>Predict the outputs: press each covered LED (1, then 0), then Check.</source>
-        <translation>Prédire les sorties&#xa0;: appuyez sur chaque LED couverte (1, puis 0), puis Vérifier.</translation>
+        <translation>Prédire les sorties&#xa0;: appuyez sur chaque LED couverte (1, puis 0), puis cliquez sur Vérifier.</translation>
     </message>
     <message>
         <source>Fill in the truth table: type 0, 1 or a data line in each output cell (Space steps through them), then Check.</source>
-        <translation>Remplir la table de vérité&#xa0;: tapez 0, 1 ou une ligne de données dans chaque cellule de sortie (Espace passe de l’une à l’autre), puis Vérifier.</translation>
+        <translation>Remplir la table de vérité&#xa0;: tapez 0, 1 ou une ligne de données dans chaque cellule de sortie (Espace fait défiler ses valeurs), puis cliquez sur Vérifier.</translation>
     </message>
     <message>
         <source>A new round: predict the outputs for these inputs, then Check.</source>
-        <translation>Un nouveau tour&#xa0;: prédisez les sorties pour ces entrées, puis Vérifier.</translation>
+        <translation>Un nouveau tour&#xa0;: prédisez les sorties pour ces entrées, puis cliquez sur Vérifier.</translation>
     </message>
     <message>
         <source>%1 of %2 right.</source>
-        <translation>%1 sur %2 justes.</translation>
+        <translation>Bonnes réponses&#xa0;: %1 sur %2.</translation>
     </message>
     <message>
-        <source>X is not an output: for given inputs each output has one level.</source>
-        <translation>X n’est pas une sortie&#xa0;: pour des entrées données, chaque sortie a un seul niveau.</translation>
+        <source>X is not a level an output can have: for given inputs each output has one level.</source>
+        <translation>X n’est pas un niveau possible pour une sortie&#xa0;: pour des entrées données, chaque sortie a un seul niveau.</translation>
     </message>
     <message>
         <source>%1 is not one of this column&apos;s entries.</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Fault %1: a line is stuck. Click it, or name it from the menu.</source>
-        <translation>Panne %1&#xa0;: une ligne est bloquée. Cliquez dessus, ou nommez-la dans le menu.</translation>
+        <translation>Panne %1&#xa0;: une ligne est collée. Cliquez dessus, ou nommez-la dans le menu.</translation>
     </message>
     <message>
         <source>Fault number</source>
@@ -459,15 +459,178 @@
     </message>
     <message>
         <source>Right: %1 was stuck at %2 (fault %3).</source>
-        <translation>Juste&#xa0;: %1 était bloquée à %2 (panne %3).</translation>
-    </message>
-    <message>
-        <source>Not %1: that line is sound.</source>
-        <translation>Pas %1&#xa0;: cette ligne est saine.</translation>
+        <translation>Juste&#xa0;: %1 était collée à %2 (panne %3).</translation>
     </message>
     <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
-        <translation>La panne&#xa0;: %1 était bloquée à %2 (panne %3).</translation>
+        <translation>La panne&#xa0;: %1 était collée à %2 (panne %3).</translation>
+    </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>Il n’y a pas de panne %1&#xa0;: les pannes de cette fenêtre sont numérotées de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Show the answers</source>
+        <translation>Montrer les réponses</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Un indice</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Enregistrer le rapport…</translation>
+    </message>
+    <message>
+        <source>End the exercise</source>
+        <translation>Terminer l’exercice</translation>
+    </message>
+    <message>
+        <source>End the exercise? The answers not yet checked will be lost.</source>
+        <translation>Terminer l’exercice&#xa0;? Les réponses pas encore vérifiées seront perdues.</translation>
+    </message>
+    <message>
+        <source>Nothing to check yet: give an answer, then Check.</source>
+        <translation>Rien à vérifier encore&#xa0;: donnez une réponse, puis Vérifier.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; %3 still open.</source>
+        <translation>%1 sur %2 justes&#xa0;; %3 encore ouvertes.</translation>
+    </message>
+    <message>
+        <source>The answers are shown. %1</source>
+        <translation>Les réponses sont montrées. %1</translation>
+    </message>
+    <message>
+        <source>%1 stuck at %2</source>
+        <translation>%1 bloquée à %2</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Pas %1.</translation>
+    </message>
+    <message>
+        <source>%1 would have looked the same.</source>
+        <translation>%1 aurait eu le même aspect.</translation>
+    </message>
+    <message>
+        <source>Try %1 and watch %2.</source>
+        <translation>Essayez %1 et observez %2.</translation>
+    </message>
+    <message>
+        <source>New inputs</source>
+        <translation>Nouvelles entrées</translation>
+    </message>
+    <message>
+        <source>A new round: the predictions %1 were dropped.</source>
+        <translation>Un nouveau tour&#xa0;: les prédictions %1 ont été abandonnées.</translation>
+    </message>
+    <message>
+        <source>New inputs: %1. Predict the outputs, then Check.</source>
+        <translation>Nouvelles entrées&#xa0;: %1. Prédisez les sorties, puis Vérifier.</translation>
+    </message>
+    <message>
+        <source>Start with %1: it depends on %2 only.</source>
+        <translation>Commencez par %1&#xa0;: elle ne dépend que de %2.</translation>
+    </message>
+    <message>
+        <source>Start with row %1 of the table.</source>
+        <translation>Commencez par la ligne %1 de la table de vérité.</translation>
+    </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Observez %1 avec ces entrées.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>La table de vérité</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Panne %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Justes à la première vérification</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Rapport d’exercices</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Rapport d’exercices&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Élève&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>Aucun exercice n’a été vérifié dans cette séance.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>En tout %1 sur %2 justes à la première vérification.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV pour un carnet de notes (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Votre nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Rapport d’exercices %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Le rapport n’a pas pu être enregistré sous «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -507,6 +670,10 @@
     <message>
         <source>Print %1</source>
         <translation>Imprimer %1</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +793,168 @@
     <message>
         <source>the file changed while it was read.</source>
         <translation>le fichier a changé pendant sa lecture.</translation>
+    </message>
+</context>
+<context>
+    <name>Propagation</name>
+    <message>
+        <source>%1: static-0 hazard, 1 from t = %2 to t = %3</source>
+        <translation>%1 : aléa statique à 0, 1 de t = %2 à t = %3</translation>
+    </message>
+    <message>
+        <source>%1: static-1 hazard, 0 from t = %2 to t = %3</source>
+        <translation>%1 : aléa statique à 1, 0 de t = %2 à t = %3</translation>
+    </message>
+    <message>
+        <source>%1: dynamic hazard, %2 changes from t = %3 to t = %4</source>
+        <translation>%1 : aléa dynamique, %2 changements de t = %3 à t = %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both High from t = %3 to t = %4</source>
+        <translation>%1 et %2 tous deux à l’état haut de t = %3 à t = %4</translation>
+    </message>
+    <message>
+        <source>settled at t = %1</source>
+        <translation>stable à t = %1</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 rise for %3</source>
+        <translation>%1 fait monter %2 pendant %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 fall for %3</source>
+        <translation>%1 fait descendre %2 pendant %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 change %3 times</source>
+        <translation>%1 fait changer %2 %3 fois</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 and %3 both High for %4</source>
+        <translation>%1 met %2 et %3 tous deux à l’état haut pendant %4</translation>
+    </message>
+</context>
+<context>
+    <name>PropagationView</name>
+    <message>
+        <source>Step the propagation</source>
+        <translation>Suivre la propagation pas à pas</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Pas suivant</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Pas précédent</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Jusqu’à la fin</translation>
+    </message>
+    <message>
+        <source>Gate delays…</source>
+        <translation>Retards des portes…</translation>
+    </message>
+    <message>
+        <source>Hazards of this circuit</source>
+        <translation>Aléas de ce circuit</translation>
+    </message>
+    <message>
+        <source>Save timing…</source>
+        <translation>Enregistrer le chronogramme…</translation>
+    </message>
+    <message>
+        <source>Propagation stepped: toggle an input, then step with %1.</source>
+        <translation>Propagation pas à pas : basculez une entrée, puis avancez avec %1.</translation>
+    </message>
+    <message>
+        <source>Propagation off.</source>
+        <translation>Propagation désactivée.</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 monte à 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 descend à 0</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 both High</source>
+        <translation>%1, %2 et %3 tous deux à l’état haut</translation>
+    </message>
+    <message>
+        <source>static-0 hazard</source>
+        <translation>aléa statique à 0</translation>
+    </message>
+    <message>
+        <source>static-1 hazard</source>
+        <translation>aléa statique à 1</translation>
+    </message>
+    <message>
+        <source>dynamic hazard</source>
+        <translation>aléa dynamique</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>t = %1: nothing changes</source>
+        <translation>t = %1 : rien ne change</translation>
+    </message>
+    <message>
+        <source>t = %1: %2</source>
+        <translation>t = %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch.</source>
+        <translation>%1 : aucun basculement ne produit de glitch.</translation>
+    </message>
+    <message>
+        <source>With NOT %1, AND %2, OR %3: each toggle that makes a glitch. Choose one to step it.</source>
+        <translation>Avec inverseur %1, ET %2, OU %3 : chaque basculement qui produit un glitch. Choisissez-en un pour le suivre pas à pas.</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Retards des portes</translation>
+    </message>
+    <message>
+        <source>NOT gates:</source>
+        <translation>Inverseurs :</translation>
+    </message>
+    <message>
+        <source>AND gates:</source>
+        <translation>Portes ET :</translation>
+    </message>
+    <message>
+        <source>OR gates:</source>
+        <translation>Portes OU :</translation>
+    </message>
+    <message>
+        <source>There is no propagation to save.</source>
+        <translation>Il n’y a pas de propagation à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Save timing</source>
+        <translation>Enregistrer le chronogramme</translation>
+    </message>
+    <message>
+        <source>Value Change Dump (*.vcd)</source>
+        <translation>Value Change Dump (*.vcd)</translation>
+    </message>
+    <message>
+        <source>The timing could not be saved as “%1”.</source>
+        <translation>Le chronogramme n’a pas pu être enregistré sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch; each output is one gate of the inputs.</source>
+        <translation>%1 : aucun basculement ne produit de glitch ; chaque sortie est une seule porte des entrées.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +1084,25 @@
     <message>
         <source>About &quot;Kelvaro&quot;</source>
         <translation>À propos de «&#xa0;Kelvaro&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Chronogramme</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <translation>Chronogramme : %1</translation>
+    </message>
+    <message>
+        <source>Toggle a switch or a data line: the change is shown at t = 0, and each step is one gate delay.</source>
+        <translation>Basculez un interrupteur ou une ligne de données : le changement apparaît à t = 0, et chaque pas dure un retard de porte.</translation>
+    </message>
+    <message>
+        <source>No glitch.</source>
+        <translation>Aucun glitch.</translation>
     </message>
 </context>
 <context>

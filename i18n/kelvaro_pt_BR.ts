@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Automatically push switches off</source>
-        <translation>Abrir as chaves automaticamente</translation>
+        <translation>Abrir automaticamente as outras chaves</translation>
     </message>
     <message>
         <source>Do not display warning messages</source>
@@ -419,27 +419,27 @@
     </message>
     <message>
         <source>%1 of %2 right this run.</source>
-        <translation>%1 de %2 certas nesta sessão.</translation>
+        <translation>Acertos nesta sessão: %1 de %2.</translation>
     </message>
     <message>
         <source>Predict the outputs: press each covered LED (1, then 0), then Check.</source>
-        <translation>Prever as saídas: pressione cada LED coberto (1, depois 0) e então Verificar.</translation>
+        <translation>Prever as saídas: pressione cada LED coberto (1, depois 0) e então clique em Verificar.</translation>
     </message>
     <message>
         <source>Fill in the truth table: type 0, 1 or a data line in each output cell (Space steps through them), then Check.</source>
-        <translation>Preencher a tabela-verdade: digite 0, 1 ou uma linha de dados em cada célula de saída (Espaço passa de uma a outra) e então Verificar.</translation>
+        <translation>Preencher a tabela-verdade: digite 0, 1 ou uma linha de dados em cada célula de saída (Espaço percorre os valores) e então clique em Verificar.</translation>
     </message>
     <message>
         <source>A new round: predict the outputs for these inputs, then Check.</source>
-        <translation>Uma nova rodada: preveja as saídas para estas entradas e então Verificar.</translation>
+        <translation>Uma nova rodada: preveja as saídas para estas entradas e então clique em Verificar.</translation>
     </message>
     <message>
         <source>%1 of %2 right.</source>
-        <translation>%1 de %2 certas.</translation>
+        <translation>Acertos: %1 de %2.</translation>
     </message>
     <message>
-        <source>X is not an output: for given inputs each output has one level.</source>
-        <translation>X não é uma saída: para entradas dadas, cada saída tem um só nível.</translation>
+        <source>X is not a level an output can have: for given inputs each output has one level.</source>
+        <translation>X não é um nível que uma saída possa ter: para entradas dadas, cada saída tem um só nível.</translation>
     </message>
     <message>
         <source>%1 is not one of this column&apos;s entries.</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Fault %1: a line is stuck. Click it, or name it from the menu.</source>
-        <translation>Defeito %1: uma linha está travada. Clique nela ou nomeie-a no menu.</translation>
+        <translation>Defeito %1: uma linha está presa. Clique nela ou nomeie-a no menu.</translation>
     </message>
     <message>
         <source>Fault number</source>
@@ -459,15 +459,178 @@
     </message>
     <message>
         <source>Right: %1 was stuck at %2 (fault %3).</source>
-        <translation>Certo: %1 estava travada em %2 (defeito %3).</translation>
-    </message>
-    <message>
-        <source>Not %1: that line is sound.</source>
-        <translation>Não é %1: essa linha está boa.</translation>
+        <translation>Certo: %1 estava presa em %2 (defeito %3).</translation>
     </message>
     <message>
         <source>The fault: %1 was stuck at %2 (fault %3).</source>
-        <translation>O defeito: %1 estava travada em %2 (defeito %3).</translation>
+        <translation>O defeito: %1 estava presa em %2 (defeito %3).</translation>
+    </message>
+    <message>
+        <source>There is no fault %1: this window&apos;s faults are numbered 1 to %2.</source>
+        <translation>Não há defeito %1: os defeitos desta janela são numerados de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Show the answers</source>
+        <translation>Mostrar as respostas</translation>
+    </message>
+    <message>
+        <source>A hint</source>
+        <translation>Uma dica</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Salvar relatório…</translation>
+    </message>
+    <message>
+        <source>End the exercise</source>
+        <translation>Encerrar o exercício</translation>
+    </message>
+    <message>
+        <source>End the exercise? The answers not yet checked will be lost.</source>
+        <translation>Encerrar o exercício? As respostas ainda não verificadas serão perdidas.</translation>
+    </message>
+    <message>
+        <source>Nothing to check yet: give an answer, then Check.</source>
+        <translation>Ainda não há nada a verificar: dê uma resposta e então Verificar.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right; %3 still open.</source>
+        <translation>%1 de %2 certas; %3 ainda em aberto.</translation>
+    </message>
+    <message>
+        <source>The answers are shown. %1</source>
+        <translation>As respostas estão à mostra. %1</translation>
+    </message>
+    <message>
+        <source>%1 stuck at %2</source>
+        <translation>%1 travada em %2</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Não é %1.</translation>
+    </message>
+    <message>
+        <source>%1 would have looked the same.</source>
+        <translation>%1 teria parecido igual.</translation>
+    </message>
+    <message>
+        <source>Try %1 and watch %2.</source>
+        <translation>Experimente %1 e observe %2.</translation>
+    </message>
+    <message>
+        <source>New inputs</source>
+        <translation>Novas entradas</translation>
+    </message>
+    <message>
+        <source>A new round: the predictions %1 were dropped.</source>
+        <translation>Uma nova rodada: as previsões %1 foram descartadas.</translation>
+    </message>
+    <message>
+        <source>New inputs: %1. Predict the outputs, then Check.</source>
+        <translation>Novas entradas: %1. Preveja as saídas e então Verificar.</translation>
+    </message>
+    <message>
+        <source>Start with %1: it depends on %2 only.</source>
+        <translation>Comece por %1: depende apenas de %2.</translation>
+    </message>
+    <message>
+        <source>Start with row %1 of the table.</source>
+        <translation>Comece pela linha %1 da tabela-verdade.</translation>
+    </message>
+    <message>
+        <source>Watch %1 with these inputs.</source>
+        <translation>Observe %1 com estas entradas.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseReport</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>The truth table</source>
+        <translation>A tabela-verdade</translation>
+    </message>
+    <message>
+        <source>Fault %1</source>
+        <translation>Defeito %1</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Questão</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Right at the first Check</source>
+        <translation>Corretas na primeira verificação</translation>
+    </message>
+    <message>
+        <source>Exercise report</source>
+        <translation>Relatório de exercícios</translation>
+    </message>
+    <message>
+        <source>Exercise report: %1</source>
+        <translation>Relatório de exercícios: %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Aluno: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>No exercise was checked in this run.</source>
+        <translation>Nenhum exercício foi verificado nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Altogether %1 of %2 right at the first Check.</source>
+        <translation>Ao todo %1 de %2 corretas na primeira verificação.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV for a gradebook (*.csv)</source>
+        <translation>CSV para um diário de notas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Salvar relatório</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Seu nome:</translation>
+    </message>
+    <message>
+        <source>Exercise report %1</source>
+        <translation>Relatório de exercícios %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”.</source>
+        <translation>Não foi possível salvar o relatório como “%1”.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +670,10 @@
     <message>
         <source>Print %1</source>
         <translation>Imprimir %1</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +793,168 @@
     <message>
         <source>the file changed while it was read.</source>
         <translation>o arquivo mudou enquanto era lido.</translation>
+    </message>
+</context>
+<context>
+    <name>Propagation</name>
+    <message>
+        <source>%1: static-0 hazard, 1 from t = %2 to t = %3</source>
+        <translation>%1: risco estático 0, 1 de t = %2 a t = %3</translation>
+    </message>
+    <message>
+        <source>%1: static-1 hazard, 0 from t = %2 to t = %3</source>
+        <translation>%1: risco estático 1, 0 de t = %2 a t = %3</translation>
+    </message>
+    <message>
+        <source>%1: dynamic hazard, %2 changes from t = %3 to t = %4</source>
+        <translation>%1: risco dinâmico, %2 mudanças de t = %3 a t = %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both High from t = %3 to t = %4</source>
+        <translation>%1 e %2 ambos em nível alto de t = %3 a t = %4</translation>
+    </message>
+    <message>
+        <source>settled at t = %1</source>
+        <translation>estável em t = %1</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 rise for %3</source>
+        <translation>%1 faz %2 subir por %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 fall for %3</source>
+        <translation>%1 faz %2 descer por %3</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 change %3 times</source>
+        <translation>%1 faz %2 mudar %3 vezes</translation>
+    </message>
+    <message>
+        <source>%1 makes %2 and %3 both High for %4</source>
+        <translation>%1 põe %2 e %3 ambos em nível alto por %4</translation>
+    </message>
+</context>
+<context>
+    <name>PropagationView</name>
+    <message>
+        <source>Step the propagation</source>
+        <translation>Seguir a propagação passo a passo</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Próximo passo</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Passo anterior</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Até o fim</translation>
+    </message>
+    <message>
+        <source>Gate delays…</source>
+        <translation>Atrasos das portas…</translation>
+    </message>
+    <message>
+        <source>Hazards of this circuit</source>
+        <translation>Riscos deste circuito</translation>
+    </message>
+    <message>
+        <source>Save timing…</source>
+        <translation>Salvar o diagrama de tempos…</translation>
+    </message>
+    <message>
+        <source>Propagation stepped: toggle an input, then step with %1.</source>
+        <translation>Propagação passo a passo: alterne uma entrada e avance com %1.</translation>
+    </message>
+    <message>
+        <source>Propagation off.</source>
+        <translation>Propagação desativada.</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 sobe para 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 desce para 0</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 both High</source>
+        <translation>%1, %2 e %3 ambos em nível alto</translation>
+    </message>
+    <message>
+        <source>static-0 hazard</source>
+        <translation>risco estático 0</translation>
+    </message>
+    <message>
+        <source>static-1 hazard</source>
+        <translation>risco estático 1</translation>
+    </message>
+    <message>
+        <source>dynamic hazard</source>
+        <translation>risco dinâmico</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>t = %1: nothing changes</source>
+        <translation>t = %1: nada muda</translation>
+    </message>
+    <message>
+        <source>t = %1: %2</source>
+        <translation>t = %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch.</source>
+        <translation>%1: nenhuma alternância produz um glitch.</translation>
+    </message>
+    <message>
+        <source>With NOT %1, AND %2, OR %3: each toggle that makes a glitch. Choose one to step it.</source>
+        <translation>Com inversor %1, AND %2, OR %3: cada alternância que produz um glitch. Escolha uma para segui-la passo a passo.</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Atrasos das portas</translation>
+    </message>
+    <message>
+        <source>NOT gates:</source>
+        <translation>Inversores:</translation>
+    </message>
+    <message>
+        <source>AND gates:</source>
+        <translation>Portas AND:</translation>
+    </message>
+    <message>
+        <source>OR gates:</source>
+        <translation>Portas OR:</translation>
+    </message>
+    <message>
+        <source>There is no propagation to save.</source>
+        <translation>Não há propagação para salvar.</translation>
+    </message>
+    <message>
+        <source>Save timing</source>
+        <translation>Salvar o diagrama de tempos</translation>
+    </message>
+    <message>
+        <source>Value Change Dump (*.vcd)</source>
+        <translation>Value Change Dump (*.vcd)</translation>
+    </message>
+    <message>
+        <source>The timing could not be saved as “%1”.</source>
+        <translation>Não foi possível salvar o diagrama de tempos como “%1”.</translation>
+    </message>
+    <message>
+        <source>%1: no toggle makes a glitch; each output is one gate of the inputs.</source>
+        <translation>%1: nenhuma alternância produz um glitch; cada saída é uma só porta das entradas.</translation>
     </message>
 </context>
 <context>
@@ -755,6 +1084,25 @@
     <message>
         <source>About &quot;Kelvaro&quot;</source>
         <translation>Sobre o “Kelvaro”</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Diagrama de tempos</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <translation>Diagrama de tempos: %1</translation>
+    </message>
+    <message>
+        <source>Toggle a switch or a data line: the change is shown at t = 0, and each step is one gate delay.</source>
+        <translation>Alterne uma chave ou uma linha de dados: a mudança aparece em t = 0, e cada passo é um atraso de porta.</translation>
+    </message>
+    <message>
+        <source>No glitch.</source>
+        <translation>Nenhum glitch.</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,8 @@ public:
     }
 };
 
-// An item of a menu that opens no menu of its own, checkable or not.
+// An item of a menu, checkable or not; an item that opens a submenu is named by its title and
+// has that submenu as its one child, as Qt's own menu items do.
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -99,9 +100,15 @@ public:
     }
 
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_menu); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && submenu() ? QAccessible::queryAccessibleInterface(submenu()) : nullptr;
+    }
+    int childCount() const override { return submenu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && submenu() && child->object() == submenu() ? 0 : -1;
+    }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
@@ -135,6 +142,8 @@ public:
         s.disabled = !m_action->isEnabled() || m_action->isSeparator();
         s.checkable = m_action->isCheckable();
         s.checked = m_action->isChecked();
+        s.hasPopup = submenu() != nullptr;
+        s.expanded = submenu() && submenu()->isVisible();
         return s;
     }
 
@@ -142,15 +151,23 @@ public:
     {
         if (!m_action->isEnabled() || m_action->isSeparator())
             return {};
+        if (submenu())
+            return {showMenuAction()};
         return {m_action->isCheckable() ? toggleAction() : pressAction()};
     }
     void doAction(const QString &action) override
     {
-        if ((action != pressAction() && action != toggleAction()) || !m_action->isEnabled() || blockedByModal(m_menu))
+        const QString own = submenu() ? showMenuAction() : m_action->isCheckable() ? toggleAction() : pressAction();
+        if ((action != own && action != pressAction()) || !m_action->isEnabled() || blockedByModal(m_menu))
             return;
         QTimer::singleShot(0, m_action, [a = m_action, menu = m_menu] {
             if (!a || !menu || !a->isEnabled() || blockedByModal(menu))
                 return;
+            // An item with a submenu opens it, as the mouse does; any other acts.
+            if (a->menu()) {
+                menu->setActiveAction(a);
+                return;
+            }
             menu->hide();
             a->trigger();
         });
@@ -158,6 +175,8 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    QMenu *submenu() const { return m_action ? m_action->menu() : nullptr; }
+
     QPointer<QAction> m_action;
     QPointer<QMenu> m_menu;
 };
@@ -272,10 +291,8 @@ QAccessibleInterface *controlFactory(const QString &className, QObject *object)
         return new ButtonAccessible(static_cast<QAbstractButton *>(object));
     if (className == QLatin1String("QAction")) {
         auto *action = static_cast<QAction *>(object);
-        if (action->menu())
-            return nullptr;
         for (QObject *owner : action->associatedObjects())
-            if (auto *menu = qobject_cast<QMenu *>(owner))
+            if (auto *menu = qobject_cast<QMenu *>(owner); menu && menu != action->menu())
                 return new MenuItemAccessible(action, menu);
     }
     return nullptr;

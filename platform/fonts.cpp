@@ -20,7 +20,7 @@ void useCarriedFonts()
         return;
     initFontResources();
     // Only the faces the windows draw with: regular, bold (names, headings) and italic (hints).
-    for (const char *face : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf"}) {
+    for (const char *face : {"KelvaroSans-Regular.ttf", "KelvaroSans-Bold.ttf", "KelvaroSans-Italic.ttf"}) {
         const QResource resource(QStringLiteral(":/fonts/") + QLatin1String(face));
         // Stored uncompressed, the face is used where it lies in the program: no copy is made.
         if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)

@@ -332,7 +332,7 @@ void Form::showModal()
     show();
     raise();
     activateWindow();
-    if (!runReported([this] { formActivate(); }))
+    if (!runReported([this] { activate(); }))
         hide(); // ended from the report its activation raised
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);

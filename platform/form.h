@@ -75,6 +75,8 @@ public:
 protected:
     // Runs at each showing; a window resets itself here.
     virtual void formActivate() {}
+    // Runs the activation; a window that follows what its activation changed wraps it.
+    virtual void activate() { formActivate(); }
     // Rewrites the captions the table gives (subscripts, texts made in code): at creation, and
     // again after the table's captions are set in another language.
     virtual void relabel() {}

@@ -603,6 +603,14 @@ void SceneView::partChanged(Part *part)
 
 void SceneView::announce(const QString &text) { m_announcer->say(text); }
 
+void SceneView::announceInstead(const QString &text)
+{
+    if (m_changesScheduled)
+        m_instead = text;
+    else
+        announce(text);
+}
+
 void SceneView::announceChanges()
 {
     m_changesScheduled = false;
@@ -620,6 +628,12 @@ void SceneView::announceChanges()
     for (const QPointer<Part> &p : std::exchange(m_changed, {}))
         if (p)
             said << nameOf(p).trimmed();
+    if (!m_instead.isEmpty()) {
+        if (isVisible())
+            announce(m_instead);
+        m_instead.clear();
+        return;
+    }
     if (!said.isEmpty() && isVisible())
         announce(said.join(QStringLiteral(". ")) + QLatin1Char('.'));
 }
@@ -630,10 +644,16 @@ Part *SceneView::tableEntry() const
         return nullptr;
     const int present = m_reader ? m_reader->presentRow() : -1;
     const int row = present >= 0 && present < m_table->rowCount() ? present : 0;
+    // The row's first cell the keyboard works on, where some are (cells to fill in), else its first.
+    Part *first = nullptr;
     for (int column = 0; column < m_table->columnCount(); ++column)
-        if (Part *cell = m_table->cellAt(row, column))
-            return cell;
-    return nullptr;
+        if (Part *cell = m_table->cellAt(row, column)) {
+            if (cell->takesKeyboard())
+                return cell;
+            if (!first)
+                first = cell;
+        }
+    return first;
 }
 
 bool SceneView::moveInTable(int key)
@@ -658,7 +678,9 @@ std::vector<Part *> SceneView::keyboardParts() const
 {
     std::vector<Part *> parts;
     for (QGraphicsItem *item : scene()->items(Qt::AscendingOrder))
-        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject()); p && p->isVisible() && p->takesKeyboard())
+        // A cell of the table that takes the keyboard is reached through the table's one stop.
+        if (auto *p = qobject_cast<Part *>(item->toGraphicsObject());
+            p && p->isVisible() && p->takesKeyboard() && !isTableCell(p))
             parts.push_back(p);
     std::stable_sort(parts.begin(), parts.end(), [](const Part *a, const Part *b) {
         const QRectF ra = a->sceneBoundingRect(), rb = b->sceneBoundingRect();

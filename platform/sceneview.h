@@ -82,6 +82,9 @@ public:
 
     // Speaks words to a screen reader at once.
     void announce(const QString &text);
+    // What a tool says of the switches and LEDs it has just changed itself, told in place of
+    // their names (which would be told next).
+    void announceInstead(const QString &text);
     Announcer *announcer() const { return m_announcer; }
     // Makes a part the keyboard reaches current, as the keyboard would.
     void setCurrentPart(Part *part);
@@ -124,6 +127,7 @@ private:
     std::vector<QPointer<Part>> m_changed; // switches and LEDs changed since last told in words
     bool m_changesScheduled = false;
     bool m_quiet = false; // while a showing resets the window, nothing is told in words
+    QString m_instead;    // told in place of the changes scheduled
     Announcer *m_announcer;
     bool m_handingFocus = false;
     const PartReader *m_reader = nullptr;

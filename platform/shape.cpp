@@ -48,6 +48,16 @@ void Shape::setPenWidth(int width)
     update();
 }
 
+// Whether a painter draws pixels one to one, without antialiasing: where a thin outline is just
+// the pixels along the edge.
+static bool drawnAsPixels(const QPainter *p)
+{
+    return !drawsVectors(p) && !p->testRenderHint(QPainter::Antialiasing)
+           && p->worldTransform().type() <= QTransform::TxTranslate
+           && p->worldTransform().dx() == int(p->worldTransform().dx())
+           && p->worldTransform().dy() == int(p->worldTransform().dy()) && p->device()->devicePixelRatioF() == 1;
+}
+
 void Shape::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     // The pen is drawn inside the bounds, as the outline of a shape of this size.
@@ -56,6 +66,19 @@ void Shape::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
     if (m_kind == Rectangle && m_penWidth == 0 && m_brushStyle == Qt::SolidPattern) {
         // Wires, rules, blades and knobs: the commonest part, a plain fill.
         p->fillRect(r, toQColor(m_brushColor));
+        return;
+    }
+    if (m_kind == Rectangle && m_brushStyle == Qt::SolidPattern && drawnAsPixels(p)) {
+        // Panels: the outline as four fills, which cover the pixels its stroke would, and the
+        // inside as one; stroking the outline's path costs far more for the same pixels.
+        const QRect b = boundingRect().toRect();
+        const int w = m_penWidth;
+        p->fillRect(b.adjusted(w, w, -w, -w), toQColor(m_brushColor));
+        for (const QRect &edge :
+             {QRect(b.left(), b.top(), b.width(), w), QRect(b.left(), b.bottom() - w + 1, b.width(), w),
+              QRect(b.left(), b.top() + w, w, b.height() - 2 * w),
+              QRect(b.right() - w + 1, b.top() + w, w, b.height() - 2 * w)})
+            p->fillRect(edge, Qt::black);
         return;
     }
     p->save();

@@ -61,6 +61,13 @@ void StaticText::fitText()
     // Laid out as paint() lays it out, the text must lie inside the box, its last line included.
     const QRectF box(rect());
     const int flags = textFlags();
+    for (const Fitted &f : m_recent)
+        if (f.text == m_shown && f.flags == flags && f.box == size() && f.font == m_font) {
+            m_drawnFont = f.drawn;
+            m_fits = f.fits;
+            update();
+            return;
+        }
     auto fits = [&](const QFont &font) {
         const QRectF laidOut = QFontMetricsF(font).boundingRect(box, flags, m_shown);
         return laidOut.left() >= box.left() && laidOut.right() <= box.right() && laidOut.top() >= box.top()
@@ -68,6 +75,10 @@ void StaticText::fitText()
     };
     m_drawnFont = m_shown.isEmpty() ? m_font : condensedToFit(m_font, fits);
     m_fits = m_shown.isEmpty() || fits(m_drawnFont);
+    constexpr size_t kRecent = 8;
+    if (m_recent.size() == kRecent)
+        m_recent.erase(m_recent.begin());
+    m_recent.push_back({m_shown, m_font, size(), flags, m_drawnFont, m_fits});
     update();
 }
 

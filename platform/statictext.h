@@ -6,6 +6,8 @@
 #include "platform/part.h"
 #include <QColor>
 #include <QFont>
+#include <QSize>
+#include <vector>
 
 class StaticText : public Part
 {
@@ -51,4 +53,16 @@ private:
     bool m_wordWrap = false;
     bool m_fitted = false; // fitted once; later captions fit at once
     bool m_fits = true;    // the text fits its box, condensed as far as it may be
+    // The last few texts fitted, with the font each was fitted in and its box: a status line
+    // comes back to the same few texts, and measuring one again would give the same font.
+    struct Fitted
+    {
+        QString text;
+        QFont font;
+        QSize box;
+        int flags = 0;
+        QFont drawn;
+        bool fits = true;
+    };
+    std::vector<Fitted> m_recent;
 };

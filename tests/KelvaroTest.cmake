@@ -38,6 +38,8 @@ function(kelvaro_add_test source)
     target_link_libraries(${name} PRIVATE kelvaro_core Qt6::Test)
     if(TARGET kelvaro_testsupport)
         target_link_libraries(${name} PRIVATE kelvaro_testsupport)
+        # The dialog guard of tests/support/dialogs.cpp runs in every test, used or not.
+        target_link_options(${name} PRIVATE "LINKER:--undefined=kelvaroDialogGuard")
     endif()
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     if(needs_private)

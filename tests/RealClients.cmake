@@ -16,6 +16,15 @@ add_test(NAME atspi_language
                  $<TARGET_FILE:kelvaro> ${CMAKE_CURRENT_SOURCE_DIR})
 set_tests_properties(atspi_language PROPERTIES LABELS display RUN_SERIAL ON TIMEOUT 120)
 
+# The stepped propagation as the same reader meets it: the timing diagram read as a table, each
+# step heard, with real keys.
+add_test(NAME atspi_propagation
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/session.sh
+                 /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/atspi/propagation.py
+                 $<TARGET_FILE:kelvaro> ${CMAKE_CURRENT_SOURCE_DIR})
+set_tests_properties(atspi_propagation PROPERTIES ENVIRONMENT "${KELVARO_TEST_ENGLISH}" LABELS display RUN_SERIAL ON
+                     TIMEOUT 120)
+
 # What Orca really speaks as the program is walked with real keys: a speech-dispatcher with a
 # silent voice, a window manager and Orca of the test's own, in the same kind of session. Orca
 # runs once per user and listens to the whole display, so this runs alone too.

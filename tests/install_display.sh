@@ -39,18 +39,29 @@ done
 [ -n "$win" ] || fail "the selector did not appear"
 sleep 0.5
 
-# The client area is 1024 x 505 below the menu bar; the window's own height gives the bar's.
+# The selector's places as the build lists them from the circuit table (circuits.txt).
+listing=$build/circuits.txt
+[ -s "$listing" ] || fail "no $listing: build the circuit_listing_file target"
+field() { awk -F '\t' -v kind="$1" -v key="$2" -v n="$3" '$1 == kind && (key == "" || $9 == key) { print $n; exit }' "$listing"; }
+client_width=$(field selector "" 2) client_height=$(field selector "" 3)
+# The client area lies below the menu bar; the window's own height gives the bar's.
 eval "$(xdotool getwindowgeometry --shell "$win")"
-bar=$((HEIGHT - 505))
-[ "$WIDTH" -eq 1024 ] && [ "$bar" -gt 0 ] || fail "unexpected window size ${WIDTH}x$HEIGHT"
-# rbCircuit3 lies at 10,146, 144 x 27: click its caption.
-xdotool mousemove --sync --window "$win" 60 $((bar + 146 + 13)) click 1
+bar=$((HEIGHT - client_height))
+[ "$WIDTH" -eq "$client_width" ] && [ "$bar" -gt 0 ] || fail "unexpected window size ${WIDTH}x$HEIGHT"
+# Click the decoder's caption, at mid-height of its button, past the round mark.
+x=$(field circuit fDec24 4) y=$(field circuit fDec24 5) h=$(field circuit fDec24 7)
+[ -n "$x" ] || fail "no circuit of $listing opens fDec24"
+xdotool mousemove --sync --window "$win" $((x + 50)) $((bar + y + h / 2)) click 1
 sleep 0.5
 xdotool search --all --pid "$pid" --name '^Error$' >/dev/null 2>&1 && fail "an error was reported when the decoder was chosen"
 
-# imBlockDiagram lies at 584,200, 435 x 255; the 401 x 233 picture is centred in it.
+# The picture is centred in the block diagram's area.
+picture=$root/share/kelvaro/img/decoder_2to4.jpg
+pw=$(identify -format %w "$picture") ph=$(identify -format %h "$picture")
+left=$(( $(field diagram "" 2) + ($(field diagram "" 4) - pw) / 2 ))
+top=$(( $(field diagram "" 3) + ($(field diagram "" 5) - ph) / 2 ))
 import -window "$win" "$stage/shot.png"
-convert "$stage/shot.png" -crop "401x233+601+$((bar + 211))" +repage "$stage/diagram.png"
+convert "$stage/shot.png" -crop "${pw}x$ph+$left+$((bar + top))" +repage "$stage/diagram.png"
 difference() { compare -metric RMSE "$stage/diagram.png" "$1" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'; }
 decoder=$(difference "$root/share/kelvaro/img/decoder_2to4.jpg")
 encoder=$(difference "$root/share/kelvaro/img/encoder_4to2.jpg")

@@ -3,11 +3,15 @@
 // diagrams that fit the selector, and an icon file that Windows can read.
 #include "platform/gates.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtEndian>
 #include <QtTest>
@@ -66,6 +70,7 @@ private slots:
     void designPictureIsTheFourToTwoDiagram();
     void iconFile();
     void windowsManifest();
+    void madeAgainAsTracked();
 };
 
 void TestArtwork::gateMatchesPins_data()
@@ -263,6 +268,36 @@ void TestArtwork::windowsManifest()
                               "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",    // 8
                               "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",    // 8.1
                               "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})); // 10
+}
+
+// The tool, run into an empty tree, writes every file exactly as the repository holds it: the
+// text files with their licence lines, the pictures byte for byte.
+void TestArtwork::madeAgainAsTracked()
+{
+    const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/make_artwork");
+    if (!QFileInfo::exists(tool))
+        QSKIP("make_artwork is not built beside the tests");
+    QTemporaryDir tree;
+    QVERIFY(tree.isValid());
+    QVERIFY(QDir(tree.path()).mkpath(QStringLiteral("platform")));
+    QVERIFY(QFile::copy(repoFile(QStringLiteral("platform/gatepins.h")), tree.filePath("platform/gatepins.h")));
+    QProcess run;
+    run.start(tool, {tree.path()});
+    QVERIFY(run.waitForFinished(60000));
+    QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+    QStringList written;
+    for (const QByteArray &line : run.readAllStandardOutput().split('\n'))
+        if (line.startsWith("wrote "))
+            written << QString::fromUtf8(line.mid(6));
+    QVERIFY(written.contains(QStringLiteral("app/kelvaro.rc")));
+    QVERIFY(written.contains(QStringLiteral("common/gates.qrc")));
+    for (const QString &file : written) {
+        const QByteArray made = readAll(tree.filePath(file));
+        QVERIFY2(made == readAll(repoFile(file)), qPrintable(file + QStringLiteral(" differs from the tracked file")));
+        if (file.endsWith(QLatin1String(".qrc")) || file.endsWith(QLatin1String(".rc"))
+            || file.endsWith(QLatin1String(".manifest")))
+            QVERIFY2(made.contains("SPDX-License-Identifier: GPL-3.0-or-later"), qPrintable(file));
+    }
 }
 
 QTEST_MAIN(TestArtwork)

@@ -6,7 +6,9 @@
 #include "common/exercise.h"
 #include "common/logic.h"
 #include "common/netlist.h"
+#include "common/overlays.h"
 #include "common/signalview.h"
+#include "platform/language.h"
 #include "platform/picture.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
@@ -27,11 +29,21 @@
 
 namespace {
 
+// The input levels as the drawing shows them, each input's LED lit: what the test holds the
+// window's own records against.
+netlist::InputLevels drawnInputs(const netlist::Netlist &n)
+{
+    netlist::InputLevels levels;
+    for (const netlist::Input &in : n.inputs)
+        levels.push_back(in.led >= 0 && netlist::isLit(n.drawing.leds[size_t(in.led)].shape));
+    return levels;
+}
+
 // Chooses an item of the drawing's context menu as a user does: the menu is opened first.
 void choose(CircuitWindow *w, const char *item)
 {
-    w->signalView()->openMenu(w->mapToGlobal(QPoint(100, 100)));
-    QMenu *menu = w->signalView()->menu();
+    w->openContextMenu(w->mapToGlobal(QPoint(100, 100)));
+    QMenu *menu = w->contextMenu();
     QVERIFY(menu);
     menu->close();
     QAction *a = w->findChild<QAction *>(QString::fromLatin1(item));
@@ -44,7 +56,7 @@ void choose(CircuitWindow *w, const char *item)
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
-netlist::Netlist circuitOf(const CircuitWindow *w) { return netlist::connect(netlist::extract(w)); }
+netlist::Netlist circuitOf(const CircuitWindow *w) { return netlist::build(netlist::extract(w)); }
 
 // Sets an input the way a user does: a click on its switch, a press on its data LED.
 void toggle(CircuitWindow *w, const netlist::Netlist &n, size_t input)
@@ -119,9 +131,9 @@ class TestExercise : public QObject
 private slots:
     void init()
     {
-        SignalSettings::instance().setLevelsShown(false);
-        SignalSettings::instance().setRowMarked(false);
-        SignalSettings::instance().setTraced(false);
+        ViewSettings::instance().setLevelsShown(false);
+        ViewSettings::instance().setRowMarked(false);
+        ViewSettings::instance().setTraced(false);
     }
 
     // The trace would give the answers away: off in the window while an exercise runs, its item
@@ -130,12 +142,12 @@ private slots:
     {
         auto w = makeWindow(Window::Dec24);
         whileShown(w.get(), [&] {
-            SignalSettings::instance().setTraced(true);
+            ViewSettings::instance().setTraced(true);
             QVERIFY(w->traceView()->shown());
             for (const char *item : {"mExercisePredict", "mExerciseTable", "mExerciseFault"}) {
                 choose(w.get(), item);
                 QVERIFY2(!w->traceView()->shown() && !w->traceView()->traceAction()->isEnabled(), item);
-                QVERIFY(SignalSettings::instance().traced());
+                QVERIFY(ViewSettings::instance().traced());
                 choose(w.get(), item);
                 QVERIFY2(w->traceView()->shown() && w->traceView()->traceAction()->isEnabled(), item);
             }
@@ -176,24 +188,23 @@ private slots:
             QCOMPARE(int(found.size()), 2 * (n.netCount - 1) - int(leftOut.size()));
 
             const netlist::TruthTable table = netlist::readTruthTable(n.drawing);
-            std::set<int> shown;
-            for (int number = kFirstFault; number <= kLastFault && shown.size() < found.size(); ++number) {
-                const int index = faultIndex(number, int(found.size()));
-                if (shown.contains(index))
-                    continue;
-                shown.insert(index);
-                e->setFaultNumber(number);
-                QCOMPARE(faultText(e), e->netName(found[size_t(index)].net) + u'@'
-                                           + QString::number(int(found[size_t(index)].level)));
+            const std::vector<faults::FaultClass> &classes = e->faultClasses();
+            QCOMPARE(e->faultCount(), int(classes.size()));
+            for (int number = 1; number <= e->faultCount(); ++number) {
+                QVERIFY(e->setFaultNumber(number));
+                const netlist::Stuck first = classes[size_t(number - 1)].members.front();
+                QCOMPARE(faultText(e), e->netName(first.net) + u'@' + QString::number(int(first.level)));
                 // Through every input pattern, one input at a time (a Gray code).
                 bool differs = false;
                 const size_t k = n.inputs.size();
                 for (size_t step = 1; step <= (size_t(1) << k) && !differs; ++step) {
-                    const netlist::Netlist now = circuitOf(w.get());
-                    const std::map<QString, bool> in = netlist::inputLevels(now, netlist::shownInputs(now));
+                    // The window's netlist, whose nets the fault names (one read again with a
+                    // switch closed may number its nets otherwise).
+                    const netlist::Netlist &now = w->netlist();
+                    const std::map<QString, bool> in = netlist::inputLevels(now, drawnInputs(now));
                     const int row = netlist::presentRow(table, in);
                     // The covers follow every click, as the faulty circuit would light the LEDs.
-                    const netlist::Levels faulty = netlist::evaluate(now, netlist::shownInputs(now), e->fault());
+                    const netlist::Levels faulty = netlist::evaluate(now, drawnInputs(now), e->fault());
                     for (int l : e->coveredLeds())
                         QCOMPARE(e->ledOn(now.drawing.leds[size_t(l)].shape),
                                  std::optional<bool>(faulty.of(now, now.ledNodes[size_t(l)]) == 1));
@@ -210,25 +221,25 @@ private slots:
                 }
                 QVERIFY2(differs, qPrintable(faultText(e)));
             }
-            QCOMPARE(shown.size(), found.size());
         });
     }
 
-    // A number picks the same fault in every window made afresh; a few choices are pinned.
+    // A number picks the same class in every window made afresh, numbered 1 to the window's
+    // count; a few choices are pinned, and a number out of range is refused with the range.
     void faultNumber_data()
     {
         QTest::addColumn<Window>("window");
         QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("4-2 417") << Window::Enc42 << 417 << QStringLiteral("Y₃@1");
-        QTest::newRow("8-3 417") << Window::Enc83 << 417 << QStringLiteral("Y₇@1");
-        QTest::newRow("pri 417") << Window::Enc42p << 417 << QStringLiteral("Y₁@1");
-        QTest::newRow("dec 417") << Window::Dec24 << 417 << QStringLiteral("Y₂@1");
-        QTest::newRow("4x1 417") << Window::Mult41 << 417 << QStringLiteral("Y₂@1");
-        QTest::newRow("1x4 417") << Window::Demult14 << 417 << QStringLiteral("Y₂@1");
-        QTest::newRow("4x1 1") << Window::Mult41 << 1 << QStringLiteral("Y₂@1");
-        QTest::newRow("dec 999") << Window::Dec24 << 999 << QStringLiteral("Y₀@0");
-        QTest::newRow("1x4 2") << Window::Demult14 << 2 << QStringLiteral("I@0");
+        QTest::addColumn<QString>("fault"); // empty: refused
+        QTest::newRow("4-2 1") << Window::Enc42 << 1 << QStringLiteral("A₀@0");
+        QTest::newRow("8-3 20") << Window::Enc83 << 20 << QStringLiteral("Y₇@1");
+        QTest::newRow("pri 1") << Window::Enc42p << 1 << QStringLiteral("(Ŷ₂ • Y₁)@0");
+        QTest::newRow("dec 18") << Window::Dec24 << 18 << QStringLiteral("Â₁@1");
+        QTest::newRow("4x1 4") << Window::Mult41 << 4 << QStringLiteral("I₁@1");
+        QTest::newRow("1x4 2") << Window::Demult14 << 2 << QStringLiteral("I@1");
+        QTest::newRow("dec 19") << Window::Dec24 << 19 << QString();
+        QTest::newRow("dec 0") << Window::Dec24 << 0 << QString();
+        QTest::newRow("4-2 -5") << Window::Enc42 << -5 << QString();
     }
     void faultNumber()
     {
@@ -239,8 +250,18 @@ private slots:
             auto w = makeWindow(window);
             whileShown(w.get(), [&] {
                 choose(w.get(), "mExerciseFault");
-                w->exercise()->setFaultNumber(number);
-                QCOMPARE(faultText(w->exercise()), fault);
+                Exercise *e = w->exercise();
+                const QString before = faultText(e);
+                QCOMPARE(e->setFaultNumber(number), !fault.isEmpty());
+                if (fault.isEmpty()) {
+                    QCOMPARE(faultText(e), before);
+                    QCOMPARE(w->statusLine().text(),
+                             QStringLiteral("There is no fault %1: this window's faults are numbered 1 to %2.")
+                                 .arg(number)
+                                 .arg(e->faultCount()));
+                    return;
+                }
+                QCOMPARE(faultText(e), fault);
                 QCOMPARE(w->statusLine().text(),
                          QStringLiteral("Fault %1: a line is stuck. Click it, or name it from the menu.").arg(number));
             });
@@ -256,18 +277,18 @@ private slots:
         QTest::addColumn<QStringList>("presses");
         QTest::addColumn<QString>("marks"); // per covered LED in drawing order: '+' right, '-' wrong
         QTest::addColumn<QString>("line");
-        QTest::newRow("4-2 all ?") << Window::Enc42 << "" << QStringList{} << "--"
-                                   << "0 of 2 right. 0 of 2 right this run.";
+        QTest::newRow("4-2 all ?") << Window::Enc42 << "" << QStringList{} << ""
+                                   << "Nothing to check yet: give an answer, then Check.";
         QTest::newRow("4-2 Y3") << Window::Enc42 << "3" << QStringList{"A1", "A0"} << "++"
                                 << "2 of 2 right. 2 of 2 right this run.";
         QTest::newRow("4-2 pressed twice") << Window::Enc42 << "" << QStringList{"A1", "A1", "A0"} << "+-"
                                            << "1 of 2 right. 1 of 2 right this run.";
         QTest::newRow("pri Y1") << Window::Enc42p << "1" << QStringList{"A0", "V", "A1", "A1"} << "+++"
                                 << "3 of 3 right. 3 of 3 right this run.";
-        QTest::newRow("dec E A0") << Window::Dec24 << "E 0" << QStringList{"Y1", "Y0", "Y0", "Y3", "Y3"} << "+-++"
-                                  << "3 of 4 right. 3 of 4 right this run.";
-        QTest::newRow("4x1 I0") << Window::Mult41 << "L0" << QStringList{"Y0", "Y"} << "---++"
-                                << "2 of 5 right. 2 of 5 right this run.";
+        QTest::newRow("dec E A0") << Window::Dec24 << "E 0" << QStringList{"Y1", "Y0", "Y0", "Y3", "Y3"} << "+++"
+                                  << "3 of 3 right; 1 still open. 3 of 3 right this run.";
+        QTest::newRow("4x1 I0") << Window::Mult41 << "L0" << QStringList{"Y0", "Y"} << "++"
+                                << "2 of 2 right; 3 still open. 2 of 2 right this run.";
     }
     void predict()
     {
@@ -282,7 +303,7 @@ private slots:
             play(w.get(), events(clicks.toLatin1().constData()));
             for (const QString &led : presses)
                 pressPart(w.get(), ledNameOf(led).toLatin1().constData());
-            const auto *check = w->findChild<QPushButton *>(QStringLiteral("btCheck"));
+            auto *check = w->findChild<QPushButton *>(QStringLiteral("btCheck"));
             QVERIFY(check->isVisible());
             QCOMPARE(check->nextInFocusChain(), w->component<QPushButton>("btClose"));
             QVERIFY(check->geometry().right() < w->component<QPushButton>("btClose")->geometry().left());
@@ -292,9 +313,16 @@ private slots:
                 got += right ? u'+' : u'-';
             QCOMPARE(got, marks);
             QCOMPARE(w->statusLine().text(), line);
-            // A changed input starts a new round.
+            // A second Check of the same round changes nothing.
+            check->click();
+            QString again;
+            for (const auto &[part, right] : w->exercise()->marks())
+                again += right ? u'+' : u'-';
+            QCOMPARE(again, marks);
+            QCOMPARE(w->statusLine().text(), line);
+            // A changed input starts a new round; the marks stay until their answers change.
             toggle(w.get(), circuitOf(w.get()), 0);
-            QVERIFY(w->exercise()->marks().empty());
+            QCOMPARE(int(w->exercise()->marks().size()), int(marks.size()));
             for (int l : w->exercise()->coveredLeds())
                 QCOMPARE(w->exercise()->prediction(l), -1);
         });
@@ -328,8 +356,8 @@ private slots:
         QFETCH(Window, window);
         QFETCH(QString, before);
         QFETCH(QString, toggle);
-        SignalSettings::instance().setLevelsShown(true);
-        SignalSettings::instance().setRowMarked(true);
+        ViewSettings::instance().setLevelsShown(true);
+        ViewSettings::instance().setRowMarked(true);
         auto w = makeWindow(window);
         auto twin = makeWindow(window);
         whileShown(twin.get(), [&] {
@@ -339,7 +367,7 @@ private slots:
             play(w.get(), events(before.toLatin1().constData()));
             choose(w.get(), "mExercisePredict");
             QVERIFY(!w->signalView()->levelsAction()->isEnabled());
-            QVERIFY(SignalSettings::instance().levelsShown());
+            QVERIFY(ViewSettings::instance().levelsShown());
             const View outputsBefore = view(w.get(), window);
             const QStringList shown = shownAnswers(w.get(), w->exercise());
             play(w.get(), events(toggle.toLatin1().constData()));
@@ -388,8 +416,9 @@ private slots:
             QTest::keyClick(view, Qt::Key_Down);
             QTest::keyClick(view, Qt::Key_X);
             QCOMPARE(e->entry(cells[2]), QString());
-            QCOMPARE(w->statusLine().text(),
-                     QStringLiteral("X is not an output: for given inputs each output has one level."));
+            QCOMPARE(
+                w->statusLine().text(),
+                QStringLiteral("X is not a level an output can have: for given inputs each output has one level."));
             QTest::keyClick(view, Qt::Key_1);
             QTest::keyClick(view, Qt::Key_Up);
             QTest::keyClick(view, Qt::Key_Up);
@@ -418,63 +447,183 @@ private slots:
         });
     }
 
-    // A fault by number: the covers show what the faulty circuit gives and the table stays true;
-    // a line is named by a click or from the list, and the fault shown on request.
+    // A fault by number, typed into the dialog (a number out of range refused with the range):
+    // the covers show what the faulty circuit gives, the table stays true and the signal levels
+    // are paused; a line is named by a click on its wire or from the list, with its level, and
+    // a gate's body names nothing; the first answer is the one counted; the fault is shown on
+    // request.
     void fault()
     {
         auto w = makeWindow(Window::Dec24);
         whileShown(w.get(), [&] {
             const QStringList table = labels(w.get());
-            SignalSettings::instance().setLevelsShown(true);
+            ViewSettings::instance().setLevelsShown(true);
             choose(w.get(), "mExerciseFault");
             Exercise *e = w->exercise();
-            // The number as a class shares it, typed into the dialog.
-            bool asked = false;
+            QCOMPARE(e->faultCount(), 18);
+            QString typed;
             QTimer answer;
             answer.setInterval(5);
             connect(&answer, &QTimer::timeout, [&] {
                 if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
-                    asked = true;
-                    dialog->setIntValue(417);
+                    QCOMPARE(dialog->labelText(), QStringLiteral("Fault number (1 to 18):"));
+                    dialog->setTextValue(typed);
                     dialog->accept();
                 }
             });
             answer.start();
+            const int before = e->faultNumber();
+            typed = QStringLiteral("1000");
+            choose(w.get(), "mExerciseFaultNumber");
+            QCOMPARE(e->faultNumber(), before);
+            QCOMPARE(w->statusLine().text(),
+                     QStringLiteral("There is no fault 1000: this window's faults are numbered 1 to 18."));
+            typed = QStringLiteral("12");
             choose(w.get(), "mExerciseFaultNumber");
             answer.stop();
-            QVERIFY(asked);
-            QCOMPARE(e->faultNumber(), 417); // Y₂ stuck at 1
+            QCOMPARE(e->faultNumber(), 12);
+            QCOMPARE(faultText(e), QStringLiteral("Y₂@1"));
             const Shape *y2 = w->component<Shape>("shLedY2");
             QCOMPARE(e->ledOn(y2), std::optional<bool>(true));
             QCOMPARE(y2->brushStyle(), Qt::DiagCrossPattern); // the LED beneath keeps the true level
             QCOMPARE(w->view()->nameOf(y2), QStringLiteral("LED Y₂, lit"));
             QCOMPARE(e->ledOn(w->component<Shape>("shLedY0")), std::optional<bool>(false));
-            QVERIFY(w->signalView()->levelOf(QStringLiteral("Y2")).value_or(false));
+            // The wires' colours would tell the stuck line.
+            QVERIFY(!w->signalView()->levelOf(QStringLiteral("Y2")).has_value());
+            QVERIFY(!w->signalView()->levelsAction()->isEnabled());
             QCOMPARE(labels(w.get()), table);
+            // The hint: where the fault shows, nearest the present inputs.
+            choose(w.get(), "mExerciseHint");
+            QCOMPARE(w->statusLine().text(), QStringLiteral("Watch Y₂ with these inputs."));
+            e->setFaultNumber(5); // E stuck at 0: it shows once E is closed
+            choose(w.get(), "mExerciseHint");
+            QCOMPARE(w->statusLine().text(), QStringLiteral("Try EA₁A₀ = 100 and watch Y₀."));
+            e->setFaultNumber(12);
 
-            // A click within 3 px of a wire of a sound line, then on the faulty gate's LED.
+            // A click within 3 px of a wire of a sound line asks its level.
+            auto levelItem = [&](const QString &text) -> QAction * {
+                for (QAction *a : e->levelMenu()->actions())
+                    if (a->text() == text)
+                        return a;
+                return nullptr;
+            };
             const QRect y3 = partGeometry(w.get(), "shLedY3");
             QTest::mouseClick(w->view()->viewport(), Qt::LeftButton, {},
                               w->view()->mapFromScene(QPointF(y3.right() + 20, y3.center().y() + 3)));
-            QCOMPARE(w->statusLine().text(), QStringLiteral("Not Y₃: that line is sound. 0 of 1 right this run."));
-            // A gate names its output.
+            QVERIFY(e->levelMenu()->isVisible());
+            QVERIFY(levelItem(QStringLiteral("Y₃ stuck at 0")) && levelItem(QStringLiteral("Y₃ stuck at 1")));
+            levelItem(QStringLiteral("Y₃ stuck at 1"))->trigger();
+            e->levelMenu()->close();
+            QCOMPARE(w->statusLine().text(), QStringLiteral("Not Y₃ stuck at 1. 0 of 1 right this run."));
+            // A gate's body names nothing.
             QTest::mouseClick(w->view()->viewport(), Qt::LeftButton, {},
                               w->view()->mapFromScene(QRectF(partGeometry(w.get(), "imGate3")).center()));
-            QCOMPARE(w->statusLine().text(), QStringLiteral("Not Y₁: that line is sound. 0 of 2 right this run."));
-            QAction *y2Named = nullptr;
-            for (QAction *a : w->findChild<QMenu *>(QStringLiteral("mExerciseNameLine"))->actions())
-                if (a->text() == QStringLiteral("Y₂"))
-                    y2Named = a;
-            QVERIFY(y2Named);
-            y2Named->trigger();
+            QVERIFY(!e->levelMenu()->isVisible());
+            // From the list, the right line at the wrong level, then at the right one: only the
+            // first answer to a fault counts.
+            auto named = [&](const QString &line, const QString &item) -> QAction * {
+                for (QAction *a : w->findChild<QMenu *>(QStringLiteral("mExerciseNameLine"))->actions())
+                    if (a->text() == line && a->menu())
+                        for (QAction *b : a->menu()->actions())
+                            if (b->text() == item)
+                                return b;
+                return nullptr;
+            };
+            QVERIFY(named(QStringLiteral("Y₂"), QStringLiteral("Y₂ stuck at 0")));
+            named(QStringLiteral("Y₂"), QStringLiteral("Y₂ stuck at 0"))->trigger();
+            QCOMPARE(w->statusLine().text(), QStringLiteral("Not Y₂ stuck at 0. 0 of 1 right this run."));
+            named(QStringLiteral("Y₂"), QStringLiteral("Y₂ stuck at 1"))->trigger();
             QCOMPARE(w->statusLine().text(),
-                     QStringLiteral("Right: Y₂ was stuck at 1 (fault 417). 1 of 3 right this run."));
+                     QStringLiteral("Right: Y₂ was stuck at 1 (fault 12). 0 of 1 right this run."));
             choose(w.get(), "mExerciseShowFault");
             QVERIFY(e->outline());
-            QCOMPARE(w->statusLine().text(), QStringLiteral("The fault: Y₂ was stuck at 1 (fault 417)."));
+            QCOMPARE(w->statusLine().text(), QStringLiteral("The fault: Y₂ was stuck at 1 (fault 12)."));
             // Switches still toggle.
             clickPart(w.get(), "imSwitchE");
             QCOMPARE(view(w.get(), Window::Dec24).closed, QStringLiteral("100"));
+        });
+    }
+
+    // Every member of a class is a right answer, and the verdict names the others that would
+    // have looked the same.
+    void everyMemberAccepted_data()
+    {
+        QTest::addColumn<Window>("window");
+        for (Window window : kWindows)
+            QTest::newRow(windowTag(window)) << window;
+    }
+    void everyMemberAccepted()
+    {
+        QFETCH(Window, window);
+        auto w = makeWindow(window);
+        whileShown(w.get(), [&] {
+            choose(w.get(), "mExerciseFault");
+            Exercise *e = w->exercise();
+            const std::vector<faults::FaultClass> classes = e->faultClasses();
+            for (size_t c = 0; c < classes.size(); ++c)
+                for (const netlist::Stuck &member : classes[c].members) {
+                    QVERIFY(e->setFaultNumber(int(c) + 1));
+                    e->answer(member);
+                    const QString text = w->statusLine().text();
+                    QVERIFY2(text.startsWith(QStringLiteral("Right: %1 was stuck at %2 (fault %3).")
+                                                 .arg(e->netName(member.net))
+                                                 .arg(int(member.level))
+                                                 .arg(c + 1)),
+                             qPrintable(text));
+                    QCOMPARE(text.contains(QStringLiteral("would have looked the same")),
+                             classes[c].members.size() > 1);
+                    for (const netlist::Stuck &other : classes[c].members)
+                        if (other.net != member.net)
+                            QVERIFY2(text.contains(e->netName(other.net) + QStringLiteral(" stuck at ")
+                                                   + QString::number(int(other.level))),
+                                     qPrintable(text));
+                }
+        });
+    }
+
+    // An input LED on the stuck line shows the line's level, not its switch's: the decoder's A₀
+    // stuck at 0 with A₀ closed, the multiplexer's I₁ stuck at 0 pressed.
+    void inputLedOnStuckLine_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("led");
+        QTest::newRow("dec A0") << Window::Dec24 << "A₀@0"
+                                << "0"
+                                << "shLedA0";
+        QTest::newRow("4x1 I1") << Window::Mult41 << "I₁@0"
+                                << "L1"
+                                << "shLedI1";
+    }
+    void inputLedOnStuckLine()
+    {
+        QFETCH(Window, window);
+        QFETCH(QString, fault);
+        QFETCH(QString, event);
+        QFETCH(QString, led);
+        auto w = makeWindow(window);
+        whileShown(w.get(), [&] {
+            choose(w.get(), "mExerciseFault");
+            Exercise *e = w->exercise();
+            for (int number = 1; number <= e->faultCount() && faultText(e) != fault; ++number)
+                e->setFaultNumber(number);
+            QCOMPARE(faultText(e), fault);
+            play(w.get(), event);
+            const QByteArray name = led.toLatin1();
+            const Shape *shape = w->component<Shape>(name.constData());
+            QVERIFY(netlist::isLit(shape)); // the window's own record: the switch is closed
+            QCOMPARE(e->ledOn(shape), std::optional<bool>(false));
+            QVERIFY(w->view()->nameOf(shape).endsWith(QStringLiteral(", dark")));
+            // As drawn: the LED's colour hatched, as a dark LED is.
+            const QImage grab = w->client()->grab().toImage();
+            const QPoint centre = w->view()->mapTo(w->client(), w->view()->mapFromScene(shape->geometry().center()));
+            int unlit = 0;
+            for (int dx = -6; dx <= 6; ++dx)
+                unlit += grab.pixelColor(centre + QPoint(dx, 0)) != toQColor(shape->brushColor());
+            QVERIFY2(unlit >= 2, qPrintable(led)); // a solid LED would show its colour throughout
+            choose(w.get(), "mExerciseFault");
+            QCOMPARE(e->ledOn(shape), std::nullopt);
         });
     }
 
@@ -485,7 +634,7 @@ private slots:
         whileShown(w.get(), [&] {
             choose(w.get(), "mExerciseFault");
             Exercise *e = w->exercise();
-            for (int number = kFirstFault; number <= kLastFault && faultText(e) != QStringLiteral("Y₃@0"); ++number)
+            for (int number = 1; number <= e->faultCount() && faultText(e) != QStringLiteral("Y₃@0"); ++number)
                 e->setFaultNumber(number);
             QCOMPARE(faultText(e), QStringLiteral("Y₃@0"));
             play(w.get(), events("3 2"));
@@ -500,14 +649,18 @@ private slots:
     {
         QTest::addColumn<Window>("window");
         QTest::addColumn<bool>("quiet");
-        QTest::newRow("4-2") << Window::Enc42 << false;
-        QTest::newRow("8-3") << Window::Enc83 << false;
-        QTest::newRow("4-2 quiet") << Window::Enc42 << true;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("4-2") << Window::Enc42 << false << "en";
+        QTest::newRow("8-3") << Window::Enc83 << false << "en";
+        QTest::newRow("4-2 quiet") << Window::Enc42 << true << "en";
+        QTest::newRow("4-2 German") << Window::Enc42 << false << "de";
     }
     void warnings()
     {
         QFETCH(Window, window);
         QFETCH(bool, quiet);
+        QFETCH(QString, language);
+        setLanguage(language);
         auto w = makeWindow(window);
         whileShown(w.get(), [&] {
             if (quiet)
@@ -518,11 +671,14 @@ private slots:
             if (quiet)
                 QVERIFY(w->statusLine().text().startsWith(QLatin1String("Fault ")));
             else
-                QCOMPARE(w->statusLine().text(), QString::fromUtf8(kSeveralHighWarning));
+                QCOMPARE(w->statusLine().text(), QCoreApplication::translate("Warnings", kSeveralHighWarning));
+            if (language != QLatin1String("en"))
+                QVERIFY(w->statusLine().text() != QString::fromUtf8(kSeveralHighWarning));
             choose(w.get(), "mExerciseFault");
             seen = closingDialogs([&] { play(w.get(), events("2")); });
             QCOMPARE(int(seen.size()), quiet ? 0 : 1);
         });
+        setLanguage(QStringLiteral("en"));
     }
 
     // What the covers and marks draw keeps its contrast in every view of the colours: the "?"

@@ -6,6 +6,7 @@
 #include "circuits/decoder_2to4.h"
 #include "circuits/multiplexer_4x1.h"
 #include "common/export.h"
+#include "platform/language.h"
 #include "platform/memo.h"
 #include "platform/picture.h"
 #include "platform/sceneview.h"
@@ -16,15 +17,20 @@
 #include "support/windowdrive.h"
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -34,7 +40,11 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -178,13 +188,118 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+// Every file and folder under a folder, however deep.
+QStringList allUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+// A small filesystem of its own on a folder, mounted where the test runs as root; it is gone
+// again with the object.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &folder, int kibibytes) : m_folder(folder)
+    {
+        m_mounted = geteuid() == 0
+                    && QProcess::execute(QStringLiteral("mount"),
+                                         {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=%1k").arg(kibibytes), QStringLiteral("tmpfs"), folder})
+                           == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_folder});
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return m_mounted; }
+    // Fills what room is left with one file, but for `left` bytes (whole pages of 4 KiB).
+    bool fill(qint64 left = 0) const
+    {
+        QFile filler(m_folder + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        return filler.resize(std::max<qint64>(0, filler.size() - left));
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+// A file whose reading waits: another process holds a lease on it, so that every open of it
+// for reading waits for that process (up to the system's lease-break time, 45 s by default).
+class WaitingFile
+{
+public:
+    explicit WaitingFile(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write("not a picture\n") < 0)
+            return;
+        f.close();
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        const QByteArray name = QFile::encodeName(path);
+        m_holder = fork();
+        if (m_holder == 0) {
+            // Only calls that are safe between fork and exit.
+            signal(SIGIO, SIG_IGN);
+            const int fd = open(name.constData(), O_RDWR);
+            const char held = fd >= 0 && fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 1 : 0;
+            (void)!write(ready[1], &held, 1);
+            for (;;)
+                pause();
+        }
+        close(ready[1]);
+        char held = 0;
+        m_held = m_holder > 0 && read(ready[0], &held, 1) == 1 && held == 1;
+        close(ready[0]);
+    }
+    ~WaitingFile()
+    {
+        if (m_holder > 0) {
+            kill(m_holder, SIGKILL);
+            waitpid(m_holder, nullptr, 0);
+        }
+    }
+    WaitingFile(const WaitingFile &) = delete;
+    WaitingFile &operator=(const WaitingFile &) = delete;
+    bool held() const { return m_held; }
+
+private:
+    pid_t m_holder = -1;
+    bool m_held = false;
+};
+
 } // namespace
 
 class TestExport : public QObject
 {
     Q_OBJECT
 
+    // The user's home and configuration folders while the tests run: empty ones of their own.
+    QTemporaryDir m_home;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+    }
+
     // The clipboard gets the picture at twice the window's size, marked to paste at its size,
     // and as SVG with the same colours and every text; the window is drawn as before.
     void copyPicture()
@@ -356,18 +471,49 @@ private slots:
     void saveFails_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("through a file") << "file";
-        QTest::newRow("read-only folder") << "read-only";
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("reason"); // the second line, where it is the program's own
+        QTest::newRow("a folder") << "folder" << int(PictureFormat::Png1x) << QString();
+        QTest::newRow("through a file") << "file" << int(PictureFormat::Png1x) << QString();
+        QTest::newRow("read-only folder") << "read-only" << int(PictureFormat::Png1x) << QString();
+        for (auto [name, format] :
+             {std::pair{"a full disk, PNG", PictureFormat::Png1x}, std::pair{"a full disk, SVG", PictureFormat::Svg},
+              std::pair{"a full disk, PDF", PictureFormat::Pdf}})
+            QTest::newRow(name) << "full" << int(format) << "The disk is full.";
+        // Room for all but the picture's last bytes, which Qt writes as the file is committed.
+        QTest::newRow("room for all but the end") << "nearly full" << int(PictureFormat::Png1x) << "The disk is full.";
     }
     void saveFails()
     {
         QFETCH(QString, kind);
+        QFETCH(int, format);
+        QFETCH(QString, reason);
         if (kind == QLatin1String("read-only") && geteuid() == 0)
             QSKIP("root writes into a read-only folder");
         QTemporaryDir folder;
         QString path;
-        if (kind == QLatin1String("folder")) {
+        std::unique_ptr<SmallDisk> disk;
+        QByteArray old; // a picture saved before, which a failure must leave as it was
+        const std::unique_ptr<CircuitWindow> w = makeWindow(Window::Mult41);
+        if (kind.endsWith(QLatin1String("full"))) {
+            // The room the picture needs, all but its last page.
+            QBuffer png;
+            png.open(QIODevice::WriteOnly);
+            QVERIFY(pictureImage(scenePicture(*w), 1).save(&png, "PNG"));
+            const qint64 left = kind == QLatin1String("full") ? 0 : (png.size() + 4095) / 4096 * 4096 - 4096;
+            disk = std::make_unique<SmallDisk>(folder.path(), int(left / 1024) + 16);
+            if (!disk->mounted())
+                QSKIP("a small filesystem can be mounted only by root");
+            path = folder.filePath(QStringLiteral("x.")
+                                   + QLatin1String(format == int(PictureFormat::Svg)   ? "svg"
+                                                   : format == int(PictureFormat::Pdf) ? "pdf"
+                                                                                       : "png"));
+            old = "the picture saved before";
+            QFile before(path);
+            QVERIFY(before.open(QIODevice::WriteOnly) && before.write(old) == old.size());
+            before.close();
+            QVERIFY(disk->fill(left));
+        } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("x.png")));
             path = folder.filePath(QStringLiteral("x.png"));
         } else if (kind == QLatin1String("file")) {
@@ -379,11 +525,10 @@ private slots:
             path = folder.filePath(QStringLiteral("x.png"));
         }
         const QStringList before = entries(folder.path());
-        const std::unique_ptr<CircuitWindow> w = makeWindow(Window::Mult41);
         whileShown(w.get(), [&] {
             bool saved = true;
             const std::vector<SeenDialog> seen =
-                closingDialogs([&] { saved = w->exportItems()->saveTo(path, PictureFormat::Png1x); });
+                closingDialogs([&] { saved = w->exportItems()->saveTo(path, PictureFormat(format)); });
             QVERIFY(!saved);
             QCOMPARE(seen.size(), size_t(1));
             QCOMPARE(seen[0].title, QStringLiteral("Save picture"));
@@ -393,8 +538,16 @@ private slots:
             QCOMPARE(lines[0], QStringLiteral("The picture could not be saved as \u201C%1\u201D.")
                                    .arg(QDir::toNativeSeparators(path)));
             QVERIFY(!lines[1].trimmed().isEmpty());
+            QVERIFY2(lines[1] != QLatin1String("Unknown error"), qPrintable(lines[1]));
+            if (!reason.isEmpty())
+                QCOMPARE(lines[1], reason);
         });
         QCOMPARE(entries(folder.path()), before);
+        if (!old.isEmpty()) {
+            QFile after(path);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QCOMPARE(after.readAll(), old);
+        }
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -425,7 +578,96 @@ private slots:
             QVERIFY(seen);
             const QImage png(folder.filePath(QStringLiteral("4x1 Multiplexer.png")));
             QCOMPARE(png.size(), w->view()->sceneRect().size().toSize() * 2);
+
+            // The dialog has gone: it wrote no settings, and its next showing in the run, in
+            // another folder, still has the first in its history.
+            QCOMPARE(allUnder(m_home.path()), QStringList());
+            QTemporaryDir other;
+            QVERIFY(w->exportItems()->saveTo(other.filePath(QStringLiteral("second.svg")), PictureFormat::Svg));
+            QStringList history;
+            QTimer again;
+            connect(&again, &QTimer::timeout, w.get(), [&] {
+                if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                    again.stop();
+                    history = dialog->history();
+                    dialog->reject();
+                }
+            });
+            again.start(20);
+            w->exportItems()->savePictureAs();
+            QVERIFY2(history.contains(QDir(folder.path()).absolutePath()), qPrintable(history.join(u' ')));
+            QCOMPARE(allUnder(m_home.path()), QStringList());
         });
+    }
+
+    // A folder with a named pipe and a file whose reading waits is listed at once, and the
+    // program goes on answering while the dialog is up: the dialog reads names and kinds,
+    // never what a file holds. (The filter shows the PNG file alone.)
+    void saveDialogReadsNoFile()
+    {
+        QTemporaryDir folder;
+        QVERIFY(mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+        const WaitingFile waiting(folder.filePath(QStringLiteral("waits")));
+        if (!waiting.held())
+            QSKIP("this filesystem takes no lease, so no file's reading can be made to wait");
+        const std::unique_ptr<CircuitWindow> w = makeWindow(Window::Mult41);
+        whileShown(w.get(), [&] {
+            QVERIFY(w->exportItems()->saveTo(folder.filePath(QStringLiteral("first.png")), PictureFormat::Png1x));
+            QStringList listed;
+            qint64 listedAt = -1, lastTick = 0, longestGap = 0;
+            QElapsedTimer clock;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, w.get(), [&] {
+                longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+                lastTick = clock.elapsed();
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                const auto *model = dialog ? dialog->findChild<QFileSystemModel *>() : nullptr;
+                if (!model)
+                    return;
+                const QModelIndex root = model->index(folder.path());
+                if (listedAt < 0 && model->rowCount(root) > 0) {
+                    listedAt = clock.elapsed();
+                    for (int r = 0; r < model->rowCount(root); ++r)
+                        listed << model->fileName(model->index(r, 0, root));
+                }
+                // A while more, for every entry to be looked at.
+                if ((listedAt >= 0 && clock.elapsed() > listedAt + 500) || clock.elapsed() > 5000) {
+                    poll.stop();
+                    dialog->reject();
+                }
+            });
+            poll.start(10);
+            clock.start();
+            QTest::keyClick(w->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(listed, QStringList{QStringLiteral("first.png")});
+            QVERIFY2(listedAt >= 0 && listedAt < 2000, qPrintable(QString::number(listedAt)));
+            QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
+        });
+    }
+
+    // The foot's date is written in the chosen language, not in the system's (C here).
+    void pageFootFollowsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("foot");
+        QTest::newRow("en") << "en"
+                            << "Kelvaro · Friday, December 25, 2026";
+        QTest::newRow("de") << "de"
+                            << "Kelvaro · Freitag, 25. Dezember 2026";
+        QTest::newRow("fr") << "fr"
+                            << "Kelvaro · vendredi 25 décembre 2026";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Kelvaro · sexta-feira, 25 de dezembro de 2026";
+    }
+
+    void pageFootFollowsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, foot);
+        setLanguage(language);
+        const QString written = pageFoot(QDate(2026, 12, 25));
+        setLanguage(QStringLiteral("en"));
+        QCOMPARE(written, foot);
     }
 
     // The page: the drawing fitted and centred on an A4 landscape page, the foot below it; the
@@ -485,14 +727,14 @@ private slots:
         QCOMPARE(texts, (QStringList{"Copy picture", "Copy truth table", "Save picture…", "Print…"}));
         QCOMPARE(keys, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+P"}));
         whileShown(w.get(), [&] {
-            w->signalView()->openMenu(w->mapToGlobal(QPoint(300, 60)));
-            const QList<QAction *> menu = w->signalView()->menu()->actions();
+            w->openContextMenu(w->mapToGlobal(QPoint(300, 60)));
+            const QList<QAction *> menu = w->contextMenu()->actions();
             const qsizetype first = menu.size() - qsizetype(items.size());
             QVERIFY(first >= 3);
             QVERIFY(menu[first - 1]->isSeparator());
             for (size_t i = 0; i < items.size(); ++i)
                 QCOMPARE(menu[first + qsizetype(i)], items[i]);
-            w->signalView()->menu()->close();
+            w->contextMenu()->close();
         });
 
         TfKelvo selector;

@@ -16,6 +16,7 @@
 #include "support/dialogs.h"
 #include "support/fixtures.h"
 #include "support/parts.h"
+#include "support/windowdrive.h"
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -109,10 +110,12 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
-        // Every circuit window of the table, with its keyboard chain. The truth table is one stop
-        // after the drawing's parts, entered in its first column (at the row the inputs select:
-        // see truthTableWalk).
-        static const std::map<QString, QStringList> kOrders = {
+        QTest::addColumn<QStringList>("pinned");
+        // Every circuit window of the table, with the keyboard chain its drawing declares. The
+        // truth table is one stop after the drawing's parts, entered in its first column (at the
+        // row the inputs select: see truthTableWalk). The six's chains as designed pin the
+        // reading of the declaration.
+        static const std::map<QString, QStringList> kPinned = {
             {"fEnc42", {"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", "table", "btClose"}},
             {"fEnc83",
              {"imSwitch7", "imSwitch6", "imSwitch5", "imSwitch4", "imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0",
@@ -122,13 +125,14 @@ private slots:
             {"fMult41", {"imSwitch1", "shLedI3", "imSwitch0", "shLedI2", "shLedI1", "shLedI0", "table", "btClose"}},
             {"fDemult14", {"imSwitch1", "imSwitch0", "imSwitchI", "table", "btClose"}},
         };
-        for (const CircuitEntry &c : circuitTable()) {
-            const auto order = kOrders.find(QString::fromLatin1(c.window.name));
-            QTest::newRow(c.window.name) << QString::fromLatin1(c.window.name)
-                                         << (order == kOrders.end() ? QStringList() : order->second);
+        for (const Window window : kWindows) {
+            const char *name = circuitTable()[size_t(window)].window.name;
+            const auto pinned = kPinned.find(QString::fromLatin1(name));
+            QTest::newRow(name) << QString::fromLatin1(name) << keyboardChain(window)
+                                << (pinned == kPinned.end() ? QStringList() : pinned->second);
         }
         // A data LED the user presses is a stop of its own, between the switches above and below it.
-        QTest::newRow("gated") << "gated" << QStringList{"imSwitchS", "shLedD", "table", "btClose"};
+        QTest::newRow("gated") << "gated" << QStringList{"imSwitchS", "shLedD", "table", "btClose"} << QStringList();
     }
 
     // From the Close button, Tab goes round every switch from the top down and back to Close;
@@ -137,9 +141,9 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        if (order.isEmpty())
-            QFAIL(qPrintable(window
-                             + QStringLiteral(" has no keyboard chain in tabOrder_data, tests/test_keyboard.cpp")));
+        QFETCH(QStringList, pinned);
+        if (!pinned.isEmpty())
+            QCOMPARE(order, pinned);
         std::unique_ptr<GatedWindow> gated;
         Form *w = windowNamed(window);
         if (window == QLatin1String("gated"))
@@ -380,15 +384,18 @@ private slots:
         QCOMPARE(s->component<StaticText>("stDetails")->caption(), details);
         QVERIFY(s->view()->showsFocusMark());
 
-        // The arrows go through the circuits in reading order, and round.
+        // The arrows go through the circuits in reading order, and round: forward once past
+        // the last, then back past the first.
         s->component<QWidget>("rbCircuit0")->setFocus();
-        const std::pair<int, int> arrows[] = {{Qt::Key_Down, 1},  {Qt::Key_Down, 2}, {Qt::Key_Down, 3},
-                                              {Qt::Key_Right, 4}, {Qt::Key_Down, 5}, {Qt::Key_Right, 0},
-                                              {Qt::Key_Up, 5},    {Qt::Key_Left, 4}, {Qt::Key_Up, 3},
-                                              {Qt::Key_Left, 2},  {Qt::Key_Left, 1}};
+        const int n = kCircuitCount;
+        std::vector<std::pair<int, int>> arrows;
+        for (int k = 1; k <= n; ++k)
+            arrows.push_back({k % 2 ? Qt::Key_Down : Qt::Key_Right, k % n});
+        for (int k = 1; k <= n; ++k)
+            arrows.push_back({k % 2 ? Qt::Key_Up : Qt::Key_Left, (n - k) % n});
         for (const auto &[key, circuit] : arrows) {
             press(s, key);
-            QCOMPARE(keyboardAt(s), QStringLiteral("rbCircuit%1").arg(circuit));
+            QCOMPARE(keyboardAt(s), QString::fromLatin1(circuitTable()[size_t(circuit)].radio));
             QCOMPARE(fKelvo->circuit(), circuit);
         }
 

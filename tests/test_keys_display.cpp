@@ -5,6 +5,8 @@
 // window's first switch.
 #include "app/kelvo.h"
 #include "app/windowset.h"
+#include "common/circuitwindow.h"
+#include "common/exercise.h"
 #include "platform/form.h"
 #include "platform/part.h"
 #include "platform/sceneview.h"
@@ -181,6 +183,55 @@ private slots:
         QVERIFY(landing.opened);
         QCOMPARE(landing.at, firstSwitch(w));
         QVERIFY(landing.marked);
+    }
+
+    // While the truth table is filled in, Tab still walks every switch, then the table (at an
+    // output cell of the present row), Check and Close, and round again.
+    void tabWhileFillingIn()
+    {
+        auto *radio = fKelvo->component<QRadioButton>("rbCircuit0");
+        radio->click();
+        radio->setFocus();
+        QTRY_COMPARE(keyboardAt(), radio->objectName());
+        auto *w = static_cast<CircuitWindow *>(circuitWindow(0));
+        QStringList walked;
+        QString cell;
+        QVERIFY(whileOpen(
+            w,
+            [] {
+                QVERIFY(type("Return"));
+                QTest::qWait(200);
+            },
+            [&] {
+                // From the drawing's menu: its eighth item opens "Exercise", whose second fills in.
+                for (const char *key : {"shift+F10", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                                        "Right", "Down", "Return"}) {
+                    QVERIFY(type(key));
+                    QTest::qWait(100);
+                }
+                QTRY_VERIFY(w->exercise() && w->exercise()->running() == Exercise::Table);
+                QTRY_COMPARE(keyboardAt(), QStringLiteral("imSwitch3"));
+                walked << keyboardAt();
+                for (int i = 0; i < 7; ++i) {
+                    const QString before = keyboardAt();
+                    QVERIFY(type("Tab"));
+                    (void)QTest::qWaitFor([&] { return keyboardAt() != before; }, 2000);
+                    walked << keyboardAt();
+                }
+                const std::vector<Part *> cells = w->exercise()->outputCells();
+                for (Part *c : cells)
+                    if (c->objectName() == walked.value(4))
+                        cell = c->objectName();
+                // Escape ends the exercise first (nothing was entered, so nothing is asked), then
+                // closes the window.
+                QVERIFY(type("Escape"));
+                QTRY_COMPARE(w->exercise()->running(), Exercise::None);
+                QVERIFY(type("Escape"));
+                QTRY_VERIFY(!w->isVisible());
+            }));
+        QVERIFY2(!cell.isEmpty(), qPrintable(walked.join(u' ')));
+        QCOMPARE(walked, (QStringList{"imSwitch3", "imSwitch2", "imSwitch1", "imSwitch0", cell, "btCheck", "btClose",
+                                      "imSwitch3"}));
     }
 };
 

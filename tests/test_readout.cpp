@@ -273,10 +273,10 @@ private slots:
         });
         TfMult41 m;
         whileShown(&m, [&] {
-            SignalSettings::instance().setTraced(true);
+            ViewSettings::instance().setTraced(true);
             QCOMPARE(read(&m, "shLedI0"), QStringLiteral("LED I\u2080, dark, would change Y"));
             QCOMPARE(read(&m, "shLedI1"), QStringLiteral("LED I\u2081, dark"));
-            SignalSettings::instance().setTraced(false);
+            ViewSettings::instance().setTraced(false);
         });
     }
 

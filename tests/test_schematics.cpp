@@ -15,6 +15,7 @@
 #include "support/netlist.h"
 #include <QGraphicsScene>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -172,38 +173,59 @@ void TestSchematics::movedHeadingReadsTheSame()
 void TestSchematics::inputsInTheTablesOrder_data()
 {
     QTest::addColumn<int>("window");
-    QTest::addColumn<QString>("lines");
-    // A window's row here is what the netlist must find; a window without one fails below.
-    static const std::map<QString, const char *> kLines = {
+    QTest::addColumn<QString>("pinned");
+    // Every window follows the rule below; the six's lines as designed pin it.
+    static const std::map<QString, const char *> kPinned = {
         {"fEnc42", "Y3 Y2 Y1 Y0"}, {"fEnc83", "Y7 Y6 Y5 Y4 Y3 Y2 Y1 Y0"}, {"fEnc42p", "Y3 Y2 Y1 Y0"},
         {"fDec24", "E A1 A0"},     {"fMult41", "S1 S0 I3 I2 I1 I0"},      {"fDemult14", "S1 S0 I"},
     };
     for (size_t i = 0; i < windows().size(); ++i) {
-        const auto row = kLines.find(QString::fromLatin1(windows()[i].first));
+        const auto row = kPinned.find(QString::fromLatin1(windows()[i].first));
         QTest::newRow(windows()[i].first)
-            << int(i) << (row == kLines.end() ? QString() : QString::fromLatin1(row->second));
+            << int(i) << (row == kPinned.end() ? QString() : QString::fromLatin1(row->second));
     }
 }
 
-// The truth table's input columns left to right, then the data lines from the top, each with
-// the LED that shows it.
+// The truth table's input columns left to right, then the lines that are no column (data lines)
+// from the top, each with the LED that shows it; every switch and every LED the user presses is
+// an input.
 void TestSchematics::inputsInTheTablesOrder()
 {
     QFETCH(int, window);
-    QFETCH(QString, lines);
-    if (lines.isEmpty())
-        QFAIL(
-            qPrintable(QStringLiteral("%1 has no input lines in inputsInTheTablesOrder_data, tests/test_schematics.cpp")
-                           .arg(QLatin1String(windows()[size_t(window)].first))));
+    QFETCH(QString, pinned);
     const std::unique_ptr<QWidget> w = windows()[size_t(window)].second();
-    const netlist::Netlist n = netlist::connect(netlist::extract(w.get()));
+    const netlist::Netlist n = netlist::build(netlist::extract(w.get()));
+    const netlist::TruthTable table = netlist::readTruthTable(n.drawing);
+    auto column = [&](const QString &line) {
+        for (size_t c = 0; c < table.columns.size(); ++c)
+            if (table.columns[c].name == line)
+                return int(c);
+        return -1;
+    };
     QStringList read;
+    int switched = 0, lastColumn = -1;
+    qreal lastTop = -1;
     for (const netlist::Input &in : n.inputs) {
         read << in.line;
         QCOMPARE(n.drawing.leds[size_t(in.led)].disc.name, QStringLiteral("shLed") + in.line);
         QCOMPARE(n.nodes[size_t(in.node)].kind, in.sw >= 0 ? netlist::Node::Contact : netlist::Node::Led);
+        switched += in.sw >= 0;
+        if (column(in.line) >= 0) {
+            QVERIFY2(lastTop < 0, qPrintable(in.line + QStringLiteral(": a column of the table after a data line")));
+            QVERIFY2(column(in.line) > lastColumn, qPrintable(in.line + QStringLiteral(": out of the table's order")));
+            lastColumn = column(in.line);
+        } else {
+            const qreal top = n.drawing.leds[size_t(in.led)].disc.rect.top();
+            QVERIFY2(top >= lastTop, qPrintable(in.line + QStringLiteral(": a data line above the one before")));
+            lastTop = top;
+        }
     }
-    QCOMPARE(read.join(QLatin1Char(' ')), lines);
+    QCOMPARE(switched, int(n.switches.size()));
+    const auto pressed = std::count_if(n.drawing.leds.begin(), n.drawing.leds.end(),
+                                       [](const netlist::Drawing::Led &led) { return led.shape->takesKeyboard(); });
+    QCOMPARE(qsizetype(n.inputs.size()) - switched, qsizetype(pressed));
+    if (!pinned.isEmpty())
+        QCOMPARE(read.join(QLatin1Char(' ')), pinned);
 }
 
 // A stuck net takes its level whatever drives it, and the gates after it follow.
@@ -275,7 +297,7 @@ void TestSchematics::everyJunctionDotIsNeeded()
         Part *dot = withRole(w.get(), "dot")[i];
         const QPointF centre = QRectF(dot->geometry()).center();
         delete dot;
-        const QStringList faults = netlist::connect(netlist::extract(w.get())).faults;
+        const QStringList faults = netlist::build(netlist::extract(w.get())).faults;
         QVERIFY2(!faults.filter(QStringLiteral("with no junction dot")).isEmpty(),
                  qPrintable(QStringLiteral("without the dot at (%1, %2): %3")
                                 .arg(centre.x())

@@ -8,6 +8,7 @@
 #include "support/dialogs.h"
 #include "support/parts.h"
 #include "support/selectorfixture.h"
+#include "support/selectorgrid.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ private slots:
     void window()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Combinational circuits"));
-        QCOMPARE(m_window->centralWidget()->size(), QSize(1024, 505));
+        QCOMPARE(m_window->centralWidget()->size(), selectorClient());
         QCOMPARE(m_window->pos(), QPoint(73, 30));
         QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -67,10 +68,10 @@ private slots:
         QTest::newRow("rbCircuit3") << "rbCircuit3" << QRect(10, 146, 144, 27) << " 2-to-4 decoder";
         QTest::newRow("rbCircuit4") << "rbCircuit4" << QRect(415, 146, 145, 27) << " 4x1 multiplexer";
         QTest::newRow("rbCircuit5") << "rbCircuit5" << QRect(820, 146, 164, 27) << " 1x4 demultiplexer";
-        QTest::newRow("Shape1") << "Shape1" << QRect(8, 200, 560, 255) << QString();
-        QTest::newRow("stDetails") << "stDetails" << QRect(15, 205, 550, 255) << QString();
-        QTest::newRow("imBlockDiagram") << "imBlockDiagram" << QRect(584, 200, 435, 255) << QString();
-        QTest::newRow("btShow") << "btShow" << QRect(925, 472, 94, 31) << "Show";
+        QTest::newRow("Shape1") << "Shape1" << belowGrid(QRect(8, 200, 560, 255)) << QString();
+        QTest::newRow("stDetails") << "stDetails" << belowGrid(QRect(15, 205, 550, 255)) << QString();
+        QTest::newRow("imBlockDiagram") << "imBlockDiagram" << belowGrid(QRect(584, 200, 435, 255)) << QString();
+        QTest::newRow("btShow") << "btShow" << belowGrid(QRect(925, 472, 94, 31)) << "Show";
     }
 
     void layout()
@@ -402,9 +403,19 @@ private slots:
 
     void tabOrder()
     {
-        // The view stands for the description, a stop of the drawing's own chain.
-        const QStringList focusable = {"rbCircuit0", "rbCircuit1", "rbCircuit2", "rbCircuit3",
-                                       "rbCircuit4", "rbCircuit5", "view",       "btShow"};
+        // The view stands for the description, a stop of the drawing's own chain. The buttons
+        // follow the table, those it marks last after the others: the six as
+        // rbCircuit0, 1, 3, 4, 5, 2.
+        QStringList focusable = {"view", "btShow"}, expected;
+        for (bool last : {false, true})
+            for (const CircuitEntry &c : circuitTable())
+                if (c.keyboardLast == last)
+                    expected << QString::fromLatin1(c.radio);
+        focusable << expected;
+        expected << "view"
+                 << "btShow";
+        QCOMPARE(expected.mid(0, 6),
+                 QStringList({"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4", "rbCircuit5", "rbCircuit2"}));
         QStringList order;
         QWidget *first = radio(0);
         QWidget *w = first;
@@ -412,9 +423,8 @@ private slots:
             if (focusable.contains(w->objectName()))
                 order << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != first && order.size() < 20);
-        QCOMPARE(order, QStringList({"rbCircuit0", "rbCircuit1", "rbCircuit3", "rbCircuit4", "rbCircuit5", "rbCircuit2",
-                                     "view", "btShow"}));
+        } while (w != first && order.size() < 40);
+        QCOMPARE(order, expected);
     }
 };
 

@@ -3,6 +3,7 @@
 // few pixels (the description's frame, its blue text, the block diagram, the cleared area).
 #include "app/kelvo.h"
 #include "support/dialogs.h"
+#include "support/selectorgrid.h"
 #include <QDir>
 #include <QRadioButton>
 #include <QScreen>
@@ -58,9 +59,10 @@ private slots:
     {
         QTest::qWait(200);
         QImage shot = screenshot();
-        QCOMPARE(shot.size(), QSize(1024, 505) * m_window->devicePixelRatio());
+        QCOMPARE(shot.size(), selectorClient() * m_window->devicePixelRatio());
         const qreal r = m_window->devicePixelRatio();
-        auto at = [r](int x, int y) { return QPoint(qRound(x * r), qRound(y * r)); };
+        // Every place read here lies below the grid, given as designed for six circuits.
+        auto at = [r](int x, int y) { return QPoint(qRound(x * r), qRound((y + selectorDrop()) * r)); };
 
         // The frame behind the description: a black outline round a white panel.
         QCOMPARE(shot.pixelColor(at(8, 300)), QColor(Qt::black));

@@ -89,8 +89,8 @@ private slots:
         const int total = int(envNumber("KELVARO_EVENTS", 5000));
         WindowSet windows;
         QVERIFY(windows.complete());
-        SignalSettings::instance().setLevelsShown(true);
-        SignalSettings::instance().setRowMarked(true);
+        ViewSettings::instance().setLevelsShown(true);
+        ViewSettings::instance().setRowMarked(true);
         std::vector<std::pair<CircuitWindow *, const CircuitModel *>> circuits;
         for (const WindowEntry &entry : windowEntries())
             if (entry.circuit >= 0) {

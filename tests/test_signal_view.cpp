@@ -41,8 +41,8 @@ std::unique_ptr<CircuitWindow> make(int window)
 
 void setItems(bool levels, bool row)
 {
-    SignalSettings::instance().setLevelsShown(levels);
-    SignalSettings::instance().setRowMarked(row);
+    ViewSettings::instance().setLevelsShown(levels);
+    ViewSettings::instance().setRowMarked(row);
 }
 
 // Menu items are chosen, other parts clicked; a warning that comes up is closed.
@@ -272,12 +272,12 @@ private slots:
             for (const auto &[key, modifiers] :
                  {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
                 QTest::keyClick(w->windowHandle(), key, modifiers);
-                QCOMPARE(QApplication::activePopupWidget(), w->signalView()->menu());
+                QCOMPARE(QApplication::activePopupWidget(), w->contextMenu());
                 QApplication::activePopupWidget()->close();
             }
             QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5), close->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(close, &byKey);
-            QCOMPARE(QApplication::activePopupWidget(), w->signalView()->menu());
+            QCOMPARE(QApplication::activePopupWidget(), w->contextMenu());
             QApplication::activePopupWidget()->close();
 
             // Shortcuts distinct from Ctrl+C, Ctrl+S and Ctrl+P, each toggling its item.
@@ -291,9 +291,9 @@ private slots:
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w.get()));
             QTest::keyClick(w->windowHandle(), Qt::Key_L, Qt::ControlModifier);
-            QVERIFY(SignalSettings::instance().levelsShown());
+            QVERIFY(ViewSettings::instance().levelsShown());
             QTest::keyClick(w->windowHandle(), Qt::Key_R, Qt::ControlModifier);
-            QVERIFY(SignalSettings::instance().rowMarked());
+            QVERIFY(ViewSettings::instance().rowMarked());
             QVERIFY(!w->signalView()->highNets().empty());
         });
     }
@@ -303,7 +303,7 @@ private slots:
     {
         const std::unique_ptr<CircuitWindow> first = make(Enc42p), later = make(Dec24);
         whileShown(first.get(), [&] { windowAction(first.get(), "mViewSignalLevels")->trigger(); });
-        QVERIFY(SignalSettings::instance().levelsShown());
+        QVERIFY(ViewSettings::instance().levelsShown());
         QVERIFY(windowAction(later.get(), "mViewSignalLevels")->isChecked());
         QVERIFY(!windowAction(later.get(), "mViewTruthRow")->isChecked());
         whileShown(later.get(), [&] {
@@ -319,9 +319,13 @@ private slots:
         for (int window = 0; window < WindowCount; ++window) {
             const std::unique_ptr<CircuitWindow> w = make(window);
             whileShown(w.get(), [&] {
-                // A state with a present row: the plain encoders open with Y0 closed.
-                apply(w.get(), window == Enc42 || window == Enc83 ? QStringList{"imSwitch0", "imSwitch1"}
-                                                                  : QStringList{"imSwitch1"});
+                // A state with a present row: line 0's switch and the one above it toggled.
+                QStringList targets;
+                for (const netlist::Input &in : w->netlist().inputs)
+                    if (in.sw >= 0)
+                        targets
+                            << w->netlist().drawing.targets[size_t(w->netlist().switches[size_t(in.sw)].target)].name;
+                apply(w.get(), {targets.last(), targets.value(targets.size() - 2, targets.last())});
                 const QImage before = w->grab().toImage();
                 setItems(true, false);
                 const QImage levels = w->grab().toImage();

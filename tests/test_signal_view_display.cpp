@@ -40,16 +40,16 @@ private slots:
         for (const char *key : {"shift+F10", "Menu"}) {
             QVERIFY(type(QString::fromLatin1(key)));
             QTRY_VERIFY2((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())), key);
-            QCOMPARE(menu, w.signalView()->menu());
+            QCOMPARE(menu, w.contextMenu());
             QVERIFY(type(QStringLiteral("Escape")));
             QTRY_VERIFY(!QApplication::activePopupWidget());
             QTRY_VERIFY(w.isActiveWindow());
         }
         // After the menu has been open and closed, the shortcuts still reach the window.
         QVERIFY(type(QStringLiteral("ctrl+l")));
-        QTRY_VERIFY(SignalSettings::instance().levelsShown());
+        QTRY_VERIFY(ViewSettings::instance().levelsShown());
         QVERIFY(type(QStringLiteral("ctrl+r")));
-        QTRY_VERIFY(SignalSettings::instance().rowMarked());
+        QTRY_VERIFY(ViewSettings::instance().rowMarked());
 
         // The rail, on the screen, in the highlight.
         QTest::qWait(100);

@@ -10,6 +10,7 @@
 #include "platform/sceneview.h"
 #include "support/dialogs.h"
 #include "support/parts.h"
+#include "support/selectorgrid.h"
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
@@ -73,7 +74,7 @@ private slots:
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<bool>("scaled");
         QTest::addColumn<QRect>("button"); // Show or Close, as designed
-        const QRect show(925, 472, 94, 31), close42(1008, 700, 94, 31), close83(1257, 715, 94, 31);
+        const QRect show = belowGrid(QRect(925, 472, 94, 31)), close42(1008, 700, 94, 31), close83(1257, 715, 94, 31);
         QTest::newRow("selector on the laptop") << "fKelvo"
                                                 << "laptop" << QPoint(73, 30) << false << show;
         QTest::newRow("4-to-2 on the laptop") << "fEnc42"
@@ -172,8 +173,8 @@ private slots:
         fKelvo->show();
         QVERIFY(QTest::qWaitForWindowExposed(fKelvo));
         QCOMPARE(fKelvo->scale(), 1.0);
-        QCOMPARE(partGeometry(fKelvo, "btShow"), QRect(925, 472, 94, 31));
-        QCOMPARE(fKelvo->client()->size(), QSize(1024, 505));
+        QCOMPARE(partGeometry(fKelvo, "btShow"), belowGrid(QRect(925, 472, 94, 31)));
+        QCOMPARE(fKelvo->client()->size(), selectorClient());
         if (qEnvironmentVariableIsSet("KELVARO_GRABS")) {
             putOn(fKelvo, small, QPoint(73, 30));
             fKelvo->show();

@@ -4,8 +4,10 @@
 // output is picked, that with the trace off every window is drawn as before, and that what the
 // veil dims stays visible.
 #include "app/circuittable.h"
+#include "common/conewires.h"
 #include "common/export.h"
 #include "common/traceview.h"
+#include "platform/language.h"
 #include "platform/sceneview.h"
 #include "platform/shape.h"
 #include "platform/statictext.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-void setTraced(bool on) { SignalSettings::instance().setTraced(on); }
+void setTraced(bool on) { ViewSettings::instance().setTraced(on); }
 
 // Every circuit window, one per row of the circuit table, with its name.
 std::unique_ptr<CircuitWindow> makeRow(int row)
@@ -134,7 +136,7 @@ private slots:
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
         setTraced(false);
-        SignalSettings::instance().setLevelsShown(false);
+        ViewSettings::instance().setLevelsShown(false);
     }
 
     // Each output's cone reaches exactly the inputs its Boolean function names.
@@ -267,6 +269,23 @@ private slots:
         });
     }
 
+    // The line is written again in the language chosen while the window was hidden, before
+    // any input changes.
+    void lineAfterLanguageSwitch()
+    {
+        const QString english = QStringLiteral("Y₃ depends on E, A₁ and A₀; now no single input would change it.");
+        const std::unique_ptr<CircuitWindow> w = makeWindow(Window::Dec24);
+        setLanguage(QStringLiteral("de"));
+        QString german;
+        whileShown(w.get(), [&] {
+            setTraced(true);
+            german = w->statusLine().text();
+        });
+        setLanguage(QStringLiteral("en"));
+        QVERIFY2(german.startsWith(QStringLiteral("Y₃ hängt von E, A₁ und A₀ ab")), qPrintable(german));
+        whileShown(w.get(), [&] { QCOMPARE(w->statusLine().text(), english); });
+    }
+
     // Ctrl+click on an output, a right click on it, the submenu and Ctrl+T; a Ctrl press on a
     // data LED still only presses it.
     void picks()
@@ -275,7 +294,7 @@ private slots:
         TraceView *t = w->traceView();
         whileShown(w.get(), [&] {
             ctrlClick(w.get(), "shLedY2");
-            QVERIFY(SignalSettings::instance().traced() && t->shown());
+            QVERIFY(ViewSettings::instance().traced() && t->shown());
             QCOMPARE(t->output(), QStringLiteral("Y2"));
 
             // Not an output: an input LED does what a click does, and nothing more.
@@ -291,11 +310,13 @@ private slots:
 
             QMenu *menu = rightClickMenu(w.get(), partGeometry(w.get(), "shLedY0").center());
             QVERIFY(menu);
-            // Below the trace's items the exercises', then a separator and the items that give the
-            // drawing out.
-            QCOMPARE(visibleItems(menu).mid(0, 7),
+            // Below the trace's items the propagation's, the exercises', then a separator and the
+            // items that give the drawing out.
+            QCOMPARE(visibleItems(menu).mid(0, 13),
                      (QStringList{"Trace Y₀", "Show signal levels on wires", "Mark the present row of the truth table",
-                                  "Trace an output to its inputs", "Output to trace", "Exercise", ""}));
+                                  "Trace an output to its inputs", "Output to trace", "Step the propagation",
+                                  "Next step", "Previous step", "To the end", "Gate delays…", "Hazards of this circuit",
+                                  "Exercise", ""}));
             menu->actions().front()->trigger();
             menu->close();
             QCOMPARE(t->output(), QStringLiteral("Y0"));
@@ -322,13 +343,13 @@ private slots:
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w.get()));
             QTest::keyClick(w->windowHandle(), Qt::Key_T, Qt::ControlModifier);
-            QVERIFY(!SignalSettings::instance().traced() && !t->shown());
+            QVERIFY(!ViewSettings::instance().traced() && !t->shown());
             QTest::keyClick(w->windowHandle(), Qt::Key_T, Qt::ControlModifier);
             QVERIFY(t->shown());
 
             // Turned off for this window alone: items disabled, the shared state kept.
             t->setAllowed(false);
-            QVERIFY(!t->shown() && SignalSettings::instance().traced());
+            QVERIFY(!t->shown() && ViewSettings::instance().traced());
             QVERIFY(!t->traceAction()->isEnabled() && !outputs->isEnabled());
             ctrlClick(w.get(), "shLedY2");
             QCOMPARE(t->output(), QStringLiteral("Y"));
@@ -345,13 +366,14 @@ private slots:
         for (int row = 0; row < kCircuitCount; ++row) {
             const std::unique_ptr<CircuitWindow> w = makeRow(row);
             whileShown(w.get(), [&] {
-                closingDialogs([&] { play(w.get(), events("1")); });
+                closingDialogs(
+                    [&] { play(w.get(), switchIds(Window(row)).mid(1, 1).value(0, switchIds(Window(row)).value(0))); });
                 const QImage before = w->grab().toImage();
                 const QRect panel = partGeometry(w.get(), "panel1");
                 const QRect right(panel.right() + 1, panel.top(), w->client()->width() - panel.right() - 1,
                                   panel.height());
                 for (bool levels : {false, true}) {
-                    SignalSettings::instance().setLevelsShown(levels);
+                    ViewSettings::instance().setLevelsShown(levels);
                     const QImage plain = w->grab().toImage();
                     setTraced(true);
                     const QImage traced = w->grab().toImage();
@@ -360,7 +382,7 @@ private slots:
                     setTraced(false);
                     QCOMPARE(w->grab().toImage(), plain);
                 }
-                SignalSettings::instance().setLevelsShown(false);
+                ViewSettings::instance().setLevelsShown(false);
                 QCOMPARE(w->grab().toImage(), before);
             });
         }
@@ -396,6 +418,85 @@ private slots:
             QCOMPARE(at("shLedY3", 20), QColor(Qt::black));
             QCOMPARE(at("shLedY1", 20), toQColor(underVeil(clBlack, kVeilOpacity)));
             QCOMPARE(w->traceView()->veil()->zValue(), 1.0);
+        });
+    }
+
+    // Of the cone's nets only the wires on a path to the output stay clear, as drawn: a branch to
+    // a gate outside the cone and a bar's run past its last branch lie under the veil, and so
+    // does the dot of a branch that was cut.
+    void branchesCut_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("dec Y3") << Window::Dec24 << "Y3";
+        QTest::newRow("pri A1") << Window::Enc42p << "A1";
+    }
+    void branchesCut()
+    {
+        QFETCH(Window, window);
+        QFETCH(QString, output);
+        const std::unique_ptr<CircuitWindow> w = makeWindow(window);
+        whileShown(w.get(), [&] {
+            setTraced(true);
+            w->traceView()->pick(output);
+            const netlist::Netlist &n = w->netlist();
+            int led = -1;
+            for (size_t l = 0; l < n.drawing.leds.size(); ++l)
+                if (n.drawing.leds[l].line == output)
+                    led = int(l);
+            const netlist::Cone cone = netlist::cone(n, n.net[size_t(n.ledNodes[size_t(led)])]);
+            const std::vector<QRectF> kept = netlist::coneWires(n, cone, led);
+            const QImage image = w->client()->grab().toImage();
+            const QPoint origin = w->view()->mapTo(w->client(), w->view()->mapFromScene(QPointF(0, 0)));
+            // A point of a bar where no other wire or dot lies.
+            auto clearOf = [&](size_t wire, QPointF p) {
+                for (size_t o = 0; o < n.drawing.wires.size(); ++o)
+                    if (o != wire && n.drawing.wires[o].rect.adjusted(-2, -2, 2, 2).contains(p))
+                        return false;
+                for (const netlist::Disc &dot : n.drawing.dots)
+                    if (dot.rect.adjusted(-2, -2, 2, 2).contains(p))
+                        return false;
+                return true;
+            };
+            auto colourAt = [&](QPointF p) { return image.pixelColor(origin + p.toPoint()); };
+            const QColor veiled = toQColor(underVeil(clBlack, kVeilOpacity));
+            int clear = 0, dimmed = 0;
+            for (size_t i = 0; i < n.drawing.wires.size(); ++i) {
+                const netlist::Bar &bar = n.drawing.wires[i];
+                const bool ofCone = std::binary_search(cone.nets.begin(), cone.nets.end(), n.net[i]);
+                if (!ofCone || bar.rail)
+                    continue;
+                const QPointF mid = kept[i].isEmpty() ? bar.rect.center() : kept[i].center();
+                if (clearOf(i, mid)) {
+                    QCOMPARE(colourAt(mid), kept[i].isEmpty() ? veiled : QColor(Qt::black));
+                    ++(kept[i].isEmpty() ? dimmed : clear);
+                }
+                if (!kept[i].isEmpty() && kept[i] != bar.rect) {
+                    // The run past the kept stretch.
+                    const QPointF run =
+                        bar.horizontal
+                            ? QPointF((kept[i].left() - bar.rect.left() > 0 ? bar.rect.left() + kept[i].left()
+                                                                            : kept[i].right() + bar.rect.right())
+                                          / 2,
+                                      bar.rect.center().y())
+                            : QPointF(bar.rect.center().x(),
+                                      (kept[i].top() - bar.rect.top() > 0 ? bar.rect.top() + kept[i].top()
+                                                                          : kept[i].bottom() + bar.rect.bottom())
+                                          / 2);
+                    if (clearOf(i, run)) {
+                        QCOMPARE(colourAt(run), veiled);
+                        ++dimmed;
+                    }
+                }
+            }
+            QVERIFY(clear >= 3 && dimmed >= 3);
+            // The dots where a cut branch leaves a kept bar are dimmed with it.
+            for (const netlist::Disc &dot : n.drawing.dots) {
+                const int meeting = int(std::count_if(kept.begin(), kept.end(), [&](const QRectF &k) {
+                    return !k.isEmpty() && k.adjusted(-1.5, -1.5, 1.5, 1.5).contains(dot.centre());
+                }));
+                QCOMPARE(dot.shape->zValue() > w->traceView()->veil()->zValue(), meeting >= 2);
+            }
         });
     }
 };

@@ -37,6 +37,9 @@ namespace {
 
 QString root;
 
+// The licence line every source file carries (tools/spdx.sh --check), as the XML files write it.
+constexpr const char *kXmlLicence = "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n";
+
 void writeFile(const QString &relative, const QByteArray &data)
 {
     const QString path = root + QLatin1Char('/') + relative;
@@ -159,7 +162,7 @@ void makeGates()
         {"or2", leadGate(GateKind::Or2)}, {"and2", leadGate(GateKind::And2)}, {"and3", leadGate(GateKind::And3)},
         {"or4", leadGate(GateKind::Or4)}, {"inverter_down", inverterDown()},  {"inverter_right", inverterRight()},
     };
-    QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/gates\">\n");
+    QString qrc = QString::fromLatin1(kXmlLicence) + QStringLiteral("<RCC>\n  <qresource prefix=\"/gates\">\n");
     for (const auto &[name, text] : gates) {
         writeFile("common/gates/" + name + ".svg", text.toUtf8());
         qrc += QStringLiteral("    <file alias=\"%1.svg\">gates/%1.svg</file>\n").arg(name);
@@ -421,20 +424,23 @@ void makeIcon()
 
 void makeResourceFiles()
 {
-    QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/\">\n"
-                                 "    <file>design/encoder_4to2.jpg</file>\n");
+    QString qrc = QString::fromLatin1(kXmlLicence)
+                  + QStringLiteral("<RCC>\n  <qresource prefix=\"/\">\n"
+                                   "    <file>design/encoder_4to2.jpg</file>\n");
     for (int s : iconSizes)
         qrc += QStringLiteral("    <file>icons/kelvaro-%1.png</file>\n").arg(s);
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
     writeFile("app/artwork.qrc", qrc.toUtf8());
 
-    writeFile("app/kelvaro.rc", "// Windows resources: the application icon and the manifest.\r\n"
+    writeFile("app/kelvaro.rc", "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+                                "// Windows resources: the application icon and the manifest.\r\n"
                                 "MAINICON ICON \"kelvaro.ico\"\r\n"
                                 "1 24 \"kelvaro.manifest\"\r\n");
 
     writeFile(
         "app/kelvaro.manifest",
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n"
         "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
         "  <assemblyIdentity type=\"win32\" name=\"Kelvaro\" version=\"1.0.0.0\"/>\r\n"
         "  <description>Kelvaro: combinational circuits</description>\r\n"

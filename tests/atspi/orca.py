@@ -19,26 +19,46 @@ import tempfile
 import time
 
 from checks import check, finish
+from listing import circuits, index_of
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
+
+CIRCUITS = circuits(PROGRAM)
+NAMES = [c.caption for c in CIRCUITS]
+MULTIPLEXER = index_of(CIRCUITS, "fMult41")  # the window whose switch and data LED are walked
+ENCODER = index_of(CIRCUITS, "fEnc42")  # the window whose toggle raises a warning
+
+
+def arrows(start, stop, forward, keys):
+    """Arrow steps from circuit `start` to `stop` (once round when they are the same), the keys
+    taken in turn, each naming the circuit it comes to."""
+    n, at, steps = len(NAMES), start, []
+    while not steps or at != stop:
+        at = (at + (1 if forward else -1)) % n
+        steps.append((keys[len(steps) % len(keys)], [NAMES[at]], []))
+    return steps
+
+
+# The selector's arrows go through every circuit in reading order: the first Down goes to the
+# next circuit, not to the one below it.
+ROUND = arrows(0, 0, True, ["Down", "Right"])
+if len(NAMES) > 3 and NAMES[3] != NAMES[1]:
+    ROUND[0] = (ROUND[0][0], ROUND[0][1], [NAMES[3]])
 
 # (keys, words that must be spoken, words that must not be). Each step starts where the one
 # before it ended: the walk begins on the selector's first circuit.
 STEPS = [
-    # The selector's arrows: every circuit in reading order, round and back.
-    ("Down", ["8-to-3 encoder"], ["2-to-4 decoder"]),
-    ("Right", ["4-to-2 priority encoder"], []),
-    ("Down", ["2-to-4 decoder"], []),
-    ("Right", ["4x1 multiplexer"], []),
-    ("Down", ["1x4 demultiplexer"], []),
-    ("Right", ["4-to-2 encoder"], []),
-    ("Up", ["1x4 demultiplexer"], []),
-    ("Left", ["4x1 multiplexer"], []),
+    # Tab from the circuits: the description is read, all of it, and Shift+Tab goes back.
+    ("Tab", ["An encoder is a combinational circuit", "A 4-to-2 encoder has four inputs Y₃, Y₂, Y₁, Y₀"], []),
+    ("shift+Tab", [NAMES[0]], []),
+] + ROUND + arrows(0, MULTIPLEXER, False, ["Up", "Left"]) + [
     # The menu bar follows from one menu to the next.
     ("F10", ["File"], []),
     ("Right", ["About"], ["Show push button", "radio button"]),
+    # A submenu is said by its name.
+    ("Down", ["Language"], []),
     ("Escape", [], []),
-    ("Escape", ["4x1 multiplexer"], []),
+    ("Escape", [NAMES[MULTIPLEXER]], []),
     # A circuit window: a switch toggled, a data LED pressed, each followed by what it did.
     ("Return", ["4x1 Multiplexer frame", "Switch S₁, open push button"], []),
     ("space", ["notification Switch S₁, closed."], ["not checked", "Switch S₁, closed push button"]),
@@ -47,22 +67,26 @@ STEPS = [
     # The context menu: its checkable items by name and state.
     ("shift+F10", [], []),
     ("Down", ["Show signal levels on wires check box not checked"], []),
+    ("Down Down Down", ["Output to trace"], []),
+    ("Down", ["Exercise"], []),
     ("Escape", ["LED I₂, lit push button"], []),
     # The signal shortcuts say what they changed.
     ("ctrl+l", ["notification Signal levels shown."], []),
     ("ctrl+l", ["notification Signal levels hidden."], []),
     ("ctrl+r", ["notification Truth table, row 3 of 4 marked: S₁ = 1, S₀ = 0, Y = I₂."], []),
     ("ctrl+r", ["notification Truth table: no row marked."], ["row 3 of 4"]),
+    # Orca's flat review of the whole window (KP_Add twice) reads it as it now stands: the
+    # marked row's label is gone from it.
+    ("KP_Add KP_Add", ["4x1 Multiplexer.", "Truth table:", "Switch S₁, closed"], ["row 3 of 4"]),
     # The truth table: one stop after the data LEDs, entered at the present row, cell by cell.
     ("Tab Tab Tab", ["Truth table", "table with 4 rows 3 columns"], []),
     ("Right", ["S₀ column header 0"], []),
     ("Down", ["1", "1", "I₃"], []),
     ("Tab", ["Close push button"], []),
     ("Escape", ["Combinational circuits frame"], []),
+] + arrows(MULTIPLEXER, ENCODER, True, ["Right"]) + [
     # Another window, whose toggle raises a warning: what the toggle did is told once it is
     # dismissed, not over the warning.
-    ("Right", ["1x4 demultiplexer"], []),
-    ("Right", ["4-to-2 encoder"], []),
     ("Return", ["4-to-2 Encoder frame", "Switch Y₃, open push button"], []),
     ("space", ["alert Encoder issue"], ["notification"]),
     ("Return", ["notification Switch Y₃, closed. LED Y₃, lit. LED A₀, lit. LED A₁, lit."], []),
@@ -74,7 +98,11 @@ STEPS = [
 class Log:
     """Orca's debug log as it is written, and what it says Orca spoke."""
 
-    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{|\n)")
+    # Flat review's lines are logged with no voice after them ('None'), each line ending in
+    # CR LF on the terminal; a text of several lines (the selector's description) goes on over
+    # indented lines.
+    SPOKEN = re.compile(r"SPEECH OUTPUT: '((?:[^\r\n]|\r?\n {10,})*?)'(?:\{|None\r?\n|\r?\n)")
+    LINE_BREAK = re.compile(r"\s*\r?\n\s*")
 
     def __init__(self, master):
         self.master = master
@@ -94,7 +122,7 @@ class Log:
                 return
 
     def spoken(self, since=0):
-        return self.SPOKEN.findall(self.text[since:])
+        return [self.LINE_BREAK.sub(" ", said) for said in self.SPOKEN.findall(self.text[since:])]
 
     def wait(self, until, seconds):
         end = time.monotonic() + seconds

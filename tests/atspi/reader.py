@@ -12,19 +12,22 @@ import sys
 import pyatspi
 
 from checks import check, finish
+from listing import circuits
 from tree import application, dialog, do, exit_through, find, frame_named, kill, pump, start, states, walk
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 SELECTOR = "Combinational circuits"
-# The circuits are the selector's radio buttons, and each window is the frame its Show opens.
-# What each circuit's description opens with, in the selector's order: a circuit beyond these
-# fails, naming this list.
-DESCRIPTION_STARTS = ["An encoder", "An encoder", "Normal encoders", "A decoder", "A  multiplexer", "A  demultiplexer"]
+# The circuits are the selector's radio buttons, and each window is the frame its Show opens;
+# the build lists them from the circuit table, each with how its description opens.
+CIRCUITS = circuits(PROGRAM)
 
 events = []
+focused = [None]  # the last object told as focused
 
 
 def on_event(event):
+    if event.type.startswith("focus:"):
+        focused[0] = event.source
     try:
         source = event.source
         name, role = source.name, source.getRoleName()
@@ -91,8 +94,9 @@ try:
             check(("object:property-change:accessible-name", "label") in kinds, f"{title}: the description's name change is told")
             check(("object:text-changed:insert", "label") in kinds, f"{title}: the description's text change is told")
             check(("object:property-change:accessible-name", "image") in kinds, f"{title}: the diagram's name change is told")
-        if check(circuit < len(DESCRIPTION_STARTS), f"{title}: no description opening in DESCRIPTION_STARTS, tests/atspi/reader.py"):
-            check(description.name.startswith(DESCRIPTION_STARTS[circuit]), f"{title}: the description reads {description.name[:30]!r}")
+        if check(circuit < len(CIRCUITS) and CIRCUITS[circuit].caption == title,
+                 f"{title}: the circuit table's row {circuit} is this button (circuits.txt)"):
+            check(description.name.startswith(CIRCUITS[circuit].opening), f"{title}: the description reads {description.name[:30]!r}")
         try:
             text = description.queryText().getText(0, -1)
         except NotImplementedError:
@@ -138,7 +142,10 @@ try:
             rows = [[t.getAccessibleAt(r, c).name if t.getAccessibleAt(r, c) else "" for c in range(t.nColumns)]
                     for r in range(t.nRows)]
             print(f"    truth table {headings}: {rows}", flush=True)
-            check(t.nRows >= 4 and all(headings) and all(all(row) for row in rows), f"{title}: every cell of the table is read")
+            # Each claim is checked on its own, so a short table is told as such.
+            check(t.nRows >= 1 and t.nColumns >= 2, f"{title}: the truth table has {t.nRows} rows, {t.nColumns} columns")
+            check(all(headings), f"{title}: every column heading is read: {headings}")
+            check(t.nRows >= 1 and all(all(row) for row in rows), f"{title}: every cell of the table is read")
             if circuit == 0:
                 check(headings == ["Y₃", "Y₂", "Y₁", "Y₀", "A₁", "A₀"], f"{title}: column headers {headings}")
                 check(rows[0] == ["0", "0", "0", "1", "0", "0"] and rows[3] == ["1", "0", "0", "0", "1", "1"], f"{title}: rows {rows}")
@@ -251,10 +258,26 @@ try:
         # An exercise from the drawing's menu: Space on a covered LED predicts it, Ctrl+Return
         # checks, and the reader hears the status line. The window's close ends it.
         if circuit == 2:
-            # The menu by the keyboard: its fifth item is the submenu, whose first item predicts.
+            # The menu by the keyboard: the submenu is its eighth enabled item (after the view's,
+            # the trace's and the propagation's; the steps are disabled), its first item predicts.
             subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+F10"], check=False)
             pump(0.5)
-            for key in ["Down"] * 5 + ["Right", "Return"]:
+            mark = len(events)
+            for key in ["Down"] * 8:
+                subprocess.run(["xdotool", "key", key], check=False)
+                pump(0.2)
+            pump(until=lambda: any(e[0] == "focus:" and e[1] == "Exercise" for e in events[mark:]))
+            told = [e[1] for e in events[mark:] if e[0] == "focus:"]
+            check(told[-1:] == ["Exercise"], f"{title}: the highlighted submenu is told by its name: {told}")
+            # Every item that opens a submenu is named, and has that menu as its child.
+            menu = focused[0].parent if focused[0] is not None else None
+            openers = [(n.name, n.getRoleName()) for n in (walk(menu) if menu is not None else [])
+                       if n.childCount == 1 and n.getChildAtIndex(0) is not None
+                       and n.getChildAtIndex(0).getRoleName() == "popup menu"]
+            print(f"    submenus: {openers}", flush=True)
+            check({"Output to trace", "Exercise", "Name the faulty line"} <= {name for name, _ in openers}
+                  and all(name for name, _ in openers), f"{title}: every submenu is named: {openers}")
+            for key in ["Right", "Return"]:
                 subprocess.run(["xdotool", "key", key], check=False)
                 pump(0.2)
             covered = lambda: [n for n in walk(window) if n.name.startswith("LED ") and n.name.endswith(", hidden")]
@@ -338,6 +361,18 @@ try:
 
         do(find(window, "push button", "Close"))
         check(pump(until=lambda: frame_named(app, title) is None), f"{title} closes")
+
+    # Help > Language: a submenu named as the others.
+    help_item = next((n for n in walk(selector) if n.name == "Help" and n.childCount == 1), None)
+    if check(help_item is not None, "the menu bar offers Help"):
+        do(help_item)
+        pump(until=lambda: find(selector, "menu item", "Language") is not None)
+        language = find(selector, "menu item", "Language")
+        check(language is not None and language.childCount == 1
+              and language.getChildAtIndex(0).getRoleName() == "popup menu",
+              f"Help > Language is read by its name, its menu its child: {language and language.getRoleName()}")
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=False)
+        pump(0.3)
 
     # File > Exit ends the program.
     exit_through(program, find(selector, "menu item", "Exit"), "File > Exit")

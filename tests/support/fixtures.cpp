@@ -97,6 +97,7 @@ OrWindow::OrWindow(bool computesAnd) : CircuitWindow({"OR", 125, 5, 1000, 450}, 
     Switches = {bindSwitch("0"), bindSwitch("1")};
     InputLeds = {bindLed("shLedA"), bindLed("shLedB")};
     OutputLed = bindLed("shLedQ");
+    bindInputs(InputLeds, Inputs);
     for (int p = 0; p < 2; ++p)
         bindSwitchClick(QByteArray::number(p).constData(), [this, p] { click(p); });
 }
@@ -124,11 +125,13 @@ GatedWindow::GatedWindow(bool forgetsInversion)
     InputLeds = {bindLed("shLedS")};
     DataLed = bindLed("shLedD");
     OutputLed = bindLed("shLedQ");
+    bindInputs(InputLeds, Inputs);
+    bindInputs({&DataLed, 1}, {&DataLed.Lit, 1});
     bindSwitchClick("S", [this] {
         SetInput(0, true, !Switches[0].Closed, Switches, InputLeds, Inputs, false, true);
         recompute();
     });
-    connect(DataLed.Shape, &Shape::mouseDown, this, [this] {
+    bindLedPress(DataLed, [this] {
         LedOnOff(!DataLed.Lit, DataLed);
         recompute();
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/netlist.h"
 #include "platform/form.h"
+#include "platform/gates.h"
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "support/dialogs.h"
@@ -16,12 +17,51 @@ namespace {
 
 QString bit(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
+QString gateLabel(const Netlist &n, const Gate &g)
+{
+    const Drawing::Gate &d = n.drawing.gates[size_t(g.drawing)];
+    return QStringLiteral("%1 (%2)").arg(d.name, QLatin1String(d.symbol->name));
+}
+
+// Where the drawing's level of an LED comes from, for a mismatch report.
+QString traceLed(const Netlist &n, const Levels &levels, int led)
+{
+    const int net = levels.netOf[size_t(n.net[size_t(n.ledNodes[size_t(led)])])];
+    for (const Gate &g : n.gates) {
+        if (g.output < 0 || levels.netOf[size_t(n.net[size_t(g.output)])] != net)
+            continue;
+        QStringList ins;
+        for (size_t k = 0; k < g.inputs.size(); ++k) {
+            QStringList from;
+            for (size_t w = 0; w < n.drawing.wires.size(); ++w)
+                if (n.net[w] == n.net[size_t(g.inputs[k])])
+                    from << n.drawing.wires[w].name;
+            ins << QStringLiteral("input %1 = %2 (%3)")
+                       .arg(k + 1)
+                       .arg(levels.of(n, g.inputs[k]))
+                       .arg(from.isEmpty() ? QStringLiteral("no wire") : from.join(QStringLiteral(", ")));
+        }
+        return QStringLiteral("%1 gives %2 from %3")
+            .arg(gateLabel(n, g))
+            .arg(levels.of(n, g.output))
+            .arg(ins.join(QStringLiteral("; ")));
+    }
+    if (n.rail >= 0 && levels.netOf[size_t(n.net[size_t(n.rail)])] == net)
+        return QStringLiteral("the line is joined to the supply rail");
+    QStringList wires;
+    for (size_t w = 0; w < n.drawing.wires.size(); ++w)
+        if (levels.netOf[size_t(n.net[w])] == net)
+            wires << n.drawing.wires[w].name;
+    return QStringLiteral("nothing drives its line (%1)")
+        .arg(wires.isEmpty() ? QStringLiteral("no wire") : wires.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 Report checkWindow(QWidget *window)
 {
     Report report;
-    Netlist n = connect(extract(window));
+    Netlist n = build(extract(window));
     report.faults = n.faults;
     const QString who = n.drawing.window;
 
@@ -69,7 +109,7 @@ Report checkWindow(QWidget *window)
             for (size_t k = 0; k < inputs.size(); ++k) {
                 const bool on = want & (1u << k);
                 if (inputs[k].state() != on)
-                    clickPart(const_cast<Form *>(n.drawing.form), inputs[k].click->objectName().toLatin1().constData());
+                    clickPart(qobject_cast<Form *>(window), inputs[k].click->objectName().toLatin1().constData());
                 if (inputs[k].state() != on) {
                     report.faults << QStringLiteral("%1: clicking %2 does not change input %3.")
                                          .arg(who, inputs[k].click->objectName(), inputs[k].name);

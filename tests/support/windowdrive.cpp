@@ -6,53 +6,80 @@
 #include "circuits/encoder_4to2pri.h"
 #include "circuits/encoder_8to3.h"
 #include "circuits/multiplexer_4x1.h"
+#include "common/netlist.h"
 #include "platform/picture.h"
 #include "platform/shape.h"
 #include "support/parts.h"
+#include "support/perwindow.h"
 #include <QAction>
 #include <QtTest>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
 constexpr TColor kSelectColor = 0x2FFFAD;
 constexpr TColor kAndColor = 0xB0FFFF;
 
-// Each window's switches in truth-table order, with the blade's open top, and its LEDs.
+// Each window's switches in truth-table order, with the blade's open top, and its LEDs: read
+// from the window's own drawing, so a new window brings them with its design table.
 struct Drawn
 {
     std::vector<std::pair<QByteArray, int>> switches; // id, open top
     std::vector<QByteArray> inputLeds, outputLeds;
+    // The parts the user sets the inputs with, switches' click targets and data LEDs, and
+    // their designed rectangles.
+    std::vector<std::pair<QString, QRectF>> setters;
 };
+
+// A window of the class as made, before any showing: its blades stand open where the design
+// table puts them, and its netlist reads the inputs in the truth table's order.
+Drawn readDrawn(Window window)
+{
+    const std::unique_ptr<CircuitWindow> w = makeWindow(window);
+    const netlist::Netlist &n = w->netlist();
+    Drawn d;
+    std::set<int> inputLeds;
+    for (const netlist::Input &in : n.inputs) {
+        inputLeds.insert(in.led);
+        if (in.sw < 0) {
+            const netlist::Drawing::Led &led = n.drawing.leds[size_t(in.led)];
+            d.setters.emplace_back(led.shape->objectName(), led.disc.rect);
+            continue;
+        }
+        const netlist::Switch &sw = n.switches[size_t(in.sw)];
+        d.setters.emplace_back(n.drawing.targets[size_t(sw.target)].name, n.drawing.targets[size_t(sw.target)].rect);
+        const QByteArray target = n.drawing.targets[size_t(sw.target)].name.toLatin1();
+        const QByteArray id = target.mid(int(qstrlen("imSwitch")));
+        d.switches.push_back({id, w->component<Shape>("shSwitch" + id + "a")->top()});
+        d.inputLeds.push_back(n.drawing.leds[size_t(in.led)].shape->objectName().toLatin1());
+    }
+    // The gates' own LEDs first, from the top, then the truth table's outputs in its columns' order.
+    const netlist::TruthTable table = netlist::readTruthTable(n.drawing);
+    auto column = [&](const QString &line) {
+        for (size_t c = 0; c < table.columns.size(); ++c)
+            if (table.columns[c].name == line)
+                return int(c);
+        return -1;
+    };
+    std::vector<std::tuple<int, qreal, QByteArray>> outputs;
+    for (size_t l = 0; l < n.drawing.leds.size(); ++l)
+        if (!inputLeds.contains(int(l)))
+            outputs.emplace_back(column(n.drawing.leds[l].line), n.drawing.leds[l].disc.rect.top(),
+                                 n.drawing.leds[l].shape->objectName().toLatin1());
+    std::sort(outputs.begin(), outputs.end());
+    for (const auto &output : outputs)
+        d.outputLeds.push_back(std::get<2>(output));
+    return d;
+}
 
 const Drawn &drawn(Window window)
 {
-    static const Drawn enc42{{{"3", 96}, {"2", 214}, {"1", 344}, {"0", 465}},
-                             {"shLedY3", "shLedY2", "shLedY1", "shLedY0"},
-                             {"shLedA1", "shLedA0"}};
-    static const Drawn enc83{
-        {{"7", 96}, {"6", 161}, {"5", 227}, {"4", 293}, {"3", 359}, {"2", 428}, {"1", 492}, {"0", 560}},
-        {"shLedY7", "shLedY6", "shLedY5", "shLedY4", "shLedY3", "shLedY2", "shLedY1", "shLedY0"},
-        {"shLedA2", "shLedA1", "shLedA0"}};
-    static const Drawn enc42p{{{"3", 96}, {"2", 214}, {"1", 344}, {"0", 465}},
-                              {"shLedY3", "shLedY2", "shLedY1", "shLedY0"},
-                              {"shLedA1", "shLedA0", "shLedV"}};
-    static const Drawn dec24{{{"E", 465}, {"1", 89}, {"0", 214}},
-                             {"shLedE", "shLedA1", "shLedA0"},
-                             {"shLedY3", "shLedY2", "shLedY1", "shLedY0"}};
-    static const Drawn mult41{
-        {{"1", 89}, {"0", 214}}, {"shLedS1", "shLedS0"}, {"shLedY3", "shLedY2", "shLedY1", "shLedY0", "shLedY"}};
-    static const Drawn demult14{{{"1", 89}, {"0", 214}, {"I", 340}},
-                                {"shLedS1", "shLedS0", "shLedI"},
-                                {"shLedY3", "shLedY2", "shLedY1", "shLedY0"}};
-    switch (window) {
-    case Window::Enc42: return enc42;
-    case Window::Enc83: return enc83;
-    case Window::Enc42p: return enc42p;
-    case Window::Dec24: return dec24;
-    case Window::Mult41: return mult41;
-    case Window::Demult14: break;
-    }
-    return demult14;
+    static std::map<Window, Drawn> read;
+    const auto found = read.find(window);
+    return found != read.end() ? found->second : read.emplace(window, readDrawn(window)).first->second;
 }
 
 template <size_t N>
@@ -148,15 +175,9 @@ void compareDemultiplexer(const TfDemult14 &d, const QStringList &f)
 
 const char *windowTag(Window window)
 {
-    switch (window) {
-    case Window::Enc42: return "4-2";
-    case Window::Enc83: return "8-3";
-    case Window::Enc42p: return "pri";
-    case Window::Dec24: return "dec";
-    case Window::Mult41: return "4x1";
-    case Window::Demult14: break;
-    }
-    return "1x4";
+    static const char *const kTags[] = {"4-2", "8-3", "pri", "dec", "4x1", "1x4"};
+    const auto row = size_t(window);
+    return row < std::size(kTags) ? kTags[row] : circuitTable()[row].window.name;
 }
 
 std::unique_ptr<CircuitWindow> makeWindow(Window window)
@@ -170,6 +191,26 @@ QStringList switchIds(Window window)
     for (const auto &sw : drawn(window).switches)
         ids << QString::fromLatin1(sw.first);
     return ids;
+}
+
+QStringList keyboardChain(Window window)
+{
+    auto setters = drawn(window).setters;
+    std::stable_sort(setters.begin(), setters.end(), [](const auto &a, const auto &b) {
+        return a.second.top() != b.second.top() ? a.second.top() < b.second.top() : a.second.left() < b.second.left();
+    });
+    QStringList chain;
+    for (const auto &setter : setters)
+        chain << setter.first;
+    return chain << QStringLiteral("table") << QStringLiteral("btClose");
+}
+
+QString windowCaption(int circuit)
+{
+    QStringList words = QString::fromUtf8(circuitTable()[size_t(circuit)].caption).split(u' ', Qt::SkipEmptyParts);
+    for (QString &word : words)
+        word[0] = word[0].toUpper();
+    return words.join(u' ');
 }
 
 void play(CircuitWindow *w, const QString &event, int n)
@@ -256,13 +297,15 @@ void compareState(const CircuitWindow *w, Window window, const QString &expected
 
 QString openingState(Window window)
 {
-    switch (window) {
-    case Window::Enc42: return QStringLiteral("0001 00");
-    case Window::Enc83: return QStringLiteral("00000001 000");
-    case Window::Enc42p: return QStringLiteral("0000 000");
-    case Window::Dec24: return QStringLiteral("000 0000");
-    case Window::Mult41: return QStringLiteral("00 0000 0000 0 0 plain");
-    case Window::Demult14: break;
-    }
-    return QStringLiteral("00 0 0000 0 plain");
+    static const std::map<QString, QString> kOpening = {
+        {"fEnc42", "0001 00"},
+        {"fEnc83", "00000001 000"},
+        {"fEnc42p", "0000 000"},
+        {"fDec24", "000 0000"},
+        {"fMult41", "00 0000 0000 0 0 plain"},
+        {"fDemult14", "00 0 0000 0 plain"},
+    };
+    return perWindow(kOpening, circuitTable()[size_t(window)].window.name,
+                     "tests/support/windowdrive.cpp (openingState)")
+        .value_or(QString());
 }

@@ -9,17 +9,21 @@
 #include <QStringList>
 #include <iterator>
 #include <memory>
+#include <vector>
 
-// Each value is the window's row in the circuit table; a table row without its value here (and
-// its switches and LEDs in windowdrive.cpp) fails to build.
+// A window is its row in the circuit table; the six named here are those a test speaks of by
+// name. Every row is a window, named or not.
 enum class Window { Enc42, Enc83, Enc42p, Dec24, Mult41, Demult14 };
-inline constexpr Window kWindows[] = {Window::Enc42, Window::Enc83,  Window::Enc42p,
-                                      Window::Dec24, Window::Mult41, Window::Demult14};
-static_assert(std::size(kWindows) == size_t(kCircuitCount),
-              "a circuit window has no row in tests/support/windowdrive.h (Window, kWindows) and windowdrive.cpp");
+inline const std::vector<Window> kWindows = [] {
+    std::vector<Window> all;
+    for (int row = 0; row < kCircuitCount; ++row)
+        all.push_back(Window(row));
+    return all;
+}();
 Q_DECLARE_METATYPE(Window)
 
-// "4-2", "8-3", "pri", "dec", "4x1", "1x4": the prefix of a row's name.
+// "4-2", "8-3", "pri", "dec", "4x1", "1x4": the prefix of a row's name; a window beyond the six
+// goes by its name ("fMult21").
 const char *windowTag(Window window);
 std::unique_ptr<CircuitWindow> makeWindow(Window window);
 
@@ -41,6 +45,13 @@ struct View
 View view(const CircuitWindow *w, Window window);
 // The switch ids in the order `View::closed` lists them.
 QStringList switchIds(Window window);
+// The keyboard chain a window's drawing declares: the parts that set its inputs (switches' click
+// targets, the data LEDs the user presses) from the top down, left to right where level, then the
+// truth table and Close.
+QStringList keyboardChain(Window window);
+// The title of a circuit's window: its button's words in the selector, each opening in capitals
+// (" 4x1 multiplexer": "4x1 Multiplexer").
+QString windowCaption(int circuit);
 
 // Compares the whole visible and stored state with a row's words:
 //   encoders and decoder: "<switches> <outputs>"                         "0101 10"

@@ -14,7 +14,9 @@
 // <folder>/screenshot-<name>-<code>.png.
 #include "app/windowset.h"
 #include "common/circuitwindow.h"
+#include "common/propagationview.h"
 #include "common/signalview.h"
+#include "common/timingdiagram.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
 #include "platform/language.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -80,7 +83,7 @@ QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failu
     QImage image;
     auto take = [&] {
         // Each picture starts from the items off, which every window shares.
-        SignalSettings &items = SignalSettings::instance();
+        ViewSettings &items = ViewSettings::instance();
         items.setLevelsShown(false);
         items.setRowMarked(false);
         items.setTraced(false);
@@ -91,6 +94,21 @@ QImage capture(Form *window, const CircuitShot &shot, bool modal, QString &failu
             failure = QString::fromUtf8(e.what());
         }
         image = window->grab().toImage();
+        // A stepped propagation is shown with its timing diagram beside the window, as on screen.
+        if (auto *circuit = qobject_cast<CircuitWindow *>(window); circuit && circuit->propagationView()->on()) {
+            const QImage diagram = circuit->propagationView()->diagram()->grab().toImage();
+            constexpr int gap = 8;
+            QImage both(image.width() + gap + diagram.width(), std::max(image.height(), diagram.height()),
+                        QImage::Format_ARGB32_Premultiplied);
+            both.setDevicePixelRatio(image.devicePixelRatio());
+            both.fill(Qt::white);
+            QPainter painter(&both);
+            painter.drawImage(0, 0, image);
+            painter.drawImage(int(image.width() / image.devicePixelRatio()) + gap, 0, diagram);
+            painter.end();
+            image = both;
+            circuit->propagationView()->setOn(false);
+        }
         window->close();
     };
     if (!modal) {
