@@ -16,8 +16,14 @@ set(KELVARO_WINPTHREAD_DIR /usr/x86_64-w64-mingw32/lib)
 enable_testing()
 include(tests/KelvaroTest.cmake)
 file(GLOB KELVARO_TESTS CONFIGURE_DEPENDS tests/test_*.cpp)
-# The PDF that test_export writes is read back through QtPdf, which is not built for Windows.
-list(FILTER KELVARO_TESTS EXCLUDE REGEX "/test_export\\.cpp$")
+# The tests that read a saved PDF back through QtPdf, which is not built for Windows (it comes
+# with QtWebEngine), are the Linux build's alone: any test file that includes it.
+foreach(test_source ${KELVARO_TESTS})
+    file(STRINGS ${test_source} pdf_include REGEX "#include <QPdf")
+    if(pdf_include)
+        list(REMOVE_ITEM KELVARO_TESTS ${test_source})
+    endif()
+endforeach()
 foreach(test_source ${KELVARO_TESTS})
     kelvaro_add_test(${test_source})
     get_filename_component(test ${test_source} NAME_WE)

@@ -288,6 +288,9 @@ private slots:
     void sameWithoutSystemFonts()
     {
         QFETCH(QString, language);
+#ifdef _WIN32
+        QSKIP("the system's fonts are taken away through fontconfig, which Windows has not");
+#endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         // A configuration that names no font folder at all, and one whose only folder holds

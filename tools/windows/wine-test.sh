@@ -10,6 +10,9 @@ shift
 for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     eval "export WINE$name=\"\$$name\""
 done
+# Qt's messages, and those of a Qt Test case a test starts as a child, go to the standard
+# streams as on Linux: without a console Qt would send them to OutputDebugString.
+export WINEQT_FORCE_STDERR_LOGGING=1
 if [ $# -gt 0 ]; then
     exec /usr/lib/wine/wine64 "$program" "$@"
 fi
