@@ -60,3 +60,6 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt.conf "[Paths]\nPrefix = ${KELVARO_WIND
 add_test(NAME windows_dist COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/dist-test.sh
                                    ${CMAKE_CURRENT_SOURCE_DIR}/dist ${CMAKE_CURRENT_BINARY_DIR}/dist-test)
 set_tests_properties(windows_dist PROPERTIES LABELS display RUN_SERIAL ON TIMEOUT 300)
+
+add_test(NAME windows_exe_resources COMMAND ${CMAKE_COMMAND} -DWINDRES=${CMAKE_RC_COMPILER} -DEXE=$<TARGET_FILE:kelvaro>
+                                            -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows/exe-resources.cmake)
