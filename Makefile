@@ -16,6 +16,7 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test build setup bench clean sanitize screenshots fuzz fuzz-setup lint format
+.PHONY: windows windows-test windows-setup
 
 # Installs whichever of the packages given are missing.
 install_missing = @missing=""; for p in $(1); do \
@@ -45,6 +46,7 @@ test: setup
 	$(MAKE) lint
 	xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) sanitize
+	$(MAKE) windows-test
 
 # The format check over every tracked C++ file, and clang-tidy over the program, its tests, tools
 # and benchmark with the build's compile commands (.clang-tidy in each folder lists what is left
@@ -122,3 +124,24 @@ fuzz: fuzz-setup
 
 clean:
 	rm -rf $(BUILD)
+
+# Kelvaro for Windows, cross-built here with Debian's mingw-w64 and tested under Wine (README:
+# "Windows"). Qt and libjpeg-turbo for Windows are built once from Debian's sources into
+# ~/.cache/kelvaro (tools/windows/toolchain.sh); `make windows` leaves the zip and the installer
+# in dist/, `make windows-test` runs the tests under Wine and starts what dist/ holds.
+WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build dpkg-dev xvfb xauth
+WIN_BUILD ?= build-windows
+
+windows-setup: setup
+	$(call install_missing,$(WINDOWS_PACKAGES))
+
+windows: windows-setup
+	@prefix=$$(tools/windows/toolchain.sh $(CURDIR) $(JOBS)) && \
+	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARO_WERROR=ON \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DKELVARO_WINDOWS_PREFIX=$$prefix \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/tools/windows/wine-test.sh
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target kelvaro windows_dist
+
+windows-test: windows
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+	tools/windows/tests.sh $(WIN_BUILD) $$(tools/windows/toolchain.sh $(CURDIR) $(JOBS))/qt $(JOBS)

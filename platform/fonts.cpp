@@ -36,5 +36,13 @@ void useCarriedFonts()
     // Hinted in height only, glyphs keep the advances they were designed with, so that a text
     // measures the same whatever hinting the machine's font configuration asks for.
     font.setHintingPreference(QFont::PreferVerticalHinting);
+#ifdef Q_OS_WIN
+    // Windows gives its dialog font at 8.25 pt where Linux gives 9 pt; the menu bar, whose
+    // height each window adds to its client area, and the dialogs are designed at 9. The style
+    // is made first: making it gives the menus, menu bar, labels and message boxes Windows'
+    // own fonts again, which the application's font then replaces.
+    font.setPointSize(9);
+    QApplication::style();
+#endif
     QApplication::setFont(font);
 }

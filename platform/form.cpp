@@ -39,6 +39,11 @@ Form::Form(const FormProperties &properties, const design::Table &table, QWidget
     m_client->setObjectName(QStringLiteral("client"));
     // The carried face, the application's font, at the window's height.
     useCarriedFonts();
+#ifdef Q_OS_WIN
+    // Qt tells widgets that already exist of a new application font, but not windows: made
+    // before it was set, this one would keep Windows' 8.25 pt font for its menu bar.
+    setFont(QApplication::font());
+#endif
     QFont f = QApplication::font();
     f.setPixelSize(properties.fontPx);
     m_client->setFont(f);
@@ -70,7 +75,13 @@ int Form::menuHeight() const
 {
     // There is a menu bar only when the window's table or code made one.
     const auto *bar = findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+#ifdef Q_OS_WIN
+    // The Windows styles leave a pixel below the bar, which its size hint leaves out and the
+    // window's layout gives it.
+    return bar ? bar->heightForWidth(m_clientSize.width()) : 0;
+#else
     return bar ? bar->sizeHint().height() : 0;
+#endif
 }
 
 void Form::prepareFirstShowing()

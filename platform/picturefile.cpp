@@ -16,7 +16,13 @@
 // jpeglib.h needs the standard types declared first.
 #include <jerror.h>
 #include <jpeglib.h>
+#ifdef _WIN32
+#include <QDir>
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -62,14 +68,30 @@ QString whatItIs(mode_t mode, bool link)
     if (S_ISBLK(mode))
         return link ? QCoreApplication::translate("PictureFile", "it is a link to a block device (%1), not a file.")
                     : QCoreApplication::translate("PictureFile", "it is a block device, not a file.");
+#ifndef _WIN32
     if (S_ISSOCK(mode))
         return link ? QCoreApplication::translate("PictureFile", "it is a link to a socket (%1), not a file.")
                     : QCoreApplication::translate("PictureFile", "it is a socket, not a file.");
+#endif
     return link ? QCoreApplication::translate("PictureFile",
                                               "it is a link to something that is not a regular file (%1).")
                 : QCoreApplication::translate("PictureFile", "it is not a regular file.");
 }
 
+#ifdef _WIN32
+// A symbolic link or a junction is a link; a shortcut (.lnk) is a file of its own, which Qt's
+// isSymLink() would count among the links.
+bool isLink(const QFileInfo &info) { return info.isSymbolicLink() || info.isJunction(); }
+QString linkTarget(const QFileInfo &info) { return info.isJunction() ? info.junctionTarget() : info.symLinkTarget(); }
+
+[[noreturn]] void failSpecial(const QString &path, mode_t mode)
+{
+    const QFileInfo info(path);
+    if (isLink(info))
+        fail(path, whatItIs(mode, true).arg(QDir::toNativeSeparators(linkTarget(info))));
+    fail(path, whatItIs(mode, false));
+}
+#else
 [[noreturn]] void failSpecial(const QString &path, mode_t mode)
 {
     const QFileInfo info(path);
@@ -77,6 +99,7 @@ QString whatItIs(mode_t mode, bool link)
         fail(path, whatItIs(mode, true).arg(info.symLinkTarget()));
     fail(path, whatItIs(mode, false));
 }
+#endif
 
 [[noreturn]] void failTooLarge(const QString &path, qint64 width, qint64 height)
 {
@@ -292,7 +315,11 @@ class Descriptor
 {
 public:
     explicit Descriptor(int fd) : m_fd(fd) {}
+#ifdef _WIN32
+    ~Descriptor() { ::_close(m_fd); }
+#else
     ~Descriptor() { ::close(m_fd); }
+#endif
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     int fd() const { return m_fd; }
@@ -301,6 +328,7 @@ private:
     int m_fd;
 };
 
+#ifndef _WIN32
 // Why a link's target cannot be reached, naming the target; empty when the target was reached
 // and it is the file itself that refuses. The link itself was reached, so a failure on the
 // way is in its target.
@@ -318,6 +346,7 @@ QString unreachable(const QByteArray &name, int error, const QString &target)
         return QCoreApplication::translate("PictureFile", "a folder on the way to %1 cannot be opened").arg(target);
     return {};
 }
+#endif
 
 [[noreturn]] void failFileTooLarge(const QString &path, qint64 size)
 {
@@ -341,6 +370,92 @@ QImage readPictureBytes(const QByteArray &bytes, const QString &path)
     return readWithQt(bytes, format, path);
 }
 
+#ifdef _WIN32
+namespace {
+
+// The attributes of an entry, following links; 0 when there is none.
+DWORD attributesOf(const QString &path)
+{
+    const DWORD attributes = GetFileAttributesW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()));
+    return attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes;
+}
+
+// Whether a folder on the way to the entry is a file: Windows says only that the path is not found.
+bool pathThroughFile(const QString &path)
+{
+    for (QFileInfo up(QFileInfo(path).absolutePath()); !up.isRoot(); up.setFile(up.absolutePath())) {
+        const DWORD attributes = attributesOf(up.filePath());
+        if (attributes != 0)
+            return !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    return false;
+}
+
+} // namespace
+
+QImage readPictureFile(const QString &path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    // Wide, so that any name opens, not only those in the ANSI code page; binary, as text mode
+    // would turn CR LF into LF and end the file at its first 0x1A; not inherited by any program
+    // started meanwhile. A pipe or a device opens at once; what was opened is checked on the
+    // descriptor itself.
+    const int fd = ::_wopen(reinterpret_cast<const wchar_t *>(native.utf16()), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0) {
+        const int error = errno;
+        const QFileInfo entry(path);
+        const DWORD attributes = attributesOf(path);
+        if (isLink(entry)) {
+            const QString target = QDir::toNativeSeparators(linkTarget(entry));
+            if (attributes == 0) {
+                const QString why =
+                    pathThroughFile(target)
+                        ? QCoreApplication::translate("PictureFile", "a part of %1 is a file, not a folder").arg(target)
+                        : QCoreApplication::translate("PictureFile", "%1 does not exist").arg(target);
+                fail(path,
+                     QCoreApplication::translate("PictureFile", "it is a broken link (%1), not a file.").arg(why));
+            }
+        }
+        // Windows refuses to open a folder as if access were denied.
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            failSpecial(path, _S_IFDIR);
+        if (error == ENOENT && pathThroughFile(path))
+            fail(path, QCoreApplication::translate("PictureFile", "a part of the path is a file, not a folder."));
+        if (error == ENOENT)
+            fail(path, QCoreApplication::translate("PictureFile", "the file does not exist."));
+        fail(path,
+             QCoreApplication::translate("PictureFile", "the file cannot be opened (%1).").arg(systemError(error)));
+    }
+    const Descriptor file(fd);
+    struct _stat64 st = {};
+    if (::_fstat64(file.fd(), &st) != 0)
+        fail(path,
+             QCoreApplication::translate("PictureFile", "the file cannot be opened (%1).").arg(systemError(errno)));
+    if (!S_ISREG(st.st_mode))
+        failSpecial(path, st.st_mode);
+    if (st.st_size == 0)
+        fail(path, QCoreApplication::translate("PictureFile", "the file is empty."));
+    if (st.st_size > kFileLimitMiB << 20)
+        failFileTooLarge(path, st.st_size);
+
+    // One byte more than the size, to see a file that grew after the check.
+    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype total = 0;
+    while (total < bytes.size()) {
+        const int n = ::_read(file.fd(), bytes.data() + total, unsigned(bytes.size() - total));
+        if (n < 0)
+            fail(path,
+                 QCoreApplication::translate("PictureFile", "the file cannot be read (%1).").arg(systemError(errno)));
+        if (n == 0)
+            break;
+        total += n;
+    }
+    if (total > st.st_size)
+        fail(path, QCoreApplication::translate("PictureFile", "the file changed while it was read."));
+    bytes.truncate(total);
+    return readPictureBytes(bytes, path);
+}
+#else
 QImage readPictureFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -404,3 +519,4 @@ QImage readPictureFile(const QString &path)
     bytes.truncate(total);
     return readPictureBytes(bytes, path);
 }
+#endif

@@ -108,8 +108,13 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, circuit);
         QFETCH(QString, reason);
+#ifdef _WIN32
+        if (kind == "unreadable")
+            QSKIP("Windows keeps no read permission that QFile can take away");
+#else
         if (kind == "unreadable" && geteuid() == 0)
             QSKIP("root reads any file, so a file without read permission cannot be made here");
+#endif
 
         // Some other circuit's diagram is showing before the bad one is chosen.
         const int before = circuit == 4 ? 5 : 4;

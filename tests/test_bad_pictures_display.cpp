@@ -25,6 +25,7 @@
 
 namespace {
 
+#ifndef _WIN32
 // Should opening the pipe ever block, this opens its other end after a while, so that the
 // test fails instead of hanging.
 class PipeRelease
@@ -61,6 +62,7 @@ private:
     bool m_released = false;
     std::thread m_thread;
 };
+#endif
 
 } // namespace
 
@@ -130,7 +132,9 @@ private:
         QCOMPARE(texts.size(), 1);
         QVERIFY2(shown, "the dialog never showed on the display");
         QVERIFY2(texts[0].startsWith(QStringLiteral("Error|")), qPrintable(texts[0]));
-        QVERIFY2(texts[0].contains(QStringLiteral("\"./%1\"").arg(pictureFile(circuit))), qPrintable(texts[0]));
+        QVERIFY2(texts[0].contains(QStringLiteral("\"%1\"").arg(
+                     QDir::toNativeSeparators(QStringLiteral("./") + pictureFile(circuit)))),
+                 qPrintable(texts[0]));
         QVERIFY2(texts[0].contains(QRegularExpression(reason)), qPrintable(texts[0]));
         QCOMPARE(m_window->circuit(), circuit);
 
@@ -162,9 +166,12 @@ private slots:
 
     void pipeAndDamagedPicture()
     {
-        const int pipe = 3, damaged = 4, good = 1;
+        const int damaged = 4, good = 1;
+#ifndef _WIN32
+        const int pipe = 3;
         removeLeftover(pictureFile(pipe));
         QCOMPARE(mkfifo(QFile::encodeName(pictureFile(pipe)).constData(), 0600), 0);
+#endif
         removeLeftover(pictureFile(damaged));
         {
             QFile file(pictureFile(damaged));
@@ -172,11 +179,14 @@ private slots:
             file.write(m_realDiagram.left(m_realDiagram.size() / 2) + QByteArray("\xFF\xD9", 2));
         }
 
+#ifndef _WIN32
+        // Windows keeps its named pipes apart from the folders: none can stand for a picture.
         PipeRelease release(pictureFile(pipe));
         chooseBad(pipe, QStringLiteral(": it is a named pipe, not a file\\.$"));
         QVERIFY2(!release.finish(), "opening the named pipe blocked until its other end was opened");
         if (QTest::currentTestFailed())
             return;
+#endif
         chooseBad(damaged, QStringLiteral(": Corrupt JPEG data: premature end of data segment\\.$"));
         if (QTest::currentTestFailed())
             return;

@@ -12,6 +12,7 @@
 #include "platform/memo.h"
 #include "platform/message.h"
 #include "platform/statictext.h"
+#include "support/childoutput.h"
 #include "support/languages.h"
 #include "support/parts.h"
 #include <QAbstractButton>
@@ -287,6 +288,9 @@ private slots:
     void sameWithoutSystemFonts()
     {
         QFETCH(QString, language);
+#ifdef _WIN32
+        QSKIP("the system's fonts are taken away through fontconfig, which Windows has not");
+#endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         // A configuration that names no font folder at all, and one whose only folder holds
@@ -339,6 +343,7 @@ private slots:
 int main(int argc, char **argv)
 {
     if (argc > 2 && qstrcmp(argv[1], "--measure") == 0) {
+        useBinaryOutput();
         QApplication app(argc, argv);
         useCarriedFonts();
         setLanguage(QString::fromLatin1(argv[2]));

@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "platform/errorreport.h"
 #include "platform/form.h"
+#include "support/childoutput.h"
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -207,6 +208,7 @@ private slots:
 int main(int argc, char **argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--place") == 0) {
+        useBinaryOutput();
         g_place = QString::fromLocal8Bit(argv[2]);
         int childArgc = 1;
         return runChild(childArgc, argv, QString::fromLocal8Bit(argv[3]));

@@ -109,6 +109,9 @@ class TestKeysDisplay : public QObject
 private slots:
     void initTestCase()
     {
+#ifdef _WIN32
+        QSKIP("xdotool, which types the keys on the X display, is a Linux program");
+#endif
         QVERIFY2(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) == 0, "xdotool is needed");
         m_windows = std::make_unique<WindowSet>();
         QVERIFY(m_windows->complete());

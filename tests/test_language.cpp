@@ -11,6 +11,7 @@
 #include "platform/language.h"
 #include "platform/picture.h"
 #include "platform/statictext.h"
+#include "support/childoutput.h"
 #include "support/dialogs.h"
 #include "support/languages.h"
 #include "support/parts.h"
@@ -41,7 +42,8 @@ int reportStartup(int argc, char **argv)
         const QString details = fKelvo->component<StaticText>("stDetails")->caption();
         const QStringList lines = {fKelvo->windowTitle(), details.section(QStringLiteral("\r\n"), 0, 0),
                                    fEnc42->windowTitle(), fEnc42->caption("stTitle")};
-        std::fputs(qPrintable(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
+        // UTF-8, as the parent reads it (Windows' 8-bit encoding is the ANSI code page).
+        std::fputs((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8().constData(), stdout);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
 }
@@ -211,6 +213,10 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, selector);
         QFETCH(int, complaints);
+#ifdef _WIN32
+        if (arguments.isEmpty())
+            QSKIP("Windows takes the language from the user's settings, not from POSIX locale variables");
+#endif
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
             env.remove(QLatin1String(name));
@@ -403,8 +409,10 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--report") == 0)
+    if (argc > 1 && qstrcmp(argv[1], "--report") == 0) {
+        useBinaryOutput();
         return reportStartup(argc, argv);
+    }
     QApplication app(argc, argv);
     TestLanguage test;
     return QTest::qExec(&test, argc, argv);

@@ -3,6 +3,7 @@
 // on stderr naming it, with exit code 1 rather than an abort; an exception that reaches
 // std::terminate is named, type and message, before the program ends.
 #include "app/program.h"
+#include "support/childoutput.h"
 #include <QCoreApplication>
 #include <QProcess>
 #include <QtTest>
@@ -16,6 +17,9 @@ class TestLastWords : public QObject
 private slots:
     void displayThatCannotBeOpened()
     {
+#ifdef _WIN32
+        QSKIP("Windows has no X display to fail to open");
+#endif
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":77"));
@@ -36,7 +40,13 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--throw-bad-alloc")});
         QVERIFY(child.waitForFinished(20000));
         const QByteArray said = child.readAllStandardError();
+#ifdef _WIN32
+        // abort() on Windows ends the process with exit code 3, which is no crash to Windows.
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 3);
+#else
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+#endif
         QVERIFY2(said.contains("kelvaro: ended by an error that nothing caught: std::bad_alloc: std::bad_alloc\n"),
                  said.constData());
         QVERIFY2(!said.contains("terminate called"), said.constData());
@@ -46,6 +56,7 @@ private slots:
 int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--throw-bad-alloc") == 0) {
+        useBinaryOutput();
         int programArgc = 1;
         return runProgram(programArgc, argv, [](QWidget *) { throw std::bad_alloc(); });
     }

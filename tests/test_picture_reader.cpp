@@ -27,11 +27,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <thread>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -118,8 +122,12 @@ struct Outcome
 // Forgets the peak so far, so that the next figure is this read's own.
 bool resetPeak()
 {
+#ifdef _WIN32
+    return false; // Windows keeps the peak for the process's life: the figure is the rise of it
+#else
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+#endif
 }
 
 Outcome readMeasured(Watchdog &watchdog, const QString &path)
@@ -374,6 +382,31 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
+#ifdef _WIN32
+        // Windows keeps pipes and devices under names of their own, has no sockets among the
+        // files, and its links are symbolic links and junctions; a shortcut is a file.
+        QTest::newRow("named pipe") << "pipe"
+                                    << "^it is a named pipe, not a file\\.$";
+        QTest::newRow("NUL device") << "NUL"
+                                    << "^it is a character device, not a file\\.$";
+        QTest::newRow("folder") << "folder"
+                                << "^it is a folder, not a file\\.$";
+        QTest::newRow("symbolic link to a folder") << "link to folder"
+                                                   << "^it is a link to a folder \\(.*\\\\target\\), not a file\\.$";
+        QTest::newRow("dangling symbolic link")
+            << "dangling link"
+            << "^it is a broken link \\(.*\\\\nothing\\.jpg does not exist\\), not a file\\.$";
+        QTest::newRow("shortcut to a folder") << "shortcut"
+                                              << "^it is not a picture in the lnk format\\.$";
+        QTest::newRow("missing") << "missing"
+                                 << "^the file does not exist\\.$";
+        QTest::newRow("path through a regular file") << "path through file"
+                                                     << "^a part of the path is a file, not a folder\\.$";
+        QTest::newRow("empty") << "empty"
+                               << "^the file is empty\\.$";
+        QTest::newRow("larger than the cap") << "huge file"
+                                             << "^the file is too large \\(\\d+ bytes; the limit is 8 MiB\\)\\.$";
+#else
         QTest::newRow("named pipe") << "pipe"
                                     << "^it is a named pipe, not a file\\.$";
         QTest::newRow("named pipe with a writer") << "pipe with writer"
@@ -412,15 +445,44 @@ private slots:
                                     << "^the file cannot be opened \\(Permission denied\\)\\.$";
         QTest::newRow("larger than the cap") << "huge file"
                                              << "^the file is too large \\(\\d+ bytes; the limit is 8 MiB\\)\\.$";
+#endif
     }
 
     void notARegularFile()
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
+        QString path = at(QString(kind).replace(u'/', u'_').replace(u' ', u'_') + QStringLiteral(".jpg"));
+#ifdef _WIN32
+        HANDLE pipe = INVALID_HANDLE_VALUE;
+        const auto native = [](const QString &name) {
+            return reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(name).utf16());
+        };
+        if (kind == "pipe") {
+            path = QStringLiteral("\\\\.\\pipe\\kelvaro-%1.jpg").arg(QCoreApplication::applicationPid());
+            pipe = CreateNamedPipeW(native(path), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr);
+            QVERIFY(pipe != INVALID_HANDLE_VALUE);
+        } else if (kind == "NUL") {
+            path = QStringLiteral("NUL");
+        } else if (kind == "link to folder" || kind == "dangling link") {
+            const bool folder = kind == "link to folder";
+            const QString target = at(folder ? QStringLiteral("target") : QStringLiteral("nothing.jpg"));
+            QVERIFY(!folder || QDir().mkpath(target));
+            if (!CreateSymbolicLinkW(native(path), native(target),
+                                     (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0)
+                                         | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+                QSKIP("this Windows makes no symbolic links here (they need the developer mode or the right)");
+            if (!QFileInfo(path).isSymbolicLink()) // Wine says it made one, and made none
+                QSKIP("this Windows makes no symbolic links");
+        } else if (kind == "shortcut") {
+            path = at(QStringLiteral("shortcut.lnk"));
+            QVERIFY(QDir().mkpath(at(QStringLiteral("target"))));
+            QVERIFY(QFile::link(at(QStringLiteral("target")), path));
+            QVERIFY(QFileInfo(path).isSymLink()); // what Qt counts among the links, Windows does not follow
+        } else
+#else
         if ((kind == "unreadable" || kind == "link into unreadable") && geteuid() == 0)
             QSKIP("root reads any file and enters any folder, so nothing unreadable can be made here");
-        QString path = at(QString(kind).replace(u'/', u'_').replace(u' ', u'_') + QStringLiteral(".jpg"));
         int writer = -1;
         int listener = -1;
         if (kind.startsWith("pipe") || kind == "link to pipe") {
@@ -447,7 +509,9 @@ private slots:
             QVERIFY(size_t(name.size()) < sizeof(address.sun_path));
             std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
             QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
-        } else if (kind == "folder") {
+        } else
+#endif
+            if (kind == "folder") {
             QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
         } else if (kind == "dangling link") {
             QVERIFY(QFile::link(at(QStringLiteral("nothing.jpg")), path));
@@ -477,10 +541,15 @@ private slots:
         }
 
         const Outcome out = readMeasured(m_watchdog, path);
+#ifdef _WIN32
+        if (pipe != INVALID_HANDLE_VALUE)
+            CloseHandle(pipe);
+#else
         if (writer >= 0)
             ::close(writer);
         if (listener >= 0)
             ::close(listener);
+#endif
         if (kind == "link into unreadable") // so that the temporary folder can be removed
             QVERIFY(QFile::setPermissions(at(QStringLiteral("locked")),
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -488,6 +557,23 @@ private slots:
         QVERIFY2(unsound(kind, path, {}, out).isEmpty(), qPrintable(unsound(kind, path, {}, out)));
         const QString head = QStringLiteral("Cannot read the picture \"%1\": ").arg(path);
         QVERIFY2(out.error.mid(head.size()).contains(QRegularExpression(reason)), qPrintable(out.error));
+    }
+
+    // A name outside any one code page opens, and the file is read as the bytes it holds: a
+    // comment of CR LF and 0x1A (which a text-mode read would shorten and stop at) and the
+    // diagram's own 0x1A bytes, to the picture Qt decodes from the same bytes.
+    void wideNameAndBinaryBytes()
+    {
+        const QByteArray good = diagram(kDiagrams[0]);
+        QVERIFY(good.contains('\x1A'));
+        const QByteArray bytes = good.left(2) + QByteArray("\xFF\xFE\x00\x06\r\n\x1A\n", 8) + good.mid(2);
+        const QString path = at(QStringLiteral("Schaltbild \u03A9 \u0416 \u7535\u8DEF.jpg"));
+        QVERIFY(writeFile(path, bytes));
+        const Outcome out = readMeasured(m_watchdog, path);
+        QVERIFY2(out.error.isEmpty(), qPrintable(out.error));
+        QVERIFY2(unsound(QStringLiteral("wide name"), path, bytes, out).isEmpty(),
+                 qPrintable(unsound(QStringLiteral("wide name"), path, bytes, out)));
+        QCOMPARE(out.image.size(), QSize(401, 233));
     }
 
     // The faults once seen in real use, each with the verdict it must get.

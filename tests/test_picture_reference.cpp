@@ -202,6 +202,11 @@ class TestPictureReference : public QObject
 private slots:
     void initTestCase()
     {
+#ifdef _WIN32
+        // The reader is the same code on Windows but for opening the file, which the picture
+        // reader's own test holds to Windows' files.
+        QSKIP("djpeg, the reference decoder, is the Linux build's");
+#endif
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("djpeg")).isEmpty(),
                  "djpeg (libjpeg-turbo-progs) is needed; make test installs it");
         for (const char *name : kDiagrams)

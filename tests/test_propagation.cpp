@@ -395,6 +395,9 @@ private slots:
 
         // GTKWave reads it: its vcd2fst converts the dump, and fst2vcd gives back the same lines,
         // levels and changes.
+#ifdef _WIN32
+        QSKIP("GTKWave's vcd2fst, which reads the dump back, is the Linux build's");
+#endif
         QTemporaryDir dir;
         const QString vcd = dir.filePath(QStringLiteral("mux.vcd")), fst = dir.filePath(QStringLiteral("mux.fst"));
         QFile file(vcd);

@@ -127,9 +127,15 @@ private slots:
 int main(int argc, char **argv)
 {
     qputenv("QT_SCALE_FACTOR", "2");
+#ifdef _WIN32
+    // Relative: Qt splits the platform's options at colons, and an absolute path has one after
+    // its drive. The test runs in the repository's folder.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=tests/screens/double.json");
+#else
     qputenv("QT_QPA_PLATFORM",
             "offscreen:configfile="
                 + QFileInfo(QStringLiteral("tests/screens/double.json")).absoluteFilePath().toLocal8Bit());
+#endif
     QApplication app(argc, argv);
     TestScale test;
     return QTest::qExec(&test, argc, argv);

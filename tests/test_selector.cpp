@@ -334,6 +334,10 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
+#ifdef _WIN32
+        // The reader's own test makes Windows' symbolic links; a shortcut, which is a file, is no link.
+        QSKIP("QFile::link makes a shortcut on Windows, not a link");
+#endif
         QTemporaryDir beside;
         QVERIFY(beside.isValid());
         DiagramFolders() = {beside.path()};

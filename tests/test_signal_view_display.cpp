@@ -29,6 +29,9 @@ class TestSignalViewDisplay : public QObject
 private slots:
     void realKeys()
     {
+#ifdef _WIN32
+        QSKIP("xdotool, which types the keys on the X display, is a Linux program");
+#endif
         TfEnc42p w;
         w.show();
         w.activateWindow();

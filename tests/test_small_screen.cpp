@@ -185,9 +185,15 @@ private slots:
 
 int main(int argc, char **argv)
 {
+#ifdef _WIN32
+    // Relative: Qt splits the platform's options at colons, and an absolute path has one after
+    // its drive. The test runs in the repository's folder.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=tests/screens/small.json");
+#else
     qputenv("QT_QPA_PLATFORM",
             "offscreen:configfile="
                 + QFileInfo(QStringLiteral("tests/screens/small.json")).absoluteFilePath().toLocal8Bit());
+#endif
     QApplication app(argc, argv);
     TestSmallScreen test;
     return QTest::qExec(&test, argc, argv);
