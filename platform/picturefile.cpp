@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -355,6 +356,33 @@ QString unreachable(const QByteArray &name, int error, const QString &target)
                    .arg(kFileLimitMiB));
 }
 
+// What an opened regular file of `size` bytes holds, read whole by `read` (the bytes read, 0 at
+// the end, or -1 with errno set), one byte more than its size to see a file that grew after the
+// check.
+template <typename Read>
+QByteArray readOpened(const QString &path, qint64 size, Read read)
+{
+    if (size == 0)
+        fail(path, QCoreApplication::translate("PictureFile", "the file is empty."));
+    if (size > kFileLimitMiB << 20)
+        failFileTooLarge(path, size);
+    QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
+    qsizetype total = 0;
+    while (total < bytes.size()) {
+        const qint64 n = read(bytes.data() + total, bytes.size() - total);
+        if (n < 0)
+            fail(path,
+                 QCoreApplication::translate("PictureFile", "the file cannot be read (%1).").arg(systemError(errno)));
+        if (n == 0)
+            break;
+        total += qsizetype(n);
+    }
+    if (total > size)
+        fail(path, QCoreApplication::translate("PictureFile", "the file changed while it was read."));
+    bytes.truncate(total);
+    return bytes;
+}
+
 } // namespace
 
 QImage readPictureBytes(const QByteArray &bytes, const QString &path)
@@ -433,26 +461,9 @@ QImage readPictureFile(const QString &path)
              QCoreApplication::translate("PictureFile", "the file cannot be opened (%1).").arg(systemError(errno)));
     if (!S_ISREG(st.st_mode))
         failSpecial(path, st.st_mode);
-    if (st.st_size == 0)
-        fail(path, QCoreApplication::translate("PictureFile", "the file is empty."));
-    if (st.st_size > kFileLimitMiB << 20)
-        failFileTooLarge(path, st.st_size);
-
-    // One byte more than the size, to see a file that grew after the check.
-    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
-    qsizetype total = 0;
-    while (total < bytes.size()) {
-        const int n = ::_read(file.fd(), bytes.data() + total, unsigned(bytes.size() - total));
-        if (n < 0)
-            fail(path,
-                 QCoreApplication::translate("PictureFile", "the file cannot be read (%1).").arg(systemError(errno)));
-        if (n == 0)
-            break;
-        total += n;
-    }
-    if (total > st.st_size)
-        fail(path, QCoreApplication::translate("PictureFile", "the file changed while it was read."));
-    bytes.truncate(total);
+    const QByteArray bytes = readOpened(path, st.st_size, [&](char *into, qsizetype room) -> qint64 {
+        return ::_read(file.fd(), into, unsigned(std::min<qsizetype>(room, INT_MAX)));
+    });
     return readPictureBytes(bytes, path);
 }
 #else
@@ -495,28 +506,13 @@ QImage readPictureFile(const QString &path)
              QCoreApplication::translate("PictureFile", "the file cannot be opened (%1).").arg(systemError(errno)));
     if (!S_ISREG(st.st_mode))
         failSpecial(path, st.st_mode);
-    if (st.st_size == 0)
-        fail(path, QCoreApplication::translate("PictureFile", "the file is empty."));
-    if (st.st_size > kFileLimitMiB << 20)
-        failFileTooLarge(path, st.st_size);
-
-    // One byte more than the size, to see a file that grew after the check.
-    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
-    qsizetype total = 0;
-    while (total < bytes.size()) {
-        const ssize_t n = ::read(file.fd(), bytes.data() + total, size_t(bytes.size() - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(path,
-                 QCoreApplication::translate("PictureFile", "the file cannot be read (%1).").arg(systemError(errno)));
-        if (n == 0)
-            break;
-        total += n;
-    }
-    if (total > st.st_size)
-        fail(path, QCoreApplication::translate("PictureFile", "the file changed while it was read."));
-    bytes.truncate(total);
+    const QByteArray bytes = readOpened(path, st.st_size, [&](char *into, qsizetype room) -> qint64 {
+        ssize_t n;
+        do
+            n = ::read(file.fd(), into, size_t(room));
+        while (n < 0 && errno == EINTR);
+        return n;
+    });
     return readPictureBytes(bytes, path);
 }
 #endif
