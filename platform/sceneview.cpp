@@ -428,6 +428,9 @@ SceneView::SceneView(QGraphicsScene *scene, QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     setBackgroundRole(QPalette::Window);
     viewport()->setBackgroundRole(QPalette::Window);
+    // Every part paints inside its own bounds, antialiased edges included: what a change
+    // repaints needs no margin around it.
+    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
 }
 
 void SceneView::addAccessiblePart(Part *part)

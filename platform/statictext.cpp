@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 StaticText::StaticText(QGraphicsItem *parent) : Part(parent) { setAcceptedMouseButtons(Qt::NoButton); }
 
@@ -14,11 +15,14 @@ void StaticText::setCaption(const QString &caption)
         return;
     m_caption = caption;
     const QString before = m_shown;
+    const QRectF was = inkRect();
     m_shown = caption;
+    m_ink.reset();
     m_shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (m_fitted)
-        fitText();
-    update();
+        fit();
+    // Only where the old text or the new one lies: a status line is far wider than what it says.
+    update(was.united(inkRect()));
     if (m_shown != before)
         emit accessibleTextChanged(before);
 }
@@ -27,6 +31,7 @@ void StaticText::setFont(const QFont &font)
 {
     m_font = font;
     m_drawnFont = font;
+    m_ink.reset();
     if (m_fitted)
         fitText();
     update();
@@ -57,6 +62,27 @@ int StaticText::textFlags() const
 
 void StaticText::fitText()
 {
+    fit();
+    update();
+}
+
+QRectF StaticText::inkRect() const
+{
+    if (m_shown.isEmpty())
+        return {};
+    if (m_ink && m_ink->box == size() && m_ink->flags == textFlags())
+        return m_ink->rect;
+    // Laid out as paint() lays it out, and wide enough for the ink of a glyph that reaches past
+    // its advance.
+    const QFontMetricsF metrics(m_drawnFont);
+    const qreal side = std::ceil(std::max({0.0, -metrics.minLeftBearing(), -metrics.minRightBearing()})) + 2;
+    m_ink = Ink{size(), textFlags(),
+                metrics.boundingRect(QRectF(rect()), textFlags(), m_shown).adjusted(-side, -2, side, 2)};
+    return m_ink->rect;
+}
+
+void StaticText::fit()
+{
     m_fitted = true;
     // Laid out as paint() lays it out, the text must lie inside the box, its last line included.
     const QRectF box(rect());
@@ -65,7 +91,7 @@ void StaticText::fitText()
         if (f.text == m_shown && f.flags == flags && f.box == size() && f.font == m_font) {
             m_drawnFont = f.drawn;
             m_fits = f.fits;
-            update();
+            m_ink = f.ink;
             return;
         }
     auto fits = [&](const QFont &font) {
@@ -75,11 +101,12 @@ void StaticText::fitText()
     };
     m_drawnFont = m_shown.isEmpty() ? m_font : condensedToFit(m_font, fits);
     m_fits = m_shown.isEmpty() || fits(m_drawnFont);
+    m_ink.reset();
+    inkRect();
     constexpr size_t kRecent = 8;
     if (m_recent.size() == kRecent)
         m_recent.erase(m_recent.begin());
-    m_recent.push_back({m_shown, m_font, size(), flags, m_drawnFont, m_fits});
-    update();
+    m_recent.push_back({m_shown, m_font, size(), flags, m_drawnFont, m_fits, m_ink});
 }
 
 int StaticText::neededWidth() const

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 class StaticText : public Part
@@ -44,6 +45,10 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 private:
+    void fit();
+    // Where the text's ink can lie, in the item's coordinates; empty for no text.
+    QRectF inkRect() const;
+
     QString m_caption;
     QString m_shown;
     QFont m_font;
@@ -53,6 +58,14 @@ private:
     bool m_wordWrap = false;
     bool m_fitted = false; // fitted once; later captions fit at once
     bool m_fits = true;    // the text fits its box, condensed as far as it may be
+    // Where the text's ink can lie, worked out once per text, box and layout.
+    struct Ink
+    {
+        QSize box;
+        int flags = 0;
+        QRectF rect;
+    };
+    mutable std::optional<Ink> m_ink;
     // The last few texts fitted, with the font each was fitted in and its box: a status line
     // comes back to the same few texts, and measuring one again would give the same font.
     struct Fitted
@@ -63,6 +76,7 @@ private:
         int flags = 0;
         QFont drawn;
         bool fits = true;
+        std::optional<Ink> ink;
     };
     std::vector<Fitted> m_recent;
 };
