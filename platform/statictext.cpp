@@ -3,6 +3,8 @@
 #include "platform/textfit.h"
 #include "platform/vectorpaint.h"
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -15,14 +17,20 @@ void StaticText::setCaption(const QString &caption)
         return;
     m_caption = caption;
     const QString before = m_shown;
-    const QRectF was = inkRect();
+    // Once drawn, only where the old text or the new one lies is repainted: a status line is far
+    // wider than what it says. Before that nothing is on the screen to spare, and a window's
+    // making lays out no text for it.
+    const bool drawn = onScreen();
+    const QRectF was = drawn ? inkRect() : QRectF();
     m_shown = caption;
     m_ink.reset();
     m_shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (m_fitted)
         fit();
-    // Only where the old text or the new one lies: a status line is far wider than what it says.
-    update(was.united(inkRect()));
+    if (drawn)
+        update(was.united(inkRect()));
+    else
+        update();
     if (m_shown != before)
         emit accessibleTextChanged(before);
 }
@@ -66,6 +74,14 @@ void StaticText::fitText()
     update();
 }
 
+bool StaticText::onScreen() const
+{
+    if (!isVisible() || !scene())
+        return false;
+    const QList<QGraphicsView *> views = scene()->views();
+    return std::any_of(views.begin(), views.end(), [](const QGraphicsView *v) { return v->isVisible(); });
+}
+
 QRectF StaticText::inkRect() const
 {
     if (m_shown.isEmpty())
@@ -102,7 +118,8 @@ void StaticText::fit()
     m_drawnFont = m_shown.isEmpty() ? m_font : condensedToFit(m_font, fits);
     m_fits = m_shown.isEmpty() || fits(m_drawnFont);
     m_ink.reset();
-    inkRect();
+    if (onScreen())
+        inkRect();
     constexpr size_t kRecent = 8;
     if (m_recent.size() == kRecent)
         m_recent.erase(m_recent.begin());

@@ -66,6 +66,8 @@ private:
         QRectF rect;
     };
     mutable std::optional<Ink> m_ink;
+    // Whether a view shows it now: only then is there a text on the screen to spare repainting.
+    bool onScreen() const;
     // The last few texts fitted, with the font each was fitted in and its box: a status line
     // comes back to the same few texts, and measuring one again would give the same font.
     struct Fitted
