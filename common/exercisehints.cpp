@@ -13,9 +13,7 @@ netlist::InputLevels randomInputs(const netlist::Netlist &n, const netlist::Trut
     // Each input's column in the table, -1 for a line it does not name.
     std::vector<int> column(n.inputs.size(), -1);
     for (size_t i = 0; i < n.inputs.size(); ++i)
-        for (size_t c = 0; c < table.columns.size(); ++c)
-            if (table.columns[c].name == n.inputs[i].line)
-                column[i] = int(c);
+        column[i] = table.column(n.inputs[i].line);
     std::vector<const netlist::TruthTable::Row *> rows;
     for (const netlist::TruthTable::Row &r : table.rows)
         if (r.cells.size() == table.columns.size())

@@ -731,6 +731,14 @@ int gateOutputNode(const Netlist &n, const QString &gate)
     return -1;
 }
 
+int TruthTable::column(const QString &name) const
+{
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].name == name)
+            return int(c);
+    return -1;
+}
+
 TruthTable readTruthTable(const Drawing &d)
 {
     TruthTable table;

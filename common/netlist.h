@@ -226,6 +226,9 @@ struct TruthTable
     QRectF panel;                    // the panel that holds the table
     const Part *firstPart = nullptr; // the table's part drawn first
     QStringList faults;              // cells that share a place
+
+    // The column headed by the line `name` ("Y3"); -1 where none is.
+    int column(const QString &name) const;
 };
 
 TruthTable readTruthTable(const Drawing &drawing);

@@ -199,12 +199,7 @@ void TestSchematics::inputsInTheTablesOrder()
     const std::unique_ptr<QWidget> w = windows()[size_t(window)].second();
     const netlist::Netlist n = netlist::build(netlist::extract(w.get()));
     const netlist::TruthTable table = netlist::readTruthTable(n.drawing);
-    auto column = [&](const QString &line) {
-        for (size_t c = 0; c < table.columns.size(); ++c)
-            if (table.columns[c].name == line)
-                return int(c);
-        return -1;
-    };
+    auto column = [&](const QString &line) { return table.column(line); };
     QStringList read;
     int switched = 0, lastColumn = -1;
     qreal lastTop = -1;

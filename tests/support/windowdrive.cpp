@@ -25,12 +25,7 @@ Declared readDeclared(Window window)
     const std::unique_ptr<CircuitWindow> w = makeWindow(window);
     const netlist::Netlist &n = w->netlist();
     const netlist::TruthTable table = netlist::readTruthTable(n.drawing);
-    auto column = [&](const QString &line) {
-        for (size_t c = 0; c < table.columns.size(); ++c)
-            if (table.columns[c].name == line)
-                return int(c);
-        return -1;
-    };
+    auto column = [&](const QString &line) { return table.column(line); };
     Declared d;
     d.className = QString::fromLatin1(w->metaObject()->className());
     std::set<int> inputLeds;
