@@ -13,7 +13,7 @@ import sys
 import pyatspi
 
 from checks import check, finish
-from tree import application, do, exit_through, find, frame_named, kill, pump, start, walk
+from tree import do, exit_through, find, frame_named, kill, pump, selector_of, start, walk
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 SELECTOR = "Combinational circuits"
@@ -40,10 +40,7 @@ pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
 program = start(PROGRAM, WORKDIR)
 
 try:
-    app = application(PROGRAM, SELECTOR)
-    if not check(app is not None, "the program appears on the accessibility bus"):
-        sys.exit(1)
-    selector = frame_named(app, SELECTOR)
+    app, selector = selector_of(PROGRAM, SELECTOR)
     radio = next((n for n in walk(selector) if n.getRoleName() == "radio button" and "2-to-4 decoder" in n.name), None)
     if not check(radio is not None, "the selector offers the decoder"):
         sys.exit(1)

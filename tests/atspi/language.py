@@ -10,7 +10,7 @@ import sys
 
 
 from checks import check, finish
-from tree import application, dialog, do, exit_through, frame_named, kill, pump, start, walk
+from tree import dialog, do, exit_through, frame_named, kill, pump, selector_of, start, walk
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 
@@ -22,10 +22,7 @@ def named(root, roles, prefix):
 program = start(PROGRAM, WORKDIR, LANG="de_DE.UTF-8", LC_ALL=None, LC_MESSAGES=None, LANGUAGE=None)
 
 try:
-    app = application(PROGRAM, "Schaltnetze")
-    if not check(app is not None, "the selector appears as \"Schaltnetze\""):
-        sys.exit(1)
-    selector = frame_named(app, "Schaltnetze")
+    app, selector = selector_of(PROGRAM, "Schaltnetze", "the selector appears as \"Schaltnetze\"")
     check(named(selector, ("label",), "Ein Codierer ist") is not None, "the description is read in German")
     check(named(selector, ("image",), "Blockschaltbild des 4-zu-2-Codierers") is not None,
           "the block diagram is read in German")

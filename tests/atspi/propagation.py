@@ -13,7 +13,7 @@ import sys
 import pyatspi
 
 from checks import check, finish
-from tree import application, do, exit_through, find, frame_named, kill, pump, start, states, walk
+from tree import do, event_record, exit_through, find, frame_named, kill, pump, selector_of, start, walk
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 SELECTOR = "Combinational circuits"
@@ -23,12 +23,7 @@ events = []
 
 
 def on_event(event):
-    try:
-        source = event.source
-        name, role = source.name, source.getRoleName()
-    except Exception:  # the object may be gone already
-        name, role = "?", "?"
-    events.append((event.type, name, role, event.detail1))
+    events.append(event_record(event))
 
 
 def key(name):
@@ -59,10 +54,7 @@ pyatspi.Registry.registerEventListener(on_event, "object:state-changed", "object
 
 program = start(PROGRAM, WORKDIR)
 try:
-    app = application(PROGRAM, SELECTOR)
-    if not check(app is not None, "the program appears on the accessibility bus"):
-        sys.exit(1)
-    selector = frame_named(app, SELECTOR)
+    app, selector = selector_of(PROGRAM, SELECTOR)
     radio = find(selector, "radio button", "4x1 multiplexer")
     if not check(radio is not None, f"the selector offers the {TITLE}"):
         sys.exit(1)

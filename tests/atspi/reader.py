@@ -13,7 +13,7 @@ import pyatspi
 
 from checks import check, finish
 from listing import circuits
-from tree import application, dialog, do, exit_through, find, frame_named, kill, pump, start, states, walk
+from tree import dialog, do, event_record, exit_through, find, frame_named, kill, pump, selector_of, start, states, walk
 
 PROGRAM, WORKDIR = sys.argv[1], sys.argv[2]
 SELECTOR = "Combinational circuits"
@@ -28,12 +28,7 @@ focused = [None]  # the last object told as focused
 def on_event(event):
     if event.type.startswith("focus:"):
         focused[0] = event.source
-    try:
-        source = event.source
-        name, role = source.name, source.getRoleName()
-    except Exception:  # the object may be gone already
-        name, role = "?", "?"
-    events.append((event.type, name, role, event.detail1))
+    events.append(event_record(event))
 
 
 def circuit_windows(app):
@@ -65,10 +60,7 @@ pyatspi.Registry.registerEventListener(
 program = start(PROGRAM, WORKDIR)
 
 try:
-    app = application(PROGRAM, SELECTOR)
-    if not check(app is not None, "the program appears on the accessibility bus"):
-        sys.exit(1)
-    selector = frame_named(app, SELECTOR)
+    app, selector = selector_of(PROGRAM, SELECTOR)
 
     # The selector: its radio buttons by their words, its description and block diagram read.
     radios = [n for n in walk(selector) if n.getRoleName() == "radio button"]

@@ -3,6 +3,7 @@
 name, running their actions, finding the program's windows and dialogs."""
 import os
 import subprocess
+import sys
 import time
 
 import pyatspi
@@ -104,6 +105,26 @@ def application(program, title):
         return False
     pump(until=showing)
     return found[0] if found else None
+
+
+def selector_of(program, title, what="the program appears on the accessibility bus"):
+    """The program's application and its selector window `title`; ends the test where the
+    selector does not appear."""
+    app = application(program, title)
+    if not check(app is not None, what):
+        sys.exit(1)
+    return app, frame_named(app, title)
+
+
+def event_record(event):
+    """An event as a test keeps it: its type, its source's name and role, and its first detail
+    (the source may be gone already)."""
+    try:
+        source = event.source
+        name, role = source.name, source.getRoleName()
+    except Exception:
+        name, role = "?", "?"
+    return (event.type, name, role, event.detail1)
 
 
 def exit_through(program, item, what):
